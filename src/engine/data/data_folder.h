@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/service.h"
+#include "engine/base/signal.h"
+#include "engine/data/files.h"
+
+namespace pan {
+
+/// The folder of the player's own files, readable by its owner alone and used by one copy of the game at a time.
+/// Files are named by their path below it ("data.dat", "temp/ad.png"); a name that leads outside throws. Changes reach
+/// the disk in order on a background thread, so no frame waits for a sync, and every read already sees them.
+class DataFolder : public Service<DataFolder> {
+ public:
+  /// The subfolder for downloads and other files that may be lost.
+  static constexpr std::string_view kTemporary = "temp";
+
+  /// `$XDG_DATA_HOME/panmelody`.
+  static std::filesystem::path DefaultPath();
+
+  /// Throws a message for the player when the folder cannot be made or another copy of the game is using it. An empty
+  /// path gives a throwaway folder that is removed with this object.
+  explicit DataFolder(std::filesystem::path path = {});
+  /// Finishes the pending changes.
+  ~DataFolder();
+
+  const std::filesystem::path& Path() const { return root; }
+  /// For code that must open the file itself; `Flush` first if it was just written.
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  FileContents Read(std::string_view name) const;
+  bool Exists(std::string_view name) const;
+  /// The names ("temp/ad.png") of the files directly in `folder`, sorted.
+  std::vector<std::string> List(std::string_view folder) const;
+
+  /// Replaces the file safely. A failure is logged and leaves the old file.
+  void Write(std::string_view name, std::string bytes);
+  void Remove(std::string_view name);
+  /// Keeps a damaged file under another name. If that fails, the file is not written to for the rest of the run.
+  void SetAside(std::string_view name);
+  /// Removes everything in `kTemporary`.
+  void ClearTemporary();
+
+  /// Waits for the pending changes. False when one has failed since the last call.
+  bool Flush();
+
+  /// Raised before a write is queued, so that the preferences can go to the disk along with a save.
+  Signal<std::string_view> writing;
+
+ private:
+  class Writer;
+
+  std::filesystem::path root;
+  bool throwaway;
+  int lock = -1;
+  std::vector<std::string> protectedNames;
+  std::unique_ptr<Writer> writer;
+};
+
+}  // namespace pan

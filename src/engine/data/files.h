@@ -1,0 +1,37 @@
+/// Whole-file operations that never leave half a file behind. They block; the game goes through `DataFolder`.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pan {
+
+struct FileContents {
+  enum class Status { Read, Missing, Unreadable };
+
+  Status status = Status::Missing;
+  std::string bytes;
+  /// Why the file is unreadable.
+  std::string problem;
+
+  explicit operator bool() const { return status == Status::Read; }
+  bool IsMissing() const { return status == Status::Missing; }
+  bool IsUnreadable() const { return status == Status::Unreadable; }
+};
+
+FileContents ReadFile(const std::filesystem::path& path);
+
+/// Asked before each system call of a replacement; true makes that call fail. For tests.
+using FileFault = std::function<bool()>;
+
+/// Writes a temporary file that only its owner can read, syncs it, renames it and syncs the folder, so that `path`
+/// always holds the whole old or the whole new contents. Makes missing folders. A failure is logged.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, const FileFault& fault = {});
+
+/// Renames a damaged file to a free name beside it ("data.dat.damaged-1") and returns that.
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path);
+
+}  // namespace pan
