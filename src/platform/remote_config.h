@@ -29,13 +29,15 @@ struct FetchInfo {
 class RemoteConfig : public Service<RemoteConfig> {
  public:
   using Values = std::map<std::string, std::string>;
+  /// `fault` says what went wrong, and is empty when nothing did.
+  using FetchDone = std::function<void(const std::string& fault)>;
 
   virtual ~RemoteConfig() = default;
 
   virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
   virtual void SetDefaults(Values defaults) = 0;
-  /// Always asks the source. `fault` says what went wrong, and is empty when nothing did.
-  virtual void Fetch(std::function<void(const std::string& fault)> done) = 0;
+  /// Always asks the source, however recent the last fetch.
+  virtual void Fetch(FetchDone done) = 0;
   virtual FetchInfo Info() const = 0;
   virtual void Activate(std::function<void()> done) = 0;
 
