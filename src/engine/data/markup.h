@@ -21,4 +21,7 @@ std::vector<TextSpan> ParseMarkup(std::string_view markup);
 std::string EscapeMarkup(std::string_view plain);
 std::string StripMarkup(std::string_view markup);
 
+/// The number of the placeholder, "{0}" to "{9}", that `text` begins with.
+std::optional<size_t> PlaceholderAt(std::string_view text);
+
 }  // namespace pan

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/fields.h"
 #include "engine/base/ref.h"
 #include "engine/base/service.h"
 
@@ -45,6 +46,7 @@ class Preferences : public Service<Preferences>, public Object {
     Table<int> ints;
     Table<float> floats;
     Table<std::string> strings;
+    FIELDS(ints, floats, strings)
   };
 
   template <class T>

@@ -1,0 +1,107 @@
+#include "engine/data/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace pan {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LastProblem() { return std::generic_category().message(errno); }
+
+/// Closes its file when it goes out of scope.
+struct Descriptor {
+  explicit Descriptor(int number) : number(number) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+
+  int number;
+};
+
+/// Makes one system call of a replacement, and throws if it fails.
+template <class Call>
+auto Step(const FileFault& fault, Call call) {
+  if (fault && fault()) throw std::system_error(EIO, std::generic_category());
+  for (;;) {
+    if (const auto result = call(); result >= 0) return result;
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+  }
+}
+
+void WriteAndSync(const fs::path& path, std::string_view bytes, const FileFault& fault) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+  const Descriptor file(Step(fault, [&] { return open(path.c_str(), kFlags, S_IRUSR | S_IWUSR); }));
+  while (!bytes.empty()) {
+    bytes.remove_prefix(Step(fault, [&] { return write(file.number, bytes.data(), bytes.size()); }));
+  }
+  Step(fault, [&] { return fsync(file.number); });
+}
+
+void SyncFolder(const fs::path& path, const FileFault& fault) {
+  const Descriptor folder(Step(fault, [&] { return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+  Step(fault, [&] { return fsync(folder.number); });
+}
+
+}  // namespace
+
+FileContents ReadFile(const fs::path& path) {
+  using Status = FileContents::Status;
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.number < 0) {
+    return {.status = errno == ENOENT ? Status::Missing : Status::Unreadable, .problem = LastProblem()};
+  }
+  FileContents contents{.status = Status::Read};
+  std::array<char, 1 << 16> buffer;
+  while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
+    if (count > 0) {
+      contents.bytes.append(buffer.data(), count);
+    } else if (errno != EINTR) {
+      return {.status = Status::Unreadable, .problem = LastProblem()};
+    }
+  }
+  return contents;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& fault) {
+  const fs::path temporary = fs::path(path) += ".partial";
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  try {
+    fs::create_directories(folder);
+    WriteAndSync(temporary, bytes, fault);
+    Step(fault, [&] { return rename(temporary.c_str(), path.c_str()); });
+    SyncFolder(folder, fault);
+    return true;
+  } catch (const std::system_error& problem) {
+    Log::Warning("cannot write {}: {}", path.string(), problem.code().message());
+    unlink(temporary.c_str());
+    return false;
+  }
+}
+
+std::optional<fs::path> SetFileAside(const fs::path& path) {
+  std::error_code problem;
+  fs::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged-{}", path.string(), ++number);
+  } while (fs::exists(fs::symlink_status(aside, problem)));
+
+  fs::rename(path, aside, problem);
+  if (problem) {
+    Log::Warning("cannot set {} aside: {}", path.string(), problem.message());
+    return std::nullopt;
+  }
+  Log::Warning("{} could not be read and is kept as {}", path.string(), aside.filename().string());
+  return aside;
+}
+
+}  // namespace pan

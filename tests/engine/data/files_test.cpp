@@ -1,0 +1,123 @@
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "engine/data/data_folder.h"
+#include "engine/data/preferences.h"
+#include "engine/data/string_file.h"
+#include "support/temp_folder.h"
+#include "support/test_log.h"
+
+namespace pan {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+TEST(Files, AFailureAtAnyStepLeavesTheWholeOldOrNewFile) {
+  const TempFolder folder;
+  const fs::path path = folder.path / "save";
+  std::set<std::string> survivors;
+  for (int failing = 1;; ++failing) {
+    ASSERT_TRUE(ReplaceFile(path, "the old contents"));
+    const TestLog log;
+    int step = 0;
+    if (ReplaceFile(path, "new", [&] { return ++step == failing; })) break;
+    survivors.insert(ReadFile(path).bytes);
+    EXPECT_EQ(log.warnings.size(), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
+  }
+  EXPECT_THAT(survivors, ElementsAre("new", "the old contents"));
+}
+
+TEST(Files, TellsMissingFromUnreadable) {
+  const TempFolder folder;
+  EXPECT_TRUE(ReadFile(folder.path / "absent").IsMissing());
+  EXPECT_TRUE(ReadFile(folder.path).IsUnreadable());
+}
+
+TEST(DataFolder, ReadsSeePendingChangesAndAllReachTheDisk) {
+  const TempFolder temp;
+  {
+    DataFolder folder(temp.path / "data");
+    for (int round = 0; round < 200; ++round) {
+      folder.Write("temp/a", std::to_string(round));
+      folder.Write("temp/b", "doomed");
+      folder.Remove("temp/b");
+      ASSERT_EQ(folder.Read("temp/a").bytes, std::to_string(round));
+      ASSERT_FALSE(folder.Exists("temp/b"));
+      ASSERT_THAT(folder.List("temp"), ElementsAre("temp/a"));
+    }
+    for (const char* name : {"../x", "a/../../x", "/etc/x", ""}) EXPECT_THROW(folder.Write(name, ""), Error);
+  }
+  EXPECT_EQ(ReadFile(temp.path / "data/temp/a").bytes, "199");
+  EXPECT_FALSE(fs::exists(temp.path / "data/temp/b"));
+  EXPECT_EQ(fs::status(temp.path / "data").permissions(), fs::perms::owner_all);
+}
+
+TEST(DataFolder, RefusesAFolderThatAnotherCopyHolds) {
+  const TempFolder temp;
+  const int other = open(temp.path.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  EXPECT_THROW(DataFolder{temp.path}, Error);
+  close(other);
+  const DataFolder folder(temp.path);
+}
+
+const IntPref kCount{"count", 5};
+const FloatPref kPrice{"price"};
+const StringPref kName{"name", "nobody"};
+
+TEST(Preferences, LastToTheNextRun) {
+  DataFolder folder;
+  {
+    const Preferences preferences(folder);
+    EXPECT_FALSE(kCount.Has());
+    EXPECT_EQ(kCount.Add(2), 7);
+    kPrice.Set(4.99f);
+    kName.Set("Ann");
+    IntPref("name").Set(1);
+  }
+  const Preferences preferences(folder);
+  EXPECT_EQ(kCount.Get(), 7);
+  EXPECT_EQ(kPrice.Get(), 4.99f);
+  EXPECT_EQ(kName.Get(), "nobody");
+  kName.Delete();
+  EXPECT_FALSE(IntPref("name").Has());
+}
+
+TEST(Preferences, AreWrittenWithinASecondOrWithASave) {
+  DataFolder folder;
+  Preferences preferences(folder);
+  kCount.Set(111);
+  preferences.Update(0.1);
+  EXPECT_FALSE(folder.Exists("prefs.json"));
+  preferences.Update(0.9);
+  EXPECT_THAT(folder.Read("prefs.json").bytes, testing::HasSubstr("111"));
+  kCount.Set(222);
+  folder.Write("data.dat", "");
+  EXPECT_THAT(folder.Read("prefs.json").bytes, testing::HasSubstr("222"));
+}
+
+TEST(Preferences, EachDamagedFileIsKept) {
+  const TestLog log;
+  DataFolder folder;
+  for (const char* damaged : {"{\"ints\":", "[1]"}) {
+    folder.Write("prefs.json", damaged);
+    const Preferences preferences(folder);
+    EXPECT_EQ(kCount.Add(1), 6);
+  }
+  EXPECT_EQ(folder.Read("prefs.json.damaged-1").bytes, "{\"ints\":");
+  EXPECT_EQ(folder.Read("prefs.json.damaged-2").bytes, "[1]");
+}
+
+TEST(StringFile, HasTheRecordLayoutAndIgnoresATail) {
+  const std::string text(300, 'x');
+  const std::string bytes = "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\6\1\0\0\0\xac\2"s + text + "\x0b";
+  EXPECT_EQ(EncodeStringFile(text), bytes);
+  EXPECT_EQ(DecodeStringFile(bytes + "old tail"), text);
+  for (size_t size = 0; size < bytes.size(); ++size) EXPECT_THROW(DecodeStringFile(bytes.substr(0, size)), Error);
+}
+
+}  // namespace
+}  // namespace pan

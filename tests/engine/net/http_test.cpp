@@ -1,0 +1,79 @@
+#include "engine/net/http.h"
+
+#include "engine/net/url.h"
+#include "support/test_server.h"
+
+namespace pan {
+namespace {
+
+class HttpTest : public testing::Test {
+ protected:
+  HttpResponse Exchange(HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    http.Send(std::move(request), [&](const HttpResponse& response) { answer = response; });
+    http.Wait(10);
+    EXPECT_FALSE(answer);
+    http.Poll();
+    return answer.value();
+  }
+
+  void Redirect(const std::string& path, const std::string& location) {
+    server.On(path, [=](auto&) { return TestServer::Reply{.status = 302, .headers = {{"Location", location}}}; });
+  }
+
+  TestServer server;
+  Http http;
+};
+
+TEST_F(HttpTest, CarriesBodiesHeadersAndAnyStatus) {
+  server.On("/echo", [](auto& request) { return TestServer::Reply{600, request.body, {{"X-Seen", "yes"}}}; });
+  const std::string binary("a\0\xff", 3);
+  const HttpResponse response = Exchange({.method = "POST",
+                                          .url = server.Url("/echo?" + UrlEncodeFields({{"q", "a&b é+"}})),
+                                          .headers = {{"Token", "t"}, {"Content-Type", "application/octet-stream"}},
+                                          .body = binary});
+  EXPECT_EQ(response.status, 600);
+  EXPECT_FALSE(response.Ok());
+  EXPECT_EQ(response.body, binary);
+  EXPECT_EQ(response.Header("x-seen"), "yes");
+  EXPECT_EQ(server.Requests().at(0).query.at("q"), "a&b é+");
+  EXPECT_EQ(server.Requests().at(0).headers.at("token"), "t");
+
+  EXPECT_EQ(Exchange({.method = "POST", .url = server.Url("/echo")}).status, 600);
+  Redirect("/moved", server.Url("/echo"));
+  EXPECT_EQ(Exchange({.url = server.Url("/moved")}).status, 600);
+}
+
+TEST_F(HttpTest, UnsafeSlowAndOversizedExchangesGetNoAnswer) {
+  server.Answer("/big", std::string(5000, 'x'));
+  server.On("/slow", [](auto&) { return TestServer::Reply{.delaySeconds = 0.3}; });
+  Redirect("/file", "file:///etc/passwd");
+  Redirect("/loop", "/loop");
+  const HttpRequest cases[] = {
+      {.url = ""},
+      {.url = "file:///etc/passwd"},
+      {.url = server.Url("/never"), .headers = {{"Token", "a\r\nEvil: 1"}}},
+      {.url = server.Url("/big"), .maxBytes = 4999},
+      {.url = server.Url("/slow"), .timeoutSeconds = 0.05},
+      {.url = server.Url("/file")},
+      {.url = server.Url("/loop")},
+  };
+  for (const HttpRequest& request : cases) {
+    const HttpResponse response = Exchange(request);
+    EXPECT_FALSE(response.Answered()) << request.url;
+    EXPECT_FALSE(response.error.empty());
+    EXPECT_TRUE(response.body.empty());
+  }
+  EXPECT_TRUE(server.Requests("/never").empty());
+}
+
+TEST_F(HttpTest, ARequestOutlivesItsOwnerButItsCallbackDoesNot) {
+  http.Send(Object(), {.url = server.Url("/")}, [](auto&) { ADD_FAILURE(); });
+  http.Wait(10);
+  http.Poll();
+  EXPECT_EQ(server.Requests().size(), 1);
+  EXPECT_EQ(http.PendingCount(), 0);
+}
+
+}  // namespace
+}  // namespace pan
