@@ -1,0 +1,171 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/scene/node_properties.h"
+#include "engine/time/time.h"
+
+namespace pan {
+
+class Component;
+class Scene;
+
+/// Which nodes a search looks at.
+enum class Search { Active, All };
+
+/// A named place in a scene's tree, with ordered children and the components that give it looks and behaviour.
+class Node final : public Object, public NodeProperties {
+ public:
+  Node();
+  ~Node() override;
+
+  Pose pose;
+
+  // Activity
+
+  void SetActive(bool active);
+  bool IsActiveSelf() const { return activeSelf; }
+  /// Whether this node and all above it are active, in a loaded scene.
+  bool IsActive() const { return active; }
+
+  /// Takes effect at the end of the frame.
+  void Destroy();
+  void DestroyAfter(double seconds, Clock clock = Clock::Game);
+  void DestroyChildren();
+  /// Whether this node or one above it will be gone at the end of the frame.
+  bool IsDoomed() const { return doomed || (parent && parent->IsDoomed()); }
+
+  // The tree
+
+  Ref<Node> Parent() const { return parent; }
+  /// The parent for things that stand on their own in this node's scene.
+  Node& SceneRoot();
+  /// Empty for a template.
+  Ref<Scene> GetScene() const;
+  /// The names from the top of the scene down: "Canvas/TopPanel/Gold".
+  std::string Path() const;
+  bool IsWithin(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  Node& Child(int index) const;
+  /// A snapshot, safe to walk while the tree changes.
+  std::vector<Ref<Node>> Children() const;
+
+  /// The nearest descendant of that name, active or not; in "Boosters/Slot" each name is sought below the one before.
+  Ref<Node> Find(std::string_view path) const;
+  /// Like `Find`, but throws when there is none.
+  Node& At(std::string_view path) const;
+
+  Node& AddChild(std::string name);
+  Node& AddChild(std::unique_ptr<Node> child);
+
+  enum class Keep { LocalPosition, WorldPosition };
+  /// Makes this the last child of `newParent`.
+  void SetParent(Node& newParent, Keep keep = Keep::LocalPosition);
+  /// Moves this node out of its scene, so that it lasts until the application ends.
+  void KeepAcrossScenes();
+
+  int SiblingIndex() const;
+  /// An index out of range means first or last.
+  void SetSiblingIndex(int index);
+  void BringToFront();
+
+  // Space
+
+  /// `size`, or what stretching makes of it.
+  Vec2 Size() const;
+  /// The node's rectangle in its own space, whose origin is the pivot.
+  Rect LocalRect() const;
+  /// `LocalRect`, or for a node without a size the box of what its components draw.
+  Rect ContentRect() const;
+  Rect WorldRect() const { return WorldTransform().Bounds(ContentRect()); }
+
+  Transform LocalTransform() const;
+  Transform WorldTransform() const;
+  Vec2 WorldPosition() const;
+  void SetWorldPosition(Vec2 world);
+  float WorldZ() const { return z + (parent ? parent->WorldZ() : 0); }
+  void SetWorldZ(float depth) { z += depth - WorldZ(); }
+
+  // Components
+
+  /// On an active node the component wakes before this returns.
+  template <class T>
+  T& Add() {
+    return static_cast<T&>(Attach([]() -> Component* { return new T; }));
+  }
+  Component& Attach(Component* (*create)());
+
+  /// This node's component of that type; empty when there is none.
+  template <class T>
+  Ref<T> Get() const {
+    return static_cast<T*>(FirstOwn(Is<T>));
+  }
+  /// Like `Get`, but throws when there is none.
+  template <class T>
+  T& Require() const {
+    Component* found = FirstOwn(Is<T>);
+    if (!found) ThrowMissing(typeid(T));
+    return static_cast<T&>(*found);
+  }
+  /// The nearest on this node or above it.
+  template <class T>
+  Ref<T> GetInParents() const {
+    const Ref<T> own = Get<T>();
+    return own || !parent ? own : parent->GetInParents<T>();
+  }
+  /// The first on this node or below it, in tree order. This node itself may be inactive.
+  template <class T>
+  Ref<T> GetInChildren(Search search = Search::Active) const {
+    return static_cast<T*>(FirstBelow(Is<T>, search));
+  }
+  template <class T = Component>
+  std::vector<Ref<T>> GetAllInChildren(Search search = Search::Active) const {
+    std::vector<Ref<T>> found;
+    for (Component* component : AllBelow(Is<T>, search)) found.emplace_back(static_cast<T*>(component));
+    return found;
+  }
+  /// In the order they were added. Not for use across code that adds components.
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+ private:
+  friend class Component;
+  friend class Lifecycle;
+  friend class Scene;
+  friend class SceneBuilder;
+
+  using Filter = bool (*)(const Component&);
+  template <class T>
+  static bool Is([[maybe_unused]] const Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&component) != nullptr;
+    }
+  }
+  Component* FirstOwn(Filter filter) const;
+  Component* FirstBelow(Filter filter, Search search) const;
+  std::vector<Component*> AllBelow(Filter filter, Search search) const;
+  bool VisitBelow(Search search, const std::function<bool(Component&)>& isDone) const;
+  [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+
+  std::unique_ptr<Node> Detach();
+  void RefreshActivity();
+  void SpreadActivity(std::vector<Ref<Component>>& changed);
+  Vec2 AnchorPoint() const;
+
+  Node* parent = nullptr;
+  /// Set on a scene's root only.
+  Scene* scene = nullptr;
+  std::vector<std::unique_ptr<Node>> children;
+  std::vector<std::unique_ptr<Component>> components;
+  bool activeSelf = true;
+  bool active = false;
+  bool doomed = false;
+};
+
+}  // namespace pan
