@@ -23,6 +23,7 @@ class Picture {
   explicit Picture(std::string_view name);
   /// One canvas unit a pixel, around the origin. For a video, make a new picture of each frame.
   explicit Picture(Bitmap bitmap);
+  explicit Picture(std::shared_ptr<const PictureSource> source) : source(std::move(source)) {}
 
   static Picture Parse(std::string_view name) { return Picture(name); }
   static bool Exists(std::string_view name);
