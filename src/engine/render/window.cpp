@@ -1,0 +1,116 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/base/error.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/owned.h"
+#include "engine/render/window/presenter.h"
+
+namespace pan {
+namespace {
+
+constexpr std::chrono::microseconds kFramePeriod{16'666};
+constexpr int kMinimisedWaitMs = 100;
+constexpr PixelSize kSmallestSize{480, 270};
+constexpr int kIconSide = 128;
+
+bool HasGraphicsCard() {
+  std::error_code problem;
+  for (const auto& device : std::filesystem::directory_iterator("/dev/dri", problem)) {
+    if (device.path().filename().string().starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", problem);
+}
+
+SDL_Window* Open(const Window::Options& options) {
+  Vec2 size{options.size.width, options.size.height};
+  if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) size *= std::min({1.f, room.w / size.x, room.h / size.y});
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(size.x),
+                       std::lround(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw Error("cannot open a window: {}", SDL_GetError());
+  return window;
+}
+
+}  // namespace
+
+Window::Desktop::Desktop() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Naming the desktops keeps SDL from falling back to a window that nobody can see.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw Error("there is no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
+  }
+}
+
+Window::Desktop::~Desktop() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const Options& options) : window(Open(options), SDL_DestroyWindow) {
+  if (options.drawing == Drawing::GraphicsCard || (options.drawing == Drawing::Automatic && HasGraphicsCard())) {
+    presenter = Presenter::OnGraphicsCard(window.get());
+  }
+  if (!presenter) presenter = Presenter::OnProcessor(window.get());
+  SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
+  if (options.icon) SetIcon(options.icon);
+  Measure();
+}
+
+Window::~Window() = default;
+
+std::vector<InputEvent> Window::Poll() {
+  if (IsMinimised()) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+  SDL_PumpEvents();
+  std::vector<InputEvent> events;
+  if (Measure()) events.push_back(ResizeEvent{size.width, size.height});
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    // The window may have lost what it showed.
+    if (event.type == SDL_WINDOWEVENT) shown = {};
+    if (auto translated = translator.Translate(event)) events.push_back(std::move(*translated));
+  }
+  return events;
+}
+
+void Window::Present(DrawList list) {
+  if (IsMinimised()) return;
+  if (list != shown) presenter->Present(list);
+  shown = std::move(list);
+  AwaitNextFrame();
+}
+
+void Window::SetIcon(const Picture& icon) {
+  Bitmap bitmap(kIconSide, kIconSide);
+  icon.Source()->Paint(bitmap);
+  // The desktop wants colour that is not premultiplied.
+  for (int y = 0; y < kIconSide; ++y) {
+    for (int x = 0; x < kIconSide; ++x) {
+      uint32_t& pixel = bitmap.Row(y)[x];
+      pixel = (pixel & 0xff000000) | (ToPixel(bitmap.At(x, y).WithAlpha(1)) & 0xffffff);
+    }
+  }
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.Row(0), kIconSide, kIconSide, 32, kIconSide * sizeof(uint32_t), SDL_PIXELFORMAT_ARGB8888));
+  SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+/// Returns whether the size has changed.
+bool Window::Measure() {
+  PixelSize points;
+  SDL_GetWindowSize(window.get(), &points.width, &points.height);
+  const PixelSize pixels = presenter->Size();
+  if (pixels.width <= 0 || pixels.height <= 0) return false;
+  translator.SetWindowSize({points.width, points.height}, {pixels.width, pixels.height});
+  return std::exchange(size, pixels) != pixels;
+}
+
+/// Where the display's own beat has used up the frame's time, this adds nothing to it.
+void Window::AwaitNextFrame() {
+  frameDue = std::max(frameDue + kFramePeriod, std::chrono::steady_clock::now());
+  std::this_thread::sleep_until(frameDue);
+}
+
+}  // namespace pan

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/events.h"
+#include "engine/render/draw/draw_list.h"
+#include "engine/render/picture.h"
+#include "engine/render/window/event_translator.h"
+
+struct SDL_Window;
+
+namespace pan {
+
+class Presenter;
+
+/// The game's resizable window. A frame is `Poll`, an update, then `Present`, which also keeps the pace.
+class Window {
+ public:
+  /// `Automatic` takes the graphics card when the machine has a real one; an emulated one is slower than our own code.
+  enum class Drawing { Automatic, Processor, GraphicsCard };
+
+  struct Options {
+    std::string title;
+    /// In the desktop's points; reduced if the desktop is smaller.
+    PixelSize size{1280, 720};
+    Picture icon;
+    Drawing drawing = Drawing::Automatic;
+  };
+
+  /// Throws, with a message fit for the player, when there is no display.
+  explicit Window(const Options& options);
+  ~Window();
+
+  PixelSize Size() const { return size; }
+  bool IsMinimised() const { return translator.IsMinimised(); }
+
+  /// What has happened since the last call. While minimised it waits a little for something to happen.
+  std::vector<InputEvent> Poll();
+
+  /// Shows a frame, unless it is on show already or the window is minimised, and sleeps until the next is due.
+  void Present(DrawList list);
+
+ private:
+  struct Desktop {
+    Desktop();
+    ~Desktop();
+  };
+
+  void SetIcon(const Picture& icon);
+  bool Measure();
+  void AwaitNextFrame();
+
+  Desktop desktop;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::unique_ptr<Presenter> presenter;
+  EventTranslator translator;
+  PixelSize size;
+  DrawList shown;
+  std::chrono::steady_clock::time_point frameDue;
+};
+
+}  // namespace pan
