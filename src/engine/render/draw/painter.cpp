@@ -57,15 +57,10 @@ Painter Painter::WithTint(Color tint) const {
 }
 
 Painter Painter::WithAnimated(const Transform& inner) const {
-  Painter animated = WithTransform(state.toPixels * inner);
+  Painter animated = *this;
+  animated.state.toPixels = state.toPixels * inner;
   animated.state.motion = Motion::Scaling;
   return animated;
-}
-
-Painter Painter::WithTransform(const Transform& toPixels) const {
-  Painter moved = *this;
-  moved.state.toPixels = toPixels;
-  return moved;
 }
 
 void Painter::Fill(const Rect& rect) const {
@@ -78,7 +73,7 @@ void Painter::Stretch(const PictureSource& picture, const Rect& rect) const {
   const Vec2 texels = SizeOf(*texture);
   const Plate plate = PlateOf(rect);
   const Vec2 excess = texels - plate.size;
-  const bool oneToOne = plate.snapped && std::max(std::abs(excess.x), std::abs(excess.y)) <= 1;
+  const bool oneToOne = state.motion != Motion::Scaling && std::max(std::abs(excess.x), std::abs(excess.y)) <= 1;
   AddPatch(plate, {{}, oneToOne ? texels : plate.size}, std::move(texture), {{}, texels});
 }
 
@@ -134,15 +129,14 @@ Painter::Plate Painter::PlateOf(const Rect& rect) const {
   const auto round = [](Vec2 point) { return Vec2{std::round(point.x), std::round(point.y)}; };
   const Vec2 diagonal = round(map.Apply({rect.max.x, rect.min.y})) - round(corner);
   return {{{std::copysign(1.f, map.xAxis.x), 0}, {0, std::copysign(1.f, -map.yAxis.y)}, round(corner)},
-          {std::abs(diagonal.x), std::abs(diagonal.y)},
-          true};
+          {std::abs(diagonal.x), std::abs(diagonal.y)}};
 }
 
 std::shared_ptr<const Texture> Painter::Rasterise(const PictureSource& picture, Vec2 size) const {
   Vec2 pixels = size * Scale();
   if (state.motion == Motion::Scaling) {
     const Vec2 natural = picture.box.Size() * pixelsPerUnit;
-    pixels = natural * SteppedZoom(std::max(pixels.x / natural.x, pixels.y / natural.y));
+    pixels = natural * Vec2{SteppedZoom(pixels.x / natural.x), SteppedZoom(pixels.y / natural.y)};
   }
   pixels *= std::min({1.f, kMaxTextureSide / std::max(pixels.x, pixels.y),
                       std::sqrt(kMaxTexturePixels / (pixels.x * pixels.y))});

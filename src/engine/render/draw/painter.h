@@ -30,9 +30,6 @@ class Painter {
   Painter WithTint(Color tint) const;
   /// For something that the component itself moves, turns and scales within its node.
   Painter WithAnimated(const Transform& inner) const;
-  /// Without the node's own position, rotation and scale, but with `toPixels` in their place.
-  Painter WithTransform(const Transform& toPixels) const;
-  const Transform& ToPixels() const { return state.toPixels; }
 
   void Fill(const Rect& rect) const;
   void Stretch(const PictureSource& picture, const Rect& rect) const;
@@ -46,7 +43,6 @@ class Painter {
   struct Plate {
     Transform toPixels;
     Vec2 size;
-    bool snapped = false;
   };
 
   Vec2 Scale() const;

@@ -1,7 +1,7 @@
 #include "engine/render/text/text_block.h"
 
+#include "engine/data/markup.h"
 #include "engine/render/cairo_canvas.h"
-#include "engine/render/text/markup.h"
 #include "engine/render/text/shaper.h"
 
 namespace pan {
@@ -15,6 +15,22 @@ constexpr Vec2 kInkMargin{0.15f, 0.25f};
 constexpr float kSmallestFit = 0.5f;
 constexpr float kSmallestFontSize = 1;
 constexpr int kFitSteps = 7;
+
+/// A text without its markup, and the colours that the markup gave it.
+struct RichText {
+  explicit RichText(std::string_view markup) {
+    for (const TextSpan& span : ParseMarkup(markup)) {
+      const Owned<char, g_free> valid(g_utf8_make_valid(span.text.data(), static_cast<gssize>(span.text.size())));
+      colorFromByte[plain.size()] = span.color;
+      plain += valid.get();
+    }
+  }
+
+  std::optional<Color> ColorAt(size_t byte) const { return std::prev(colorFromByte.upper_bound(byte))->second; }
+
+  std::string plain;
+  std::map<size_t, std::optional<Color>> colorFromByte{{0, std::nullopt}};
+};
 
 /// Finds the largest font size, up to the style's, at which a text fits its room, and leaves it wrapped for that.
 class Fitter {
@@ -59,17 +75,12 @@ class Fitter {
   const TextRequest& request;
 };
 
-float AlignedOffset(TextAlign align, float spare) {
-  if (align == TextAlign::Left) return 0;
-  return align == TextAlign::Right ? spare : spare / 2;
-}
-
 void SetColor(cairo_t* canvas, Color color) { cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a); }
 
 class GlyphBlock final : public TextBlock {
  public:
   explicit GlyphBlock(const TextRequest& request) : outlineColor(request.style.outlineColor) {
-    const RichText text = RichText::Parse(request.markup);
+    const RichText text(request.markup);
     Shaper shaper(text.plain, request.style.weight, request.japanese);
     Fitter fitter(shaper, request);
     fontSize = fitter.Fit();

@@ -11,6 +11,12 @@ namespace pan {
 enum class TextAlign { Left, Center, Right };
 ENUM_NAMES(TextAlign, Left, Center, Right);
 
+/// How much of the `spare` width goes before the text.
+constexpr float AlignedOffset(TextAlign align, float spare) {
+  if (align == TextAlign::Left) return 0;
+  return align == TextAlign::Right ? spare : spare / 2;
+}
+
 /// How text looks. Lengths are canvas units.
 struct TextStyle {
   /// An entry of art/text_styles.json. Throws when there is none of that name.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace pan {
+
+class Painter;
+
+/// A component that is seen. Those of one node are drawn in the order they were added, beneath the node's children.
+class Drawable : public Component {
+ protected:
+  /// In the node's own space. It must change nothing that the game can notice: a headless run never calls it.
+  virtual void Draw(const Painter& painter) const = 0;
+
+  /// The node's rectangle, with the sides that it lacks taken from `natural`.
+  Rect RectOr(Vec2 natural) const;
+
+ private:
+  friend class Renderer;
+
+  /// Where the last frame had it, from which the renderer tells what is moving.
+  struct Sighting {
+    int64_t frame = -1;
+    Transform transform;
+    Vec2 size;
+  };
+  Sighting lastSeen;
+};
+
+}  // namespace pan
