@@ -27,7 +27,8 @@ bool HasGraphicsCard() {
 
 SDL_Window* Open(const Window::Options& options) {
   Vec2 size{options.size.width, options.size.height};
-  if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0) size *= std::min({1.f, room.w / size.x, room.h / size.y});
+  if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0)
+    size *= std::min({1.f, room.w / size.x, room.h / size.y});
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(size.x),
                        std::lround(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,7 +45,8 @@ Window::Desktop::Desktop() {
   // Naming the desktops keeps SDL from falling back to a window that nobody can see.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw Error("there is no display to open a window on; start the game from a graphical desktop ({})", SDL_GetError());
+    throw Error("there is no display to open a window on; start the game from a graphical desktop ({})",
+                SDL_GetError());
   }
 }
 

@@ -38,8 +38,7 @@ Cuts CutAxis(float before, float after, float natural, float plateLength, float 
   const float last = std::min(std::round(after * textureLength), textureLength - first);
   const bool exact = std::abs(natural - textureLength) < 1;
   const float scale = std::min(exact ? 1 : natural / textureLength, plateLength / std::max(first + last, 1.f));
-  return {{0, first * scale, plateLength - last * scale, plateLength},
-          {0, first, textureLength - last, textureLength}};
+  return {{0, first * scale, plateLength - last * scale, plateLength}, {0, first, textureLength - last, textureLength}};
 }
 
 }  // namespace
@@ -138,8 +137,8 @@ std::shared_ptr<const Texture> Painter::Rasterise(const PictureSource& picture, 
     const Vec2 natural = picture.box.Size() * pixelsPerUnit;
     pixels = natural * Vec2{SteppedZoom(pixels.x / natural.x), SteppedZoom(pixels.y / natural.y)};
   }
-  pixels *= std::min({1.f, kMaxTextureSide / std::max(pixels.x, pixels.y),
-                      std::sqrt(kMaxTexturePixels / (pixels.x * pixels.y))});
+  pixels *= std::min(
+      {1.f, kMaxTextureSide / std::max(pixels.x, pixels.y), std::sqrt(kMaxTexturePixels / (pixels.x * pixels.y))});
   return textures->Get(picture, picture.Resolution({WholePixels(pixels.x), WholePixels(pixels.y)}), state.grey);
 }
 

@@ -18,7 +18,9 @@ Polygon::Polygon(const Rect& rect) {
 /// A corner that all but repeats the last is dropped: the edge between them could point anywhere.
 void Polygon::Add(Vec2 point) {
   constexpr float kTouching = 0.01f;
-  const auto touches = [&](Vec2 other) { return std::abs(point.x - other.x) + std::abs(point.y - other.y) < kTouching; };
+  const auto touches = [&](Vec2 other) {
+    return std::abs(point.x - other.x) + std::abs(point.y - other.y) < kTouching;
+  };
   if (count > 0 && (touches(points[count - 1]) || touches(points[0]))) return;
   if (count < kMaxCorners) points[count++] = point;
 }

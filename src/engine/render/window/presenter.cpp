@@ -82,7 +82,8 @@ class GraphicsCardPresenter final : public Presenter {
       return SDL_Vertex{{corner.x, corner.y}, tint, {Clamp01(texel.x / texels.x), Clamp01(texel.y / texels.y)}};
     };
     triangles.clear();
-    for (int i = 2; i < item.shape.Count(); ++i) triangles.insert(triangles.end(), {vertex(0), vertex(i - 1), vertex(i)});
+    for (int i = 2; i < item.shape.Count(); ++i)
+      triangles.insert(triangles.end(), {vertex(0), vertex(i - 1), vertex(i)});
     SDL_RenderGeometry(renderer.get(), texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
   }
 
