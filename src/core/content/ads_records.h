@@ -1,0 +1,57 @@
+/// The content that rules advertising.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/content/item_data.h"
+#include "engine/base/fields.h"
+
+namespace pan {
+
+/// How often one rewarded placement may be watched.
+struct AdsSetting {
+  std::string adsName = "default";
+  int adsQuota = 1;
+  /// In seconds.
+  int adsCooldown = 1800;
+
+  FIELDS(adsName, adsQuota, adsCooldown)
+};
+
+/// The rewarded placements of one paying class.
+struct AdsSettings {
+  std::vector<AdsSetting> adsSettings;
+
+  FIELDS(adsSettings)
+};
+
+/// When one paying class sees interstitials.
+struct AdsFullCondition {
+  /// In restaurants up to `Chap`, levels below `Level` get none.
+  int Chap = 0;
+  int Level = 0;
+  /// The requests to let pass before one is shown; a `PauseCount` of -1 means never.
+  int PauseCount = 0;
+  int FailCount = 0;
+  int WinCount = 0;
+  /// The least seconds of game time between two.
+  int TimeCheck = 0;
+
+  FIELDS(Chap, Level, PauseCount, FailCount, WinCount, TimeCheck)
+};
+
+/// The rewards of the watch-ads track, five to a page.
+struct AdsRewards {
+  std::vector<CookingReward> AdsReward;
+
+  FIELDS(AdsReward)
+};
+
+struct IsIosReviewAndIconAds {
+  bool ios_review_is_show_remove_ads_icon = true;
+
+  FIELDS(ios_review_is_show_remove_ads_icon)
+};
+
+}  // namespace pan

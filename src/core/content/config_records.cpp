@@ -1,0 +1,47 @@
+#include "core/content/config_records.h"
+
+#include "core/find_in.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+
+namespace pan {
+
+const ExtraJob* ExtraJobData::GetExtraJob(int chapter, int id) const {
+  return FindIn(
+      ExtraJobs,
+      [](const ExtraJob& job) {
+        return std::pair{job.chapter, job.id};
+      },
+      std::pair{chapter, id});
+}
+
+int ExtraJobData::GetRewardExtraJob(int chapter, int id) const {
+  const ExtraJob* job = GetExtraJob(chapter, id);
+  return job ? job->reward : 0;
+}
+
+int ExtraJobData::GetExtraJobId(int chapter) const {
+  const ExtraJob* job = FindIn(ExtraJobs, &ExtraJob::chapter, chapter);
+  return job ? job->id : kNoExtraJob;
+}
+
+bool VersionApp::IsNewerThan(std::string_view installed) const {
+  if (androidVersion.empty()) return false;
+  const std::vector<std::string> have = Split(installed, '.');
+  const std::vector<std::string> need = Split(androidVersion, '.');
+  if (have.size() != need.size()) return have.size() < need.size();
+  for (size_t i = 0; i < have.size(); ++i) {
+    const auto havePart = ParseNumber<int>(have[i]);
+    const auto needPart = ParseNumber<int>(need[i]);
+    if (!havePart || !needPart) {
+      Log::Warning("Can't Parse!!!");
+      return false;
+    }
+    if (*havePart != *needPart) return *havePart < *needPart;
+  }
+  return false;
+}
+
+bool DeviceIdData::CheckDeviceId(std::string_view id) const { return !id.empty() && Holds(deviceId, id); }
+
+}  // namespace pan

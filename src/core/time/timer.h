@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace pan {
+
+class Timer {
+ public:
+  using Task = std::function<void()>;
+
+  /// Runs `task` after `delay` seconds of game time, unless `behaviour` is gone by then. With no delay it runs at once.
+  static void Schedule(const Component& behaviour, float delay, Task task) {
+    if (delay == 0) return task();
+    behaviour.After(delay, std::move(task));
+  }
+};
+
+}  // namespace pan
