@@ -16,9 +16,9 @@ constexpr int kStagesPerLevel = 3;
 constexpr int kFirstEventChapter = 51;
 
 /// The levels of each restaurant, by its number.
-constexpr std::array countLevelChap{0, 15, 30, 40, 40, 30, 30, 40, 40, 30, 30, 30, 40, 40, 20, 30, 40, 40};
+inline constexpr std::array countLevelChap{0, 15, 30, 40, 40, 30, 30, 40, 40, 30, 30, 30, 40, 40, 20, 30, 40, 40};
 /// The last restaurant before each zone. Zones are numbered from 0.
-constexpr std::array chapterStartOfZone{0, 4, 8, 13};
+inline constexpr std::array chapterStartOfZone{0, 4, 8, 13};
 
 /// A restaurant's name in the player's language.
 inline Text RestaurantTitle(int chapter) { return Tr(fmt::format("res_name_{}", chapter)); }
