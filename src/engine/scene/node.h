@@ -24,6 +24,8 @@ class Node final : public Object, public NodeProperties {
   ~Node() override;
 
   Pose pose;
+  /// How far a finger has squeezed the node, on top of its scale and pose.
+  float pressScale = 1;
 
   // Activity
 
@@ -84,6 +86,8 @@ class Node final : public Object, public NodeProperties {
   Rect ContentRect() const;
   Rect WorldRect() const { return WorldTransform().Bounds(ContentRect()); }
 
+  /// The point of the parent's space that `position` counts from.
+  Vec2 AnchorPoint() const;
   Transform LocalTransform() const;
   Transform WorldTransform() const;
   Vec2 WorldPosition() const;
@@ -156,7 +160,6 @@ class Node final : public Object, public NodeProperties {
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
-  Vec2 AnchorPoint() const;
 
   Node* parent = nullptr;
   /// Set on a scene's root only.

@@ -43,7 +43,8 @@ Vec2 Node::AnchorPoint() const {
 }
 
 Transform Node::LocalTransform() const {
-  return Transform::From(AnchorPoint() + position + pose.offset, rotation + pose.rotation, scale * pose.scale);
+  return Transform::From(AnchorPoint() + position + pose.offset, rotation + pose.rotation,
+                         scale * pose.scale * pressScale);
 }
 
 Transform Node::WorldTransform() const {

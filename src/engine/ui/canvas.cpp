@@ -1,0 +1,37 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/scene/registry.h"
+#include "engine/scene/screen.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(Canvas, Component);
+REGISTER_COMPONENT(CanvasGroup, Component);
+
+Canvas::Canvas() {
+  node.stretch = Stretch::Screen;
+  if (node.layer == 0) node.layer = kLayer;
+}
+
+void Canvas::SetMatch(float widthToHeight) {
+  match = Clamp01(widthToHeight);
+  LateUpdate();
+}
+
+void Canvas::LateUpdate() {
+  if (!match) return;
+  const Vec2 screen = Screen::Size();
+  const float scale =
+      std::pow(screen.x / Screen::kReference.x, 1 - *match) * std::pow(screen.y / Screen::kReference.y, *match);
+  node.stretch = Stretch::None;
+  node.scale = Vec2::All(scale);
+  node.size = screen / scale;
+}
+
+bool CanvasGroup::HoldsUpwards(const Node& node, bool CanvasGroup::*flag) {
+  const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  if (group && group->IsEnabled() && !(*group.*flag)) return false;
+  return !node.Parent() || HoldsUpwards(*node.Parent(), flag);
+}
+
+}  // namespace pan

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace pan {
+
+/// The root of a screen's interface: a node of the screen's size that lies over the world.
+class Canvas : public Component {
+ public:
+  static constexpr int kLayer = 10;
+
+  Canvas();
+
+  /// Scales the canvas so that the reference width (0) or height (1) fills the screen, or a blend of the two. Without
+  /// a match it keeps the world's scale, at which the whole reference canvas shows.
+  void SetMatch(float widthToHeight);
+  std::optional<float> Match() const { return match; }
+
+ private:
+  void LateUpdate() override;
+
+  std::optional<float> match;
+  FIELDS(match)
+};
+
+/// Switches the taps of everything on and below its node. To fade them together, use the node's `alpha`.
+class CanvasGroup : public Component {
+ public:
+  static bool AllowsInteraction(const Node& node) { return HoldsUpwards(node, &CanvasGroup::interactable); }
+  static bool AllowsTaps(const Node& node) { return HoldsUpwards(node, &CanvasGroup::blocksTaps); }
+
+  /// Off: the targets swallow taps and do nothing.
+  bool interactable = true;
+  /// Off: taps pass through the targets.
+  bool blocksTaps = true;
+  FIELDS(interactable, blocksTaps)
+
+ private:
+  static bool HoldsUpwards(const Node& node, bool CanvasGroup::*flag);
+};
+
+}  // namespace pan
