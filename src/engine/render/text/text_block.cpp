@@ -12,6 +12,9 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kBaseline = kLineHeight / 2 + 0.365f;
 constexpr Vec2 kInkMargin{0.15f, 0.25f};
 
+/// How much further an outline reaches below the letters, in its own widths. It lifts them off the picture behind.
+constexpr float kOutlineDrop = 0.7f;
+
 constexpr float kSmallestFit = 0.5f;
 constexpr float kSmallestFontSize = 1;
 constexpr int kFitSteps = 7;
@@ -112,7 +115,10 @@ class GlyphBlock final : public TextBlock {
     cairo_scale(canvas, target.Width() / box.Size().x, target.Height() / box.Size().y);
     cairo_translate(canvas, -box.min.x, box.max.y);
     if (outline > 0) {
-      for (const Mark& mark : marks) Trace(canvas, mark.glyph);
+      for (const Mark& mark : marks) {
+        Trace(canvas, mark.glyph);
+        Trace(canvas, mark.glyph, outline * kOutlineDrop);
+      }
       SetColor(canvas, outlineColor);
       cairo_set_line_width(canvas, 2 * outline);
       cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
@@ -144,8 +150,8 @@ class GlyphBlock final : public TextBlock {
     }
   }
 
-  void Trace(cairo_t* canvas, const Shaper::Glyph& glyph) const {
-    const cairo_glyph_t placed{glyph.index, glyph.position.x * fontSize, glyph.position.y * fontSize};
+  void Trace(cairo_t* canvas, const Shaper::Glyph& glyph, float drop = 0) const {
+    const cairo_glyph_t placed{glyph.index, glyph.position.x * fontSize, glyph.position.y * fontSize + drop};
     cairo_set_scaled_font(canvas, glyph.font.get());
     cairo_set_font_size(canvas, fontSize);
     cairo_glyph_path(canvas, &placed, 1);
