@@ -82,7 +82,10 @@ void Painter::NineSlice(const PictureSource& picture, const Rect& rect) const {
   const Insets borders = picture.slice.value_or(Insets{});
   const auto texture = Rasterise(picture, size);
   const Vec2 texels = SizeOf(*texture);
-  const Vec2 natural = size * Scale();
+  // Borders that do not fit shrink along both axes, so that round corners stay round.
+  const Vec2 needed{std::max(borders.left + borders.right, 1.f), std::max(borders.top + borders.bottom, 1.f)};
+  const float squeeze = std::min({1.f, rect.Size().x / needed.x, rect.Size().y / needed.y});
+  const Vec2 natural = size * Scale() * squeeze;
   const Plate plate = PlateOf(rect);
   const Cuts x = CutAxis(borders.left / size.x, borders.right / size.x, natural.x, plate.size.x, texels.x);
   const Cuts y = CutAxis(borders.top / size.y, borders.bottom / size.y, natural.y, plate.size.y, texels.y);
