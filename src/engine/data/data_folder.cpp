@@ -149,10 +149,10 @@ fs::path DataFolder::PathOf(std::string_view name) const {
   return root / relative;
 }
 
-FileContents DataFolder::Read(std::string_view name) const {
+FileContents DataFolder::Read(std::string_view name, size_t maxBytes) const {
   const fs::path path = PathOf(name);
   const auto pending = writer->Latest(path);
-  if (!pending) return ReadFile(path);
+  if (!pending) return ReadFile(path, maxBytes);
   if (!pending->bytes) return {.status = FileContents::Status::Missing};
   return {.status = FileContents::Status::Read, .bytes = *pending->bytes};
 }
@@ -204,6 +204,8 @@ void DataFolder::ClearTemporary() {
   fs::remove_all(PathOf(kTemporary), problem);
   if (problem) Log::Warning("cannot clear the temporary files: {}", problem.message());
 }
+
+bool DataFolder::IsPending(std::string_view name) const { return writer->Latest(PathOf(name)).has_value(); }
 
 bool DataFolder::Flush() { return writer->Flush(); }
 

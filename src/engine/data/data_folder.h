@@ -33,7 +33,7 @@ class DataFolder : public Service<DataFolder> {
   /// For code that must open the file itself; `Flush` first if it was just written.
   std::filesystem::path PathOf(std::string_view name) const;
 
-  FileContents Read(std::string_view name) const;
+  FileContents Read(std::string_view name, size_t maxBytes = kLargestFile) const;
   bool Exists(std::string_view name) const;
   /// The names ("temp/ad.png") of the files directly in `folder`, sorted.
   std::vector<std::string> List(std::string_view folder) const;
@@ -46,6 +46,8 @@ class DataFolder : public Service<DataFolder> {
   /// Removes everything in `kTemporary`.
   void ClearTemporary();
 
+  /// Whether a change to the file has yet to reach the disk. Once it has, a read shows whether it succeeded.
+  bool IsPending(std::string_view name) const;
   /// Waits for the pending changes. False when one has failed since the last call.
   bool Flush();
 

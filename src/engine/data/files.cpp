@@ -53,7 +53,7 @@ void SyncFolder(const fs::path& path, const FileFault& fault) {
 
 }  // namespace
 
-FileContents ReadFile(const fs::path& path) {
+FileContents ReadFile(const fs::path& path, size_t maxBytes) {
   using Status = FileContents::Status;
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.number < 0) {
@@ -63,6 +63,7 @@ FileContents ReadFile(const fs::path& path) {
   std::array<char, 1 << 16> buffer;
   while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
     if (count > 0) {
+      if (contents.bytes.size() + count > maxBytes) return {.status = Status::Unreadable, .problem = "too large"};
       contents.bytes.append(buffer.data(), count);
     } else if (errno != EINTR) {
       return {.status = Status::Unreadable, .problem = LastProblem()};

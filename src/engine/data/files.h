@@ -22,7 +22,10 @@ struct FileContents {
   bool IsUnreadable() const { return status == Status::Unreadable; }
 };
 
-FileContents ReadFile(const std::filesystem::path& path);
+constexpr size_t kLargestFile = 64 << 20;
+
+/// A file of more than `maxBytes` counts as unreadable.
+FileContents ReadFile(const std::filesystem::path& path, size_t maxBytes = kLargestFile);
 
 /// Asked before each system call of a replacement; true makes that call fail. For tests.
 using FileFault = std::function<bool()>;

@@ -29,6 +29,7 @@ struct Fields {
   int hour = 0;
   int minute = 0;
   int second = 0;
+  TimeSpan fraction;
 
   int* ByLetter(char letter) {
     switch (letter) {
@@ -49,7 +50,7 @@ struct Fields {
     const chrono::year_month_day date = chrono::year(year) / month / day;
     if (!date.ok()) return std::nullopt;
     return DateTime::FromTicks(TicksAt(date) + hour * kTicksPerHour + minute * kTicksPerMinute +
-                               second * kTicksPerSecond);
+                               second * kTicksPerSecond + fraction.ticks);
   }
 };
 
@@ -76,26 +77,31 @@ bool TakeNumber(std::string_view& text, size_t fewestDigits, size_t mostDigits, 
   return digits >= fewestDigits;
 }
 
-/// Consumes `text` only if its start matches the whole pattern.
-bool TakeFields(std::string_view& text, std::string_view pattern, Fields& fields) {
-  std::string_view rest = text;
-  Fields read = fields;
-  while (!pattern.empty()) {
-    const std::string_view run = TakeRun(pattern);
-    int* field = read.ByLetter(run.front());
-    if (field ? !TakeNumber(rest, run.size(), std::max<size_t>(run.size(), 2), *field) : !Take(rest, run)) return false;
-  }
-  text = rest;
-  fields = read;
-  return true;
-}
-
 TimeSpan TakeFraction(std::string_view& text) {
   TimeSpan fraction;
   for (int64_t unit = kTicksPerSecond / 10; AtDigit(text); unit /= 10, text.remove_prefix(1)) {
     fraction.ticks += (text.front() - '0') * unit;
   }
   return fraction;
+}
+
+/// Consumes `text` only if its start matches the whole pattern.
+bool TakeFields(std::string_view& text, std::string_view pattern, Fields& fields) {
+  std::string_view rest = text;
+  Fields read = fields;
+  while (!pattern.empty()) {
+    const std::string_view run = TakeRun(pattern);
+    if (run.front() == 'f' && AtDigit(rest)) {
+      read.fraction = TakeFraction(rest);
+    } else if (int* field = read.ByLetter(run.front())) {
+      if (!TakeNumber(rest, run.size(), std::max<size_t>(run.size(), 2), *field)) return false;
+    } else if (!Take(rest, run)) {
+      return false;
+    }
+  }
+  text = rest;
+  fields = read;
+  return true;
 }
 
 std::optional<TimeSpan> ParseOffset(std::string_view text) {
@@ -134,15 +140,14 @@ DateTime DateTime::FromUnixSeconds(double seconds) { return FromTicks(kUnixEpoch
 
 std::optional<ZonedTime> DateTime::ParseIso(std::string_view text) {
   Fields fields;
-  TimeSpan fraction;
   if (!TakeFields(text, "yyyy-MM-dd", fields)) return std::nullopt;
   if (TakeFields(text, "THH:mm", fields) || TakeFields(text, " HH:mm", fields)) {
-    if (TakeFields(text, ":ss", fields) && Take(text, ".")) fraction = TakeFraction(text);
+    if (TakeFields(text, ":ss", fields)) TakeFields(text, ".f", fields);
   }
   const std::optional<DateTime> time = fields.ToDateTime();
   const std::optional<TimeSpan> offset = ParseOffset(text);
   if (!time || (!offset && !text.empty())) return std::nullopt;
-  return ZonedTime{*time + fraction, offset};
+  return ZonedTime{*time, offset};
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/log.h"
+#include "engine/time/date_time.h"
+
+namespace pan::sdk {
+
+struct Utils {
+  static std::string GetPackageName();
+  static TimeSpan GetUtcOffsetNow();
+  /// Whole hours, towards zero: "-3" for UTC-3:30.
+  static std::string GetUtcOffsetString();
+  static bool IsNetworkEnabled();
+
+  /// Percent-encodes a path segment or query value. Dots too, so that ".." cannot change the path.
+  static std::string EscapeUrl(std::string_view text);
+};
+
+/// The SDK's errors come from servers, networks and the game's input, so to the engine's log they are all warnings.
+struct LogUtil {
+  template <class... Args>
+  static void Log(fmt::format_string<Args...> format, Args&&... args) {
+    pan::Log::Info(format, std::forward<Args>(args)...);
+  }
+  template <class... Args>
+  static void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    pan::Log::Warning(format, std::forward<Args>(args)...);
+  }
+  template <class... Args>
+  static void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    pan::Log::Warning(format, std::forward<Args>(args)...);
+  }
+  static void LogException(const std::exception& exception) { pan::Log::Warning("{}", exception.what()); }
+};
+
+}  // namespace pan::sdk
