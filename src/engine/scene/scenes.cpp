@@ -92,6 +92,7 @@ void Scenes::Clear() {
   changes.clear();
   while (!scenes.empty()) Close(*scenes.back());
   Lifecycle::Retire(lasting->Root());
+  lasting = std::make_unique<Scene>(lasting->Name());
 }
 
 Scene& Scenes::Reserve(std::string_view name) {
