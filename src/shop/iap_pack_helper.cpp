@@ -1,0 +1,41 @@
+#include "shop/iap_pack_helper.h"
+
+#include "core/find_in.h"
+#include "core/player/data_controller.h"
+#include "core/remote/firebase_service_controller.h"
+
+namespace pan {
+namespace {
+
+Packs ShippedCatalogue() { return FirebaseServiceController::GetIAPPacksData().Shipped().Parse<Packs>(); }
+
+template <class Number>
+float FieldOf(const Pack* pack, Number Pack::*field) {
+  return pack ? static_cast<float>(pack->*field) : 0;
+}
+
+}  // namespace
+
+const Pack* Packs::GetPackById(std::string_view id) const { return FindIn(packs, &Pack::id, id); }
+
+float Packs::GetPackPrice(std::string_view id) const { return FieldOf(GetPackById(id), &Pack::price); }
+
+float Packs::GetPackLifeTime(std::string_view id) const { return FieldOf(GetPackById(id), &Pack::lifeTime); }
+
+float Packs::GetPackRubyCount(std::string_view id) const { return FieldOf(GetPackById(id), &Pack::rubyAmount); }
+
+Packs IAPPackHelper::Catalogue() { return FirebaseServiceController::GetIAPPacksData().Parse<Packs>(); }
+
+float IAPPackHelper::GetTrackingPackPrice(std::string_view packId) { return ShippedCatalogue().GetPackPrice(packId); }
+
+std::string IAPPackHelper::GetContentPack(std::string_view packId) {
+  const Packs catalogue = ShippedCatalogue();
+  const Pack* pack = catalogue.GetPackById(packId);
+  return pack ? ToJson(*pack) : "";
+}
+
+void IAPPackHelper::RecordPurchase(std::string_view packId) {
+  DataController::instance->AddPurchase(GetPackPrice(packId));
+}
+
+}  // namespace pan
