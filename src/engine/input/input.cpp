@@ -71,7 +71,17 @@ void Input::Handle(const WheelEvent& event) {
   }
 }
 
+void Input::InterceptBack(const Component& owner, std::function<void()> handler) {
+  Get().backInterceptors.push_back({owner, std::move(handler)});
+}
+
 void Input::Handle(const KeyEvent& event) {
+  std::erase_if(backInterceptors, [](const auto& each) { return !each.owner || !each.owner->IsActiveAndEnabled(); });
+  if (event.key == Key::Back && !backInterceptors.empty()) {
+    const std::function<void()> handler = backInterceptors.back().handler;
+    if (!event.down) handler();
+    return;
+  }
   (event.down ? frame.keysDown : frame.keysUp) |= Bit(event.key);
   if (event.down && focused) focused->OnKey(event.key);
 }

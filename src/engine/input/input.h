@@ -28,6 +28,9 @@ class Input : public Service<Input> {
   /// The back key acts on release.
   static bool BackReleased() { return KeyWentUp(Key::Back); }
 
+  /// For as long as `owner` is active, the back key calls `handler` and nobody else sees it. The latest owner wins.
+  static void InterceptBack(const Component& owner, std::function<void()> handler);
+
   /// While off, a finger that comes down beside another is ignored.
   static void SetMultiTouch(bool on) { Get().multiTouch = on; }
   static bool IsMultiTouch() { return Get().multiTouch; }
@@ -66,6 +69,11 @@ class Input : public Service<Input> {
     unsigned keysUp = 0;
   };
 
+  struct BackInterceptor {
+    Ref<const Component> owner;
+    std::function<void()> handler;
+  };
+
   static constexpr unsigned Bit(Key key) { return 1u << static_cast<int>(key); }
 
   void Handle(const PointerEvent& event);
@@ -85,6 +93,7 @@ class Input : public Service<Input> {
 
   std::vector<InputEvent> queue;
   std::vector<Press> presses;
+  std::vector<BackInterceptor> backInterceptors;
   FrameState frame;
   Vec2 position;
   Ref<PointerTarget> focused;

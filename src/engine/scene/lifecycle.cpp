@@ -58,7 +58,22 @@ void Lifecycle::LateUpdate() {
   lateUpdates.ForEach([](Component& component) { component.LateUpdate(); });
 }
 
+std::shared_ptr<const void> Lifecycle::Hold(Node& node) {
+  std::erase_if(holds, [](const auto& hold) { return hold.expired(); });
+  const auto hold = std::make_shared<const Ref<Node>>(node);
+  holds.push_back(hold);
+  return hold;
+}
+
+bool Lifecycle::HoldsAnyWithin(const Node& ancestor) const {
+  return std::ranges::any_of(holds, [&](const auto& hold) {
+    const auto held = hold.lock();
+    return held && *held && (*held)->IsWithin(ancestor);
+  });
+}
+
 void Lifecycle::DestroyPending() {
+  std::vector<Ref<Node>> spared;
   while (!doomedNodes.empty() || !doomedComponents.empty()) {
     for (const auto& component : std::exchange(doomedComponents, {})) {
       if (!component) continue;
@@ -67,10 +82,15 @@ void Lifecycle::DestroyPending() {
     }
     for (const auto& node : std::exchange(doomedNodes, {})) {
       if (!node) continue;
+      if (HoldsAnyWithin(*node)) {
+        spared.push_back(node);
+        continue;
+      }
       Retire(*node);
       node->Detach();
     }
   }
+  doomedNodes = std::move(spared);
 }
 
 void Lifecycle::Retire(Node& node) {

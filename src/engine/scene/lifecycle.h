@@ -16,6 +16,11 @@ class Lifecycle : public Service<Lifecycle> {
   void LateUpdate();
   void DestroyPending();
 
+  /// For a node that is owed an answer from outside: while the result is kept, destroying the node or one above it is
+  /// put off, and so are scene changes.
+  [[nodiscard]] std::shared_ptr<const void> Hold(Node& node);
+  bool HoldsAnyWithin(const Node& ancestor) const;
+
   static void AnnouncePause(const Node& root, bool paused);
   static void AnnounceQuit(const Node& root);
 
@@ -50,6 +55,7 @@ class Lifecycle : public Service<Lifecycle> {
   Roll updates{&Component::updateSlot};
   Roll lateUpdates{&Component::lateUpdateSlot};
   std::vector<Ref<Component>> unstarted;
+  std::vector<std::weak_ptr<const Ref<Node>>> holds;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
 };

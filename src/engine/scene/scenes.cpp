@@ -83,6 +83,8 @@ std::vector<Ref<Node>> Scenes::Roots() const {
 }
 
 bool Scenes::ApplyChanges() {
+  const auto isHeld = [](const auto& scene) { return Lifecycle::Get().HoldsAnyWithin(scene->Root()); };
+  if (changes.empty() || std::ranges::any_of(scenes, isHeld)) return false;
   const auto due = std::exchange(changes, {});
   for (const auto& change : due) Guarded(change);
   return !due.empty();

@@ -1,0 +1,37 @@
+#include "platform/purchase_button.h"
+
+#include "engine/render/label.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "platform/store.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(PurchaseButton, Component);
+
+void PurchaseButton::Awake() {
+  node.Require<Button>().onClick.Connect(*this, [this] { Buy(); });
+}
+
+void PurchaseButton::SetProductId(std::string id) {
+  productId = std::move(id);
+  ShowPrice();
+}
+
+void PurchaseButton::SetInteractable(bool on) { node.Require<Button>().SetInteractable(on); }
+
+void PurchaseButton::ShowPrice() {
+  if (priceText && Store::Get().HasProduct(productId)) priceText->SetText(Store::Get().LocalizedPrice(productId));
+}
+
+void PurchaseButton::Buy() {
+  if (pending) return;
+  pending = Lifecycle::Get().Hold(node);
+  Store::Get().Purchase(productId, [self = Ref(this)](PurchaseStatus status) {
+    self->pending.reset();
+    (status == PurchaseStatus::Completed ? self->onPurchaseComplete : self->onPurchaseFailed).Emit();
+  });
+}
+
+}  // namespace pan

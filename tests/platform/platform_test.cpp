@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/data_folder.h"
+#include "engine/render/label.h"
+#include "platform/ad_mediation.h"
+#include "platform/cloud_copy.h"
+#include "platform/consent.h"
+#include "platform/consent_answers.h"
+#include "platform/opener.h"
+#include "platform/purchase_button.h"
+#include "platform/remote_config.h"
+#include "platform/settings.h"
+#include "platform/social_login.h"
+#include "platform/store.h"
+#include "platform/video/video_file.h"
+#include "support/platform_stage.h"
+#include "support/test_log.h"
+#include "support/test_server.h"
+
+namespace pan {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PlatformTest : public PlatformStageTest {
+ protected:
+  /// Returns the fault.
+  std::string FetchAndActivate() {
+    std::string fault = "no answer";
+    RemoteConfig::Get().Fetch([&](const std::string& answer) { fault = answer; });
+    AwaitAnswers();
+    RemoteConfig::Get().Activate({});
+    return fault;
+  }
+};
+
+TEST_F(PlatformTest, BadSettingsNameTheFileAndTheLine) {
+  for (const char* text : {"{\n\n  \"ads\": {,}\n}", "{\n\n  \"ads\": true\n}"}) {
+    EXPECT_THAT([&] { StartPlatform(text); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("settings.json"), HasSubstr("line 3"))));
+  }
+
+  TestLog log;
+  StartPlatform("{\"links\": {\n\"storePage\": 7,\n\"privacyPage\": \"https://example.org\"}}");
+  EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("line 2"), HasSubstr("storePage"))));
+  EXPECT_EQ(Opener::Get().GetLinks().privacyPage, "https://example.org");
+}
+
+TEST_F(PlatformTest, RemoteValuesCountOnceActivatedAndOutlastAFailedFetch) {
+  TestServer server;
+  server.Answer("/config", R"({"greeting": "hello"})");
+  const std::string settings = fmt::format(R"({{"remoteConfig": {{"address": "{}"}}}})", server.Url("/config"));
+  StartPlatform(settings);
+  RemoteConfig::Get().Fetch({});
+  AwaitAnswers();
+  EXPECT_EQ(RemoteConfig::Get().GetString("greeting"), "");
+  RemoteConfig::Get().Activate({});
+
+  for (const auto& [body, status] : {std::pair{"{}", 500}, {"[1]", 200}, {R"({"greeting": 3})", 200}}) {
+    server.Answer("/config", body, status);
+    StartPlatform(settings);
+    EXPECT_NE(FetchAndActivate(), "") << body;
+    EXPECT_EQ(RemoteConfig::Get().Info().status, FetchInfo::Status::Failure);
+    EXPECT_EQ(RemoteConfig::Get().GetString("greeting"), "hello");
+  }
+
+  StartPlatform(settings, R"({"greeting": "from the file"})");
+  EXPECT_EQ(FetchAndActivate(), "");
+  EXPECT_EQ(RemoteConfig::Get().GetString("greeting"), "from the file");
+  StartPlatform();
+  EXPECT_EQ(FetchAndActivate(), "");
+  EXPECT_EQ(RemoteConfig::Get().GetString("greeting"), "");
+}
+
+TEST_F(PlatformTest, APurchaseIsGrantedOnceAndOnlyWhenConfirmedEvenIfItsPanelHasClosed) {
+  StartPlatform();
+  Store::Get().Initialize({{.id = "rubies", .titleKey = "common_rubies", .price = 4.99f}});
+  Node& scene = Show(
+      R"(<GreenButton name="Buy" price="?"><PurchaseButton productId="rubies" priceText="#Price"/></GreenButton>)");
+  const Ref<Node> button = scene.At("Buy");
+  EXPECT_EQ(button->At("Price").Require<Label>().PlainText(), "$4.99");
+  int granted = 0;
+  button->Require<PurchaseButton>().onPurchaseComplete.Connect([&] { ++granted; });
+
+  Tap("Buy");
+  PressBack();
+  EXPECT_FALSE(Input::BackReleased()) << "the game must not see a key that the sheet took";
+  Run(0.5);
+  Script::Get().store = StoreOutcome::Fail;
+  Tap("Buy");
+  EXPECT_EQ(granted, 0);
+
+  Script::Get().store = StoreOutcome::Ask;
+  Tap("Buy");
+  button->Destroy();
+  Show("");
+  Run(0.5);
+  Tap("Confirm");
+  EXPECT_EQ(granted, 1);
+  EXPECT_FALSE(button);
+  EXPECT_THAT(Calls("store", "status"), ElementsAre("4", "5", "8"));
+}
+
+TEST_F(PlatformTest, ThePlaceholderRewardsOnlyWhenFinishedAndRunsWhileTheGameIsFrozen) {
+  StartPlatform();
+  Time::SetScale(0);
+  AdMediation& ads = AdMediation::Get();
+  std::vector<std::string> heard;
+  ads.Events(AdFormat::Rewarded).rewardReceived.Connect([&](const AdInfo&) { heard.push_back("reward"); });
+  ads.Events(AdFormat::Rewarded).hidden.Connect([&](const AdInfo&) { heard.push_back("hidden"); });
+
+  for (const auto& [seconds, button] : {std::pair{1.0, "Skip"}, {3.5, "Finish"}}) {
+    ads.Load(AdFormat::Rewarded, "unit");
+    ads.Load(AdFormat::Interstitial, "unit");
+    Run(0.5);
+    EXPECT_FALSE(ads.IsReady(AdFormat::Interstitial, "unit"));
+    ads.Show(AdFormat::Rewarded, "unit");
+    Run(seconds);
+    Tap(button);
+  }
+  EXPECT_THAT(heard, ElementsAre("hidden", "reward", "hidden"));
+}
+
+TEST_F(PlatformTest, SigningInLastsAndReadsTheAccountsCloudCopy) {
+  const std::string settings =
+      fmt::format(R"({{"account": {{"id": "ann", "cloudFolder": "{}"}}}})", files.path.string());
+  StartPlatform(settings);
+  for (const char* button : {"Cancel", "Confirm"}) {
+    EXPECT_FALSE(SocialLogin::Get().IsLoggedIn());
+    SocialLogin::Get().LogIn({"email"}, {});
+    Run(0.5);
+    Tap(button);
+  }
+  StartPlatform(settings);
+  CloudCopy::Get().SignIn(SocialLogin::Get().AccessToken(), {});
+  ASSERT_EQ(CloudCopy::Get().CurrentUserId(), "ann");
+
+  const auto read = [&] {
+    CloudNode node;
+    CloudCopy::Get().Read("ann", [&](const CloudNode& answer) { node = answer; });
+    Step();
+    return node;
+  };
+  EXPECT_EQ(read().status, CloudNode::Status::Empty);
+  WriteFile("ann.json", R"({"ClientID": "ann"})");
+  EXPECT_THAT(read().json, HasSubstr("ClientID"));
+}
+
+TEST_F(PlatformTest, ARefusalAnywhereReachesTheServicesInThisRunAndTheNext) {
+  StartPlatform(R"({"consent": {"formRequired": true}})");
+  ConsentForm::Get().UpdateInformation({}, {});
+  ConsentForm::Get().ShowIfRequired({});
+  Run(0.5);
+  Tap("Cancel");
+  RecordConsent(ConsentSource::GamePopup, true);
+  EXPECT_THAT(Calls("ads", "consents"), ElementsAre("false", "false"));
+  StartPlatform();
+  EXPECT_THAT(Calls("attribution", "consents"), ElementsAre("false"));
+}
+
+TEST_F(PlatformTest, OnlyWebLinksOpenAndTheGalleryKeepsEarlierPictures) {
+  StartPlatform();
+  TestLog log;
+  for (const char* url : {"file:///etc/passwd", "--help", "https://example.org/a"}) Opener::Get().OpenUrl(url);
+  EXPECT_THAT(Calls("opener", "url"), ElementsAre("https://example.org/a"));
+
+  for (const char* bytes : {"one", "two"})
+    EXPECT_TRUE(Opener::Get().SaveToGallery(WriteFile("p", bytes), "Album", "a.png"));
+  EXPECT_EQ(DataFolder::Get().Read("Pictures/Album/a.png").bytes, "one");
+  EXPECT_EQ(DataFolder::Get().Read("Pictures/Album/a-2.png").bytes, "two");
+  EXPECT_FALSE(Opener::Get().SaveToGallery(files.path / "missing", "Album", "a.png"));
+}
+
+TEST_F(PlatformTest, VideoFramesComeWhenDueAndPlaylistsAreRefused) {
+  const auto frame = [](char luma) { return "FRAME\n" + std::string(16, luma) + std::string(8, '\x80'); };
+  const std::string video = "YUV4MPEG2 W4 H4 F1:1 C420\n" + frame('\x10') + frame('\xeb');
+  VideoFile file(WriteFile("clip.y4m", video));
+  EXPECT_LT(file.AdvanceTo(0).value().At(3, 3).r, 0.05);
+  EXPECT_FALSE(file.AdvanceTo(0.9));
+  EXPECT_GT(file.AdvanceTo(1).value().At(3, 3).r, 0.95);
+  EXPECT_TRUE(file.HasEnded());
+
+  TestLog log;
+  for (const char* bytes : {"ffconcat version 1.0\nfile clip.y4m\n", "no video"}) {
+    EXPECT_TRUE(VideoFile(WriteFile("bad.mp4", bytes)).HasEnded()) << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace pan
