@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "app/game.h"
+#include "engine/data/data_folder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace pan {
+namespace {
+
+void Play(const GameOptions& options) {
+  using Clock = std::chrono::steady_clock;
+
+  Window window({.title = "PanMelody", .icon = Picture("kit/app-icon")});
+  Game game(options);
+  Application& application = game.application;
+  application.Push(ResizeEvent{window.Size().width, window.Size().height});
+
+  for (Clock::time_point last = Clock::now(); !application.WantsToQuit();) {
+    for (const InputEvent& event : window.Poll()) application.Push(event);
+    const Clock::time_point now = Clock::now();
+    application.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    if (!window.IsMinimised()) Guarded([&] { window.Present(Renderer::Get().NextFrame()); });
+  }
+}
+
+}  // namespace
+}  // namespace pan
+
+int main(int argc, char** argv) {
+  pan::GameOptions options{.application = {.seed = std::random_device()(), .sound = true}};
+  CLI::App commandLine("PanMelody, a time-management cooking game", "panmelody");
+  commandLine.add_option("--data", options.application.dataFolder, "The folder for the saved game");
+  commandLine.add_option("--settings", options.platform.settingsFile, "Addresses, ids and keys of outside services");
+  commandLine.add_option("--remote", options.platform.remoteFile, "A JSON object that stands for remote configuration");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    if (options.application.dataFolder.empty()) options.application.dataFolder = pan::DataFolder::DefaultPath();
+    pan::Play(options);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "PanMelody cannot run: %s\n", error.what());
+    return 1;
+  }
+}

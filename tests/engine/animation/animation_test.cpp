@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/render/image.h"
+#include "support/stage.h"
+
+namespace pan {
+namespace {
+
+using testing::ElementsAre;
+
+class AnimationTest : public StageTest {
+ protected:
+  Node& puppet = Show(R"(
+    <Node name="Puppet">
+      <Image name="Head" y="50" picture="kit/icons:gold"/>
+      <Animator play="idle">
+        <Clip name="idle" length="1" loop="true"><Track node="Head" y="0 10 0" ease="Linear"/></Clip>
+        <Clip name="wave" length="0.5">
+          <Track node="Head" picture="kit/icons:ruby" rotation="0:0 0.5:90"/>
+          <Track node="Hat?" active="1"/>
+          <Cue at="0.25" name="clap"/>
+        </Clip>
+        <Skin name="plain"/>
+        <Skin name="fancy"><Dress node="Head" picture="kit/icons:key" tint="#f00"/></Skin>
+      </Animator>
+    </Node>)")
+                     .At("Puppet");
+  Node& head = puppet.At("Head");
+  Animator& animator = puppet.Require<Animator>();
+};
+
+TEST(Ease, EveryCurveIsContinuousFromZeroToOne) {
+  for (const Ease ease : ListEnum(Ease{}).values) {
+    if (ease == Ease::Step) continue;
+    for (int i = 0; i < 1000; ++i) {
+      ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.012) << EnumName(ease) << " at " << i;
+    }
+  }
+}
+
+TEST_F(AnimationTest, ATweenBeginsFromWhereItsDelayLeavesTheValueAndArrivesOnce) {
+  int arrivals = 0;
+  Tween::MoveX(head, 200, 1).Delayed(0.5).Then([&] { ++arrivals; });
+  head.position.x = 100;
+  Run(1);
+  EXPECT_NEAR(head.position.x, 150, 2);
+  Run(2);
+  EXPECT_EQ(head.position.x, 200);
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(AnimationTest, TweensAreReplacedByKeyChooseTheirClockAndDieWithTheirTarget) {
+  const auto never = [] { ADD_FAILURE() << "a stopped tween called back"; };
+  Time::SetScale(0);
+  Tween::Scale(head, 5, 0.1).On(Clock::Real).Keyed("size").Then(never);
+  Tween::Scale(head, 2, 0.2).On(Clock::Real).Keyed("size").PingPong(1);
+  const Tween frozen = Tween::Fade(head, 0, 0.1).Then(never);
+  Run(0.2);
+  EXPECT_NEAR(head.scale.x, 2, 0.1);
+  Run(0.3);
+  EXPECT_EQ(head.scale.x, 1);
+  EXPECT_EQ(head.alpha, 1);
+
+  puppet.Destroy();
+  Time::SetScale(1);
+  Run(1);
+  EXPECT_FALSE(frozen.IsRunning());
+}
+
+TEST_F(AnimationTest, AQueuedClipWaitsForTheLoopAndEveryEventFiresInOrder) {
+  std::vector<std::string> events;
+  animator.started.Connect([&](std::string_view clip) { events.push_back(fmt::format("start {}", clip)); });
+  animator.completed.Connect([&](std::string_view clip) { events.push_back(fmt::format("end {}", clip)); });
+  animator.cued.Connect([&](std::string_view cue) { events.emplace_back(cue); });
+  animator.Queue("wave", {.onComplete = [&] { animator.Play("idle", {.speed = 2}); }});
+  Run(2.2);
+  EXPECT_THAT(events, ElementsAre("end idle", "start wave", "clap", "start idle", "end wave", "end idle"));
+  EXPECT_THROW(animator.Play("fly"), Error);
+}
+
+TEST_F(AnimationTest, ClipsActOnTopOfANodeAndLeaveNoTrace) {
+  animator.Freeze("idle", 0.5);
+  animator.Play("wave", {.track = 1});
+  Run(1);
+  EXPECT_EQ(head.position.y, 50);
+  EXPECT_EQ(head.pose.offset.y, 10);
+  EXPECT_EQ(head.pose.rotation, 90);
+
+  const Picture& picture = head.Require<Image>().picture;
+  animator.SetSkin("fancy");
+  EXPECT_EQ(picture.Name(), "kit/icons:ruby");
+  animator.Stop(1);
+  EXPECT_EQ(head.pose.rotation, 0);
+  EXPECT_EQ(picture.Name(), "kit/icons:key");
+  animator.SetSkin("plain");
+  EXPECT_EQ(picture.Name(), "kit/icons:gold");
+  EXPECT_EQ(head.tint, Color());
+}
+
+}  // namespace
+}  // namespace pan

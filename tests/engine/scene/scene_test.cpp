@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/per_run.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/stacking.h"
+#include "support/stage.h"
+#include "support/test_log.h"
+
+namespace pan {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+PerRun<std::vector<std::string>> heard;
+
+std::vector<std::string> TakeHeard() { return std::exchange(*heard, {}); }
+
+struct Note {
+  int pitch = 0;
+  Ref<Node> player;
+  FIELDS(pitch, player)
+};
+
+class Witness : public Component {
+ public:
+  void OnPing(int times) { Say(fmt::format("ping {}", times)); }
+  HANDLERS(OnPing)
+
+  Ref<Node> other;
+  std::vector<Ref<Node>> group;
+  std::vector<Note> notes;
+  Event<int> onCount;
+  Template row;
+  int order = 0;
+  bool throws = false;
+  FIELDS(other, group, notes, onCount, row, order, throws)
+
+ private:
+  void Say(std::string_view what) { heard->push_back(fmt::format("{} {}", node.name, what)); }
+  void Awake() override { Say("awake"); }
+  void OnEnable() override { Say("enable"); }
+  void Start() override { Say("start"); }
+  int StartOrder() const override { return order; }
+  void Update() override {
+    if (throws) throw Error("bad update");
+  }
+  void OnDisable() override { Say("disable"); }
+  void OnDestroy() override { Say("destroy"); }
+};
+REGISTER_COMPONENT(Witness, Component);
+
+class SceneTest : public StageTest {};
+
+TEST_F(SceneTest, ComponentsWakeTogetherStartInOrderAndDieAtTheEndOfTheFrame) {
+  Node& root = Show(R"(<Witness name="A" order="1"><Witness name="B"/><Witness name="C" active="false"/></Witness>)");
+  EXPECT_THAT(TakeHeard(), ElementsAre("A awake", "B awake", "A enable", "B enable", "B start", "A start"));
+
+  root.At("C").SetActive(true);
+  EXPECT_THAT(TakeHeard(), ElementsAre("C awake", "C enable"));
+  const Ref<Node> b = root.At("B");
+  b->Destroy();
+  EXPECT_TRUE(b);
+  Step();
+  EXPECT_FALSE(b);
+  EXPECT_THAT(TakeHeard(), ElementsAre("C start", "B disable", "B destroy"));
+
+  root.At("A").SetActive(false);
+  EXPECT_FALSE(FindComponent<Witness>());
+  root.At("A").SetActive(true);
+  Step();
+  EXPECT_THAT(TakeHeard(), ElementsAre("A disable", "C disable", "A enable", "C enable"));
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHandler) {
+  TestLog log;
+  Show(R"(<Witness name="A" throws="true"/><Witness name="B" throws="true"/>)");
+  Step();
+  EXPECT_THAT(log.errors, ElementsAre("bad update", "bad update"));
+}
+
+TEST_F(SceneTest, TemplatesTakeParametersSlotsAndEdits) {
+  Define(R"(
+    <Templates>
+      <Node name="Box" slot="Inside">
+        <Param name="depth" default="1"/>
+        <Param name="lid"/>
+        <Witness other="#Item"/>
+        <Node name="Frame" z="$depth"><Node name="Inside"/><Node name="Part"><Node name="Item" x="1"/></Node></Node>
+        <Node name="Lid" if="$lid"/>
+        <Node name="Tag"/>
+      </Node>
+      <Box name="Crate" lid="true" depth="2"><Remove name="Tag"/></Box>
+    </Templates>)");
+  Node& root = Show(R"(
+    <Crate name="Mine" depth="3" order="7" group="#Inside/*">
+      <Edit name="Part/Item" y="5"/>
+      <Repeat values="Item Pear"><Node name="$i" x="${iIndex}0"/></Repeat>
+    </Crate>)");
+
+  const Witness& witness = root.At("Mine").Require<Witness>();
+  EXPECT_EQ(root.At("Frame").z, 3);
+  EXPECT_TRUE(root.Find("Lid"));
+  EXPECT_FALSE(root.Find("Tag"));
+  EXPECT_EQ(witness.order, 7);
+  EXPECT_EQ(witness.other->position, Vec2(1, 5)) << "a template's reference means its own node";
+  ASSERT_EQ(witness.group.size(), 2);
+  EXPECT_EQ(witness.group[1]->Path(), "Mine/Frame/Inside/Pear");
+  EXPECT_EQ(witness.group[1]->position.x, 10);
+}
+
+TEST_F(SceneTest, ACopyPointsAtItsOwnPartsAndAtTheSameOutsiders) {
+  Node& root = Show(R"x(
+    <Witness name="List" row="#Row">
+      <Witness name="Row" active="false" other="#List" onCount="OnPing #List:OnPing(9)">
+        <Note pitch="3" player="#Cell"/>
+        <Node name="Cell"/>
+      </Witness>
+    </Witness>)x");
+  const Template row = root.At("List").Require<Witness>().row;
+  row.Inspect<Witness>().order = 4;
+  const Ref<Witness> copy = row.Instantiate<Witness>(root);
+  copy->node.name = "Copy";
+
+  EXPECT_TRUE(copy->node.IsActive());
+  EXPECT_EQ(copy->order, 4);
+  EXPECT_EQ(copy->other->name, "List");
+  EXPECT_EQ(copy->notes.at(0).player->Path(), "Copy/Cell");
+  TakeHeard();
+  copy->onCount.Emit(2);
+  EXPECT_THAT(TakeHeard(), ElementsAre("Copy ping 2", "List ping 9"));
+}
+
+TEST_F(SceneTest, EveryMistakeNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Nonsense/>", "Nonsense"},
+      {"<Node colour='red'/>", "colour"},
+      {"<Node x='wide'/>", "wide"},
+      {"<Witness other='#Nobody'/>", "Nobody"},
+      {"<Witness onCount='OnPong'/>", "OnPong"},
+      {"<Witness onCount='OnPing(x)'/>", "whole number"},
+      {"<Witness row='NoTemplate'/>", "NoTemplate"},
+      {"<Witness><Note volume='1'/></Witness>", "volume"},
+      {"<Image picture='no/picture'/>", "no/picture"},
+      {"<Label text='@no_key'/>", "no_key"},
+      {"<Animator play='no_clip'/>", "no_clip"},
+      {"<Edit name='Ghost'/>", "Ghost"},
+      {"<Node name='$unknown'/>", "unknown"},
+      {"<Node x=1/>", "attribute"},
+  };
+  int count = 0;
+  for (const auto& [mistake, word] : cases) {
+    const auto load = [&, mistake = mistake] {
+      Define(fmt::format("<Node name='Bad{}'>\n\n{}</Node>", ++count, mistake));
+      Template(fmt::format("Bad{}", count)).Root();
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<Error>(AllOf(HasSubstr("test.xml:3:"), HasSubstr(word)))) << mistake;
+  }
+  Define("<Node name='Snake'><Snake/></Node>");
+  EXPECT_THROW(Template("Snake").Root(), Error);
+}
+
+TEST_F(SceneTest, ScenesLoadBesideEachOtherAndLastingNodesStay) {
+  Define(R"(<Scene name="Room"><Node name="Table"/></Scene>)");
+  Node& root = Show(R"(<Node name="Keeper"/><Node name="Passer"/>)");
+  const Ref<Node> keeper = root.At("Keeper");
+  const Ref<Node> passer = root.At("Passer");
+  keeper->KeepAcrossScenes();
+
+  const Ref<Scene> room = Scenes::Get().LoadAdditive("Room");
+  EXPECT_FALSE(room->IsLoaded());
+  Step();
+  EXPECT_EQ(FindNode("Table")->GetScene(), room);
+  EXPECT_NE(Scenes::Get().Active(), room);
+
+  const Ref<Scene> again = Scenes::Get().Load("Room");
+  Step();
+  EXPECT_FALSE(room || passer);
+  EXPECT_TRUE(keeper->IsActive());
+  EXPECT_EQ(Scenes::Get().Active(), again);
+  EXPECT_THROW(Scenes::Get().Load("../Room"), Error);
+}
+
+TEST_F(SceneTest, AnchorsAndStretchFollowTheScreen) {
+  Node& root = Show(R"(
+    <Node name="Bar" stretch="X" inset="10 0 30 0" height="100" anchor="Top" pivot="Top">
+      <Node name="Corner" anchor="BottomRight" x="-5"/>
+    </Node>
+    <Node name="Turned" x="100" rotation="90" scale="2"/>)");
+  Screen::Get().Resize({1024, 768});
+  Node& corner = root.At("Corner");
+  EXPECT_LT(Distance(corner.WorldPosition(), {925, 620}), 0.01);
+  corner.SetParent(root.At("Turned"), Node::Keep::WorldPosition);
+  EXPECT_LT(Distance(corner.WorldPosition(), {925, 620}), 0.01);
+  EXPECT_THROW(root.At("Turned").SetParent(corner), Error);
+}
+
+TEST_F(SceneTest, DepthOrdersTheWorldAndTheTreeOrdersCanvases) {
+  Show(R"(
+    <Node layer="10"><Fill name="First" z="-9"/><Fill name="Second"/></Node>
+    <Node z="-1"><Fill name="Near" z="-1"/></Node>
+    <Fill name="Middle" z="-1.5"/>
+    <Fill name="Raised" z="5" sortingOrder="1"/>
+    <Fill name="Far"/>)");
+  std::vector<std::string> names;
+  for (const StackedNode& stacked : StackingOrder()) names.push_back(stacked.node->name);
+  EXPECT_THAT(names, ElementsAre("Far", "Middle", "Near", "Raised", "First", "Second"));
+}
+
+}  // namespace
+}  // namespace pan

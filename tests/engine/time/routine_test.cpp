@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/component.h"
+#include "support/stage.h"
+#include "support/test_log.h"
+
+namespace pan {
+namespace {
+
+using testing::ElementsAre;
+
+struct Teller : Component {
+  Routine Say(std::string word, Wait first) {
+    co_await first;
+    said.push_back(word);
+  }
+  Routine Story() {
+    said.push_back("once");
+    co_await Say("upon", Wait(1));
+    co_await StartRoutine(Say("a", NextFrame()));
+    said.push_back("time");
+  }
+  Routine StopEverything() {
+    co_await NextFrame();
+    StopAllRoutines();
+    said.push_back("last step");
+    co_await WaitUntil([] { return true; });
+    said.push_back("too far");
+  }
+  Routine Fail() {
+    co_await NextFrame();
+    throw Error("inner");
+  }
+  Routine AwaitFailure() {
+    co_await Fail();
+    said.push_back("too far");
+  }
+
+  std::vector<std::string> said;
+};
+
+class RoutineTest : public StageTest {
+ protected:
+  Teller& teller = Show("").AddChild("Teller").Add<Teller>();
+};
+
+TEST_F(RoutineTest, RunsAtOnceThenWaitsNoLessThanAsked) {
+  const double start = Time::Now();
+  const Task story = teller.StartRoutine(teller.Story());
+  EXPECT_THAT(teller.said, ElementsAre("once"));
+  while (teller.said.size() == 1) Step();
+  EXPECT_GE(Time::Now() - start, 1);
+  Step(2);
+  EXPECT_THAT(teller.said, ElementsAre("once", "upon", "a", "time"));
+  EXPECT_FALSE(story.IsRunning());
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyGameTimeAndAStallIsCapped) {
+  Time::SetScale(0);
+  teller.StartRoutine(teller.Say("game", Wait(0.5)));
+  teller.StartRoutine(teller.Say("real", WaitReal(0.5)));
+  teller.StartRoutine(teller.Say("negative", Wait(-1)));
+  Run(1);
+  EXPECT_THAT(teller.said, ElementsAre("negative", "real"));
+  Time::SetScale(1);
+  application.Step(60);
+  EXPECT_EQ(teller.said.size(), 2);
+}
+
+TEST_F(RoutineTest, StoppingAllLetsTheCallerFinishItsStep) {
+  teller.StartRoutine(teller.StopEverything());
+  teller.StartRoutine(teller.Say("other", NextFrame()));
+  Step(3);
+  EXPECT_THAT(teller.said, ElementsAre("last step"));
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesButNotDelayedCalls) {
+  teller.StartRoutine(teller.Say("routine", Wait(0.1)));
+  teller.After(0.1, [&] { teller.said.push_back("call"); });
+  teller.node.SetActive(false);
+  EXPECT_FALSE(teller.StartRoutine(teller.Story()).IsRunning());
+  teller.node.SetActive(true);
+  Run(1);
+  EXPECT_THAT(teller.said, ElementsAre("call"));
+
+  teller.After(0.1, [] { ADD_FAILURE() << "outlived its owner"; });
+  teller.node.Destroy();
+  Run(1);
+}
+
+TEST_F(RoutineTest, ARoutineRunsBeforeADestructionDueInTheSameFrame) {
+  const Ref<Teller> watched = teller;
+  teller.node.DestroyAfter(0.2);
+  teller.StartRoutine(teller.Say("in time", Wait(0.2)));
+  bool ran = false;
+  teller.After(0.2, [&] { ran = !teller.said.empty(); });
+  Run(1);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(watched);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheRoutinesThatAwaitedIt) {
+  TestLog log;
+  teller.StartRoutine(teller.AwaitFailure());
+  teller.StartRoutine(teller.Say("other", Wait(0.1)));
+  Run(1);
+  EXPECT_THAT(log.errors, ElementsAre("inner"));
+  EXPECT_THAT(teller.said, ElementsAre("other"));
+}
+
+}  // namespace
+}  // namespace pan

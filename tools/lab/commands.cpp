@@ -1,0 +1,117 @@
+#include "lab/commands.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/data/json.h"
+#include "engine/scene/screen.h"
+#include "engine/time/time.h"
+#include "platform/journal.h"
+#include "platform/scripted/script.h"
+
+namespace pan::lab {
+namespace {
+
+constexpr double kLargestNumber = 1e9;
+
+/// Commands give places in the pixels of a `shot`.
+Vec2 PlaceAt(const Arguments& arguments, size_t index) {
+  return Screen::ToWorld({arguments.Number(index), arguments.Number(index + 1)});
+}
+
+Value Describe(const std::vector<Sight>& sights) {
+  Value list = Value::List();
+  for (const Sight& sight : sights) {
+    const Rect pixels = Screen::ToPixels().Bounds(sight.rect);
+    Value& item = list.Push(Value::Map({{"path", sight.path}}));
+    if (!sight.text.empty()) item.Set("text", sight.text);
+    item.Set("rect", Value::List({std::lround(pixels.min.x), std::lround(pixels.min.y), std::lround(pixels.Size().x),
+                                  std::lround(pixels.Size().y)}));
+  }
+  return list;
+}
+
+template <class Outcome>
+Outcome ParseOutcome(const std::string& word) {
+  if (const auto outcome = ParseEnum<Outcome>(word)) return *outcome;
+  throw Error("\"{}\" is not one of {}", word, ListEnum(Outcome{}).names);
+}
+
+std::vector<std::string> QuotedWords(std::string_view line) {
+  std::istringstream stream{std::string(line)};
+  std::vector<std::string> words;
+  for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+DRIVER_COMMAND("wait") { driver.Wait(arguments.Number(0)); }
+DRIVER_COMMAND("until") {
+  driver.Until(arguments.Word(0), arguments.Count() > 1 ? arguments.Number(1) : Driver::kPatience);
+}
+DRIVER_COMMAND("look") {
+  answer.Set("scene", driver.SceneName());
+  answer.Set("timeScale", Time::Scale());
+  Value& panels = answer.Set("panels", Value::List());
+  for (const std::string& name : driver.Panels()) panels.Push(name);
+  answer.Set("labels", Describe(driver.Labels()));
+  answer.Set("targets", Describe(driver.Targets()));
+}
+DRIVER_COMMAND("tap") { arguments.Count() > 1 ? driver.TapAt(PlaceAt(arguments, 0)) : driver.Tap(arguments.Word(0)); }
+DRIVER_COMMAND("drag") { driver.Drag(PlaceAt(arguments, 0), PlaceAt(arguments, 2)); }
+DRIVER_COMMAND("back") { driver.Back(); }
+DRIVER_COMMAND("type") { driver.Type(arguments.Word(0)); }
+DRIVER_COMMAND("shot") { driver.Shot(arguments.Word(0)); }
+DRIVER_COMMAND("start") { driver.Start(); }
+DRIVER_COMMAND("skip") { driver.Skip(arguments.Number(0)); }
+DRIVER_COMMAND("background") { driver.Background(); }
+DRIVER_COMMAND("foreground") { driver.Foreground(); }
+DRIVER_COMMAND("online") {
+  if (arguments.Word(0) != "on" && arguments.Word(0) != "off") throw Error("say on or off");
+  Script::Get().online = arguments.Word(0) == "on";
+}
+DRIVER_COMMAND("ad") { Script::Get().ad = ParseOutcome<AdOutcome>(arguments.Word(0)); }
+DRIVER_COMMAND("store") { Script::Get().store = ParseOutcome<StoreOutcome>(arguments.Word(0)); }
+DRIVER_COMMAND("calls") { answer.Set("calls", Value::List(Journal::Get().Take())); }
+
+const std::string& Arguments::Word(size_t index) const {
+  if (index >= words.size()) throw Error("the command needs at least {} more word(s)", index + 1 - words.size());
+  return words[index];
+}
+
+double Arguments::Number(size_t index) const {
+  const auto number = ParseNumber<double>(Word(index));
+  if (!number || std::abs(*number) > kLargestNumber) throw Error("\"{}\" is not a usable number", Word(index));
+  return *number;
+}
+
+Value Execute(Driver& driver, std::string_view line) {
+  try {
+    std::vector<std::string> words = QuotedWords(line);
+    const auto command = Catalogue<Command>::All().find(words.empty() ? "" : words.front());
+    if (command == Catalogue<Command>::All().end()) throw Error("unknown command: {}", line);
+    words.erase(words.begin());
+    Value answer = Value::Map({{"ok", true}});
+    command->second.run(driver, Arguments(std::move(words)), answer);
+    return answer;
+  } catch (const std::exception& error) {
+    return Value::Map({{"ok", false}, {"error", error.what()}});
+  }
+}
+
+Value Drive(const DriverOptions& options, std::istream& input, std::ostream& output) {
+  Driver driver(options);
+  int failures = 0;
+  for (std::string line; std::getline(input, line);) {
+    if (Trim(line).empty()) continue;
+    const bool quits = Trim(line) == "quit";
+    const Value answer = quits ? Value::Map({{"ok", true}}) : Execute(driver, line);
+    output << WriteJson(answer) << std::endl;
+    failures += !answer["ok"].AsBool();
+    if (quits) break;
+  }
+  return Value::Map({{"ok", failures == 0}, {"failures", failures}});
+}
+
+}  // namespace pan::lab

@@ -1,0 +1,131 @@
+#include "lab/driver.h"
+
+#include <cstdlib>
+
+#include "app/game.h"
+#include "engine/net/http.h"
+#include "engine/scene/screen.h"
+#include "engine/time/wall_clock.h"
+
+namespace pan::lab {
+namespace {
+
+constexpr int kDragFrames = 12;
+
+std::filesystem::path MakeScratchFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "panmelody-lab-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw Error("cannot make {}", pattern);
+  return pattern;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions given) : options(std::move(given)), ownsData(options.data.empty()) {
+  const std::optional<ZonedTime> clock = DateTime::ParseIso(options.clock);
+  if (!clock) throw Error("--clock: \"{}\" is not a time like {}", options.clock, DriverOptions().clock);
+  if (ownsData) options.data = MakeScratchFolder();
+  Launch(*clock);
+}
+
+Driver::~Driver() {
+  game.reset();
+  std::error_code ignored;
+  if (ownsData) std::filesystem::remove_all(options.data, ignored);
+}
+
+void Driver::Launch(ZonedTime clock) {
+  game = std::make_unique<Game>(GameOptions{
+      .application = {.dataFolder = options.data, .seed = options.seed++, .clock = clock, .screen = options.size},
+      .platform = {.settingsFile = options.settings, .remoteFile = options.remote, .scripted = true},
+      .language = options.language,
+  });
+  Step();
+}
+
+void Driver::Restart() {
+  const ZonedTime now{WallClock::LocalNow(), WallClock::ZoneOffset()};
+  game.reset();
+  Launch(now);
+}
+
+void Driver::Step(int frames) {
+  for (; frames > 0; --frames) {
+    // A real server takes real time, so frames do too while it is being asked.
+    if (Http::Get().PendingCount() > 0) Http::Get().Wait(kFrame);
+    game->application.Step(kFrame);
+  }
+}
+
+void Driver::Wait(double seconds) { Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - 1e-6, 0.0, 1e9)))); }
+
+bool Driver::StepUntil(const std::function<bool()>& condition, double limit) {
+  for (double waited = 0; !condition(); waited += kFrame) {
+    if (waited >= limit) return false;
+    Step();
+  }
+  return true;
+}
+
+void Driver::Until(std::string_view what, double limit) {
+  if (StepUntil([&] { return SceneName() == what || Sees(what); }, limit)) return;
+  throw Error("\"{}\" did not appear in {} s; the scene is \"{}\"", what, limit, SceneName());
+}
+
+void Driver::Until(const std::function<bool()>& condition, double limit) {
+  if (!StepUntil(condition, limit)) throw Error("waited {} s in vain; the scene is \"{}\"", limit, SceneName());
+}
+
+void Driver::Skip(double seconds) { WallClock::Get().Skip(seconds); }
+
+void Driver::Push(const InputEvent& event) {
+  game->application.Push(event);
+  Step();
+}
+
+void Driver::Point(PointerEvent::Phase phase, Vec2 world) {
+  Push(PointerEvent{.phase = phase, .pixel = Screen::ToPixels().Apply(world)});
+}
+
+void Driver::Tap(std::string_view what) {
+  const std::optional<Sight> target = FindTarget(what);
+  if (!target) throw Error("no tap reaches \"{}\" in \"{}\"", what, SceneName());
+  TapAt(target->point);
+}
+
+void Driver::TapWhenReady(std::string_view what, double limit) {
+  // It must stand still, or it may slip from under the finger.
+  std::optional<Rect> last;
+  const auto isSteady = [&] {
+    const std::optional<Sight> target = FindTarget(what);
+    const auto before = std::exchange(last, target ? std::optional(target->rect) : std::nullopt);
+    return before && last && Distance(before->min, last->min) < 2;
+  };
+  StepUntil(isSteady, limit);
+  Tap(what);
+}
+
+void Driver::TapAt(Vec2 world) {
+  Point(PointerEvent::Phase::Down, world);
+  Point(PointerEvent::Phase::Up, world);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  Point(PointerEvent::Phase::Down, from);
+  for (int i = 1; i <= kDragFrames; ++i) Point(PointerEvent::Phase::Move, Lerp(from, to, 1.f * i / kDragFrames));
+  Point(PointerEvent::Phase::Up, to);
+}
+
+void Driver::Back() {
+  Push(KeyEvent{Key::Back, true});
+  Push(KeyEvent{Key::Back, false});
+}
+
+void Driver::Type(std::string text) { Push(TextEvent{std::move(text)}); }
+
+void Driver::Start() {
+  Until("Login");
+  TapWhenReady("Play");
+  Until([this] { return SceneName() != "Login" && SceneName() != "Loading" && !Sees("Loading"); });
+}
+
+}  // namespace pan::lab

@@ -1,0 +1,26 @@
+/// `panmelody-lab gallery`: a picture of every scene and panel. Each feature's pictures are in gallery/.
+#pragma once
+
+#include "engine/data/value.h"
+#include "lab/catalogue.h"
+#include "lab/driver.h"
+
+namespace pan::lab {
+
+struct GalleryPicture {
+  std::function<void(Driver&)> arrange;
+};
+
+/// `GALLERY("menu/settings") { ... }`. The body has a `driver` on a game just launched, and leaves it showing the
+/// thing with plausible data. A picture for each row of a table comes from `Catalogue<GalleryPicture>::Add`.
+#define GALLERY(name) LAB_ENTRY(::pan::lab::GalleryPicture, name, void, ::pan::lab::Driver& driver)
+
+/// Replaces the scenes with a plain backdrop, and returns its canvas.
+Node& ShowBackdrop(Driver& driver);
+/// A copy of a template on that backdrop, once it has had time to appear.
+Node& ShowTemplate(Driver& driver, std::string name);
+
+/// Draws the pictures whose names contain `only` into `folder`.
+Value DrawGallery(const std::filesystem::path& folder, const DriverOptions& options, std::string_view only);
+
+}  // namespace pan::lab

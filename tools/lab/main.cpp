@@ -1,0 +1,91 @@
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <iostream>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/data/json.h"
+#include "lab/bench.h"
+#include "lab/commands.h"
+#include "lab/content.h"
+#include "lab/gallery.h"
+
+namespace pan::lab {
+namespace {
+
+/// The subcommands and their options. Parsing leaves in `run` the one that was asked for.
+class CommandLine : public CLI::App {
+ public:
+  CommandLine() : CLI::App("Runs PanMelody headless, for its developers", "panmelody-lab") {
+    require_subcommand(1);
+
+    CLI::App& drive = Add("drive", "Play commands from standard input", [&] { return Drive(game, std::cin, std::cout); });
+    AddLooks(drive);
+    drive.add_option("--data", game.data, "The folder for the saved game");
+    drive.add_option("--settings", game.settings, "The settings file");
+    drive.add_option("--remote", game.remote, "A JSON object that stands for remote configuration");
+    drive.add_option("--seed", game.seed, "The seed of all randomness");
+    drive.add_option("--clock", game.clock, "The wall time at launch")->capture_default_str();
+
+    AddOnly(Add("content", "Check every shipped asset", [&] { return CheckContent(only); }));
+
+    CLI::App& gallery = Add("gallery", "Draw every scene and panel", [&] { return DrawGallery(folder, game, only); });
+    gallery.add_option("DIR", folder, "Where the pictures go")->required();
+    AddLooks(gallery);
+    AddOnly(gallery);
+
+    AddOnly(Add("bench", "Measure the performance figures", [&] { return RunBench(only); }));
+  }
+
+  std::function<Value()> run;
+
+ private:
+  CLI::App& Add(std::string name, std::string help, std::function<Value()> work) {
+    return *add_subcommand(std::move(name), std::move(help))->callback([this, work] { run = work; });
+  }
+
+  void AddOnly(CLI::App& command) { command.add_option("--only", only, "Just those whose names contain this"); }
+
+  void AddLooks(CLI::App& command) {
+    command.add_option("--language", game.language, "A language's name, such as English");
+    const auto setSize = [this](const std::string& text) {
+      constexpr int kLargestSide = 8192;
+      const std::vector<std::string> sides = Split(text, 'x');
+      const int width = ParseNumber<int>(sides.front()).value_or(0);
+      const int height = ParseNumber<int>(sides.back()).value_or(0);
+      if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+        throw CLI::ValidationError("--size", "expected a size like 1280x720");
+      }
+      game.size = {width, height};
+    };
+    command.add_option_function<std::string>("--size", setSize, "The screen's size in pixels, WxH");
+  }
+
+  DriverOptions game;
+  std::filesystem::path folder;
+  std::string only;
+};
+
+}  // namespace
+}  // namespace pan::lab
+
+int main(int argc, char** argv) {
+  using namespace pan;
+  lab::CommandLine commandLine;
+  CLI11_PARSE(commandLine, argc, argv);
+
+  static std::atomic<int> loggedErrors = 0;
+  Log::Redirect([](Log::Level level, std::string_view line) {
+    loggedErrors += level == Log::Level::Error;
+    if (level != Log::Level::Info) Log::Print(level, line);
+  });
+
+  Value summary = Value::Map({{"ok", false}});
+  Guarded([&] { summary = commandLine.run(); });
+  if (loggedErrors > 0) {
+    summary.Set("ok", false);
+    summary.Set("loggedErrors", loggedErrors.load());
+  }
+  std::cout << WriteJson(summary) << std::endl;
+  return summary["ok"].AsBool() ? 0 : 1;
+}
