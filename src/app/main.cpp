@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <random>

@@ -6,8 +6,6 @@
 
 namespace pan {
 
-void WireGame(Application&) {
-  Template("LongLived").Instantiate(Scenes::Get().Lasting().Root());
-}
+void WireGame(Application&) { Template("LongLived").Instantiate(Scenes::Get().Lasting().Root()); }
 
 }  // namespace pan

@@ -20,10 +20,10 @@ class Catalogue {
 }  // namespace pan::lab
 
 /// Declares a function with that result and those parameters, whose body follows, and adds it to a catalogue.
-#define LAB_ENTRY(Entry, name, Result, ...)                                                                 \
-  static Result LAB_NUMBERED(LabEntry)(__VA_ARGS__);                                                        \
-  [[maybe_unused]] static const bool LAB_NUMBERED(kLabEntry) =                                              \
-      ::pan::lab::Catalogue<Entry>::Add(name, Entry{LAB_NUMBERED(LabEntry)});                               \
+#define LAB_ENTRY(Entry, name, Result, ...)                                   \
+  static Result LAB_NUMBERED(LabEntry)(__VA_ARGS__);                          \
+  [[maybe_unused]] static const bool LAB_NUMBERED(kLabEntry) =                \
+      ::pan::lab::Catalogue<Entry>::Add(name, Entry{LAB_NUMBERED(LabEntry)}); \
   static Result LAB_NUMBERED(LabEntry)(__VA_ARGS__)
 #define LAB_NUMBERED(name) LAB_JOIN(name, __LINE__)
 #define LAB_JOIN(a, b) LAB_PASTE(a, b)

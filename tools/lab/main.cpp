@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <atomic>
 #include <iostream>
 
@@ -19,7 +20,8 @@ class CommandLine : public CLI::App {
   CommandLine() : CLI::App("Runs PanMelody headless, for its developers", "panmelody-lab") {
     require_subcommand(1);
 
-    CLI::App& drive = Add("drive", "Play commands from standard input", [&] { return Drive(game, std::cin, std::cout); });
+    CLI::App& drive =
+        Add("drive", "Play commands from standard input", [&] { return Drive(game, std::cin, std::cout); });
     AddLooks(drive);
     drive.add_option("--data", game.data, "The folder for the saved game");
     drive.add_option("--settings", game.settings, "The settings file");
