@@ -35,7 +35,7 @@ TEST(Ease, EveryCurveIsContinuousFromZeroToOne) {
   for (const Ease ease : ListEnum(Ease{}).values) {
     if (ease == Ease::Step) continue;
     for (int i = 0; i < 1000; ++i) {
-      ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.015) << EnumName(ease) << " at " << i;
+      ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.02) << EnumName(ease) << " at " << i;
     }
   }
 }

@@ -2,7 +2,7 @@
 
 namespace pan::lab {
 
-GALLERY("kit/KitLevelShowcase") { ShowTemplate(driver, "KitLevelShowcase"); }
-GALLERY("kit/KitWidgetShowcase") { ShowTemplate(driver, "KitWidgetShowcase"); }
+GALLERY("kit/level") { ShowTemplate(driver, "KitLevelShowcase"); }
+GALLERY("kit/widgets") { ShowTemplate(driver, "KitWidgetShowcase"); }
 
 }  // namespace pan::lab
