@@ -1,0 +1,145 @@
+#include "engine/render/draw/compositor.h"
+#include "engine/render/image.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/pixels.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
+#include "support/stage.h"
+
+namespace pan {
+namespace {
+
+/// Red on the left and blue on the right, 40 x 20.
+Picture Flag() {
+  Bitmap bitmap(40, 20, kBlue);
+  for (int y = 0; y < bitmap.Height(); ++y) std::fill_n(bitmap.Row(y), 20, ToPixel(kRed));
+  return Picture(std::move(bitmap));
+}
+
+class DrawingTest : public StageTest {
+ protected:
+  /// An image of the flag with these attributes, in a frame of 100 x 100.
+  Bitmap ShootFlag(std::string_view attributes) {
+    Node& root = Show(fmt::format("<Node name='Frame' size='100 100'><Image name='It' {}/></Node>", attributes));
+    root.At("It").Require<Image>().picture = Flag();
+    return Renderer::Get().Capture(root.At("Frame"));
+  }
+};
+
+TEST_F(DrawingTest, ImagesArePlacedFittedFilledAndColoured) {
+  struct Probe {
+    int x;
+    int y;
+    Color color;
+  };
+  const std::pair<const char*, std::vector<Probe>> cases[] = {
+      {"y='30'", {{30, 10, kRed}, {69, 29, kBlue}, {29, 10, kClear}, {69, 30, kClear}}},
+      {"scale='-1 1'", {{30, 50, kBlue}, {69, 50, kRed}}},
+      {"rotation='90'", {{50, 35, kBlue}, {50, 65, kRed}, {35, 50, kClear}}},
+      {"size='80 80'", {{10, 30, kRed}, {10, 29, kClear}}},
+      {"size='80 0'", {{10, 30, kRed}, {10, 29, kClear}}},
+      {"size='80 80' fit='stretch'", {{10, 10, kRed}, {89, 89, kBlue}}},
+      {"size='80 80' fit='cover'", {{10, 10, kRed}, {9, 10, kClear}}},
+      {"size='70 80' fit='tile'", {{20, 80, kRed}, {40, 80, kBlue}, {60, 80, kRed}, {84, 80, kBlue}, {85, 80, kClear}}},
+      {"fill='0.25'", {{39, 50, kRed}, {40, 50, kClear}}},
+      {"fill='0.25' fillMode='left'", {{60, 50, kBlue}, {59, 50, kClear}}},
+      {"fill='0.25' fillMode='up'", {{35, 55, kRed}, {35, 54, kClear}}},
+      {"fill='0.25' fillMode='down'", {{35, 44, kRed}, {35, 45, kClear}}},
+      {"fill='0.25' fillMode='radial'", {{69, 40, kBlue}, {60, 55, kClear}, {45, 45, kClear}}},
+      {"fill='0.75' fillMode='radial'", {{69, 59, kBlue}, {30, 59, kRed}, {45, 45, kClear}}},
+      {"color='#808080' alpha='0.5'", {{35, 50, {0.5f, 0, 0, 0.5f}}}},
+      {"grey='1'", {{35, 50, {0.3f, 0.3f, 0.3f, 1}}}},
+  };
+  for (const auto& [attributes, probes] : cases) {
+    const Bitmap shot = ShootFlag(attributes);
+    for (const auto& [x, y, color] : probes) {
+      EXPECT_THAT(shot.At(x, y), LooksLike(color)) << attributes << " at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(DrawingTest, MasksCutAndNearerThingsBlendOverFartherOnes) {
+  Node& root = Show(R"(<Node name="Frame" size="100 100">
+    <Fill size="10 10" color="#0000ff80" z="-1"/>
+    <Node size="20 30" mask="true"><Fill size="100 100" color="#ff0000"/></Node>
+  </Node>)");
+  const Bitmap shot = Renderer::Get().Capture(root.At("Frame"));
+  EXPECT_EQ(CountPixels(shot, kRed), 20 * 30 - 10 * 10);
+  EXPECT_EQ(CountPixels(shot, {0.5f, 0, 0.5f, 1}), 10 * 10);
+}
+
+TEST_F(DrawingTest, PatchesMeetWithoutGapOrOverlap) {
+  for (const char* pose : {"", "x='0.5' y='0.5'", "rotation='33'", "scale='1.37 0.9'", "fill='0.99' fillMode='radial'"}) {
+    Node& root = Show(fmt::format(R"(<Node name="Frame" size="21 21">
+      <Image picture="kit/frames:solid" size="33 37" alpha="0.5" {}/></Node>)", pose));
+    const Bitmap shot = Renderer::Get().Capture(root.At("Frame"));
+    for (int y = 11; y < 21; ++y) {
+      for (int x = 0; x < 21; ++x) ASSERT_NEAR(shot.At(x, y).a, 0.5, 0.02) << pose << " at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(DrawingTest, NineSlicedCornersKeepTheirSize) {
+  const auto corner = [&](const char* size) {
+    Node& root = Show(fmt::format(R"(<Node name="Frame" size="28 28">
+      <Image picture="kit/frames:rounded" size="{}" anchor="TopLeft" pivot="TopLeft"/></Node>)", size));
+    return Renderer::Get().Capture(root.At("Frame"), 2);
+  };
+  EXPECT_GT(CountPixels(corner("80 80"), kClear), 0);
+  EXPECT_TRUE(corner("80 80") == corner("500 133"));
+}
+
+TEST_F(DrawingTest, AnimatedScaleReusesRastersAndComesToRestSharp) {
+  Screen::Get().Resize({640, 360});
+  Renderer& renderer = Renderer::Get();
+  Node& coin = Show("<Image name='Coin' picture='kit/icons:gold'/>").At("Coin");
+  EXPECT_EQ(renderer.Textures().PaintCount(), 0);
+  for (int i = 0; i < 100; ++i) {
+    coin.scale = Vec2::All(0.7f + 0.013f * i);
+    renderer.NextFrame();
+  }
+  EXPECT_LE(renderer.Textures().PaintCount(), 4);
+  Bitmap resting;
+  Composite(renderer.NextFrame(), resting);
+  EXPECT_TRUE(resting == renderer.Screenshot());
+}
+
+TEST_F(DrawingTest, AbsurdTransformsAreHarmless) {
+  Screen::Get().Resize({64, 36});
+  Node& root = Show("<Image name='It'/>");
+  Node& node = root.At("It");
+  node.Require<Image>().picture = Flag();
+  for (const float value : {0.f, 1e-30f, 1e-3f, -1e6f, 1e18f, 1e38f, INFINITY, NAN}) {
+    for (Vec2* property : {&node.scale, &node.position, &node.size}) {
+      const Vec2 before = std::exchange(*property, {value, 1});
+      Bitmap frame;
+      Composite(Renderer::Get().NextFrame(), frame);
+      EXPECT_EQ(frame.At(32, 18).a, 1) << value;
+      *property = before;
+    }
+  }
+}
+
+TEST_F(DrawingTest, ParticlesFlyOnTheirClockAndCleanUp) {
+  Node& root = Show(R"(<Node name="Frame" size="400 400">
+    <ParticleSystem name="Burst" burst="1" speed="200" angle="0" gravity="400" destroyWhenDone="true"/>
+    <ParticleSystem name="Stream" rate="20" life="0.5" clock="real"/>
+  </Node>)");
+  const Ref<ParticleSystem> burst = root.At("Burst").Get<ParticleSystem>();
+  auto& stream = root.At("Stream").Require<ParticleSystem>();
+  burst->pictures = {Picture(Bitmap(20, 20, kGreen))};
+  Run(0.45);
+  Time::SetScale(0);
+  Run(2);
+  EXPECT_THAT(Renderer::Get().Capture(root.At("Frame")).At(290, 240), LooksLike(kGreen));
+  EXPECT_NEAR(stream.ParticleCount(), 10, 1);
+
+  Time::SetScale(1);
+  stream.Stop();
+  Run(0.7);
+  EXPECT_FALSE(stream.IsPlaying());
+  EXPECT_FALSE(burst);
+}
+
+}  // namespace
+}  // namespace pan
