@@ -56,6 +56,7 @@ Window::Window(const Options& options) : window(Open(options), SDL_DestroyWindow
   if (options.drawing == Drawing::GraphicsCard || (options.drawing == Drawing::Automatic && HasGraphicsCard())) {
     presenter = Presenter::OnGraphicsCard(window.get());
   }
+  if (!presenter && options.drawing == Drawing::GraphicsCard) throw Error("no accelerated drawing: {}", SDL_GetError());
   if (!presenter) presenter = Presenter::OnProcessor(window.get());
   SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
   if (options.icon) SetIcon(options.icon);

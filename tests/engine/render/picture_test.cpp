@@ -57,7 +57,7 @@ TEST_F(PictureTest, BoxesAreUprightAndNamesAreInterned) {
   EXPECT_EQ(pot.Box(), (Rect{{-10, -10}, {20, 40}}));
   EXPECT_EQ(pot.Slice(), (Insets{1, 2, 3, 4}));
   EXPECT_EQ(pot, Picture(library.Get("pot")));
-  for (const std::string& name : {"pan", "pot:lid", "pot:", "../pot"}) EXPECT_THROW(library.Get(name), Error) << name;
+  for (const char* name : {"pan", "pot:lid", "pot:", "../pot"}) EXPECT_THROW(library.Get(name), Error) << name;
 }
 
 TEST_F(PictureTest, CheckNamesTheFileAndLineOfEachFault) {

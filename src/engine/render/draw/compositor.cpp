@@ -11,7 +11,7 @@ using lanes::Pixels;
 
 /// The frame is drawn in bands that stay in the processor's cache while everything is blended into them.
 constexpr int kBandHeight = 48;
-constexpr int kPixelsPerThread = 500'000;
+constexpr int kPixelsPerThread = 300'000;
 constexpr int kMaxThreads = 6;
 constexpr uint32_t kWhite = 0xffffffff;
 constexpr int kFractionBits = 16;
@@ -19,19 +19,18 @@ constexpr int kFractionBits = 16;
 /// The first pixel whose centre is at or beyond `edge`.
 int FirstPixelFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
-/// Blends `count` pixels over `to`; `fetch(i, n)` gives the `n` of them that start at `i`.
-template <class Fetch>
-void Blend(uint32_t* to, int count, uint32_t tint, const Fetch& fetch) {
+/// Blends `count` pixels over `to`. `next(n)` gives the next `n` of them, which is four except at the end.
+template <class Source>
+void Blend(uint32_t* to, int count, uint32_t tint, Source next) {
   const lanes::Channels bytes = lanes::Unpack(Pixels{} + tint);
   const lanes::Channels weights{lanes::ToWeight(bytes.even), lanes::ToWeight(bytes.odd)};
-  const auto tinted = [&](Pixels source) {
-    return tint == kWhite ? source : lanes::Pack(lanes::Multiply(lanes::Unpack(source), weights));
-  };
-  int i = 0;
-  for (; i + lanes::kCount <= count; i += lanes::kCount) {
-    lanes::Store(to + i, lanes::Over(tinted(fetch(i, lanes::kCount)), lanes::Load(to + i)));
+  for (; count > 0; count -= lanes::kCount, to += lanes::kCount) {
+    const int n = std::min(count, lanes::kCount);
+    Pixels source = next(n);
+    if (lanes::IsClear(source)) continue;
+    if (tint != kWhite) source = lanes::Pack(lanes::Multiply(lanes::Unpack(source), weights));
+    lanes::Store(to, lanes::Over(source, lanes::Load(to, n)), n);
   }
-  for (; i < count; ++i) to[i] = lanes::Over(tinted(fetch(i, 1)), Pixels{to[i]})[0];
 }
 
 /// Reads a texture along a line with bilinear filtering; beyond its edges the outermost texels go on.
@@ -40,45 +39,48 @@ class Sampler {
   Sampler(const Bitmap& bitmap, Vec2 start, Vec2 step)
       : texels(bitmap.Row(0)),
         width(bitmap.Width()),
-        height(bitmap.Height()),
-        u(ToFixed(start.x - 0.5f)),
-        v(ToFixed(start.y - 0.5f)),
-        du(ToFixed(step.x)),
-        dv(ToFixed(step.y)) {}
+        lastX(((bitmap.Width() - 1) << kFractionBits) - 1),
+        lastY(((bitmap.Height() - 1) << kFractionBits) - 1),
+        x(ToFixed(start.x - 0.5f) + Pixels{0, 1, 2, 3} * ToFixed(step.x)),
+        y(ToFixed(start.y - 0.5f) + Pixels{0, 1, 2, 3} * ToFixed(step.y)),
+        strideX(ToFixed(step.x) * lanes::kCount),
+        strideY(ToFixed(step.y) * lanes::kCount) {}
 
-  Pixels operator()(int first, int) const {
-    const Pixels steps = Pixels{0, 1, 2, 3} + static_cast<uint32_t>(first);
-    const Pixels x = Clamp(u + steps * du, width);
-    const Pixels y = Clamp(v + steps * dv, height);
-    const Pixels column = x >> kFractionBits;
-    const Pixels row = y >> kFractionBits;
-    const Pixels above = row * width + column;
-    const Pixels right = Pixels(column + 1 < width) & 1;
-    const Pixels below = above + (Pixels(row + 1 < height) & width);
-    const lanes::Wide across = lanes::Spread(x >> 8 & 0xff);
-    return lanes::Pack(lanes::Mix(lanes::Mix(Gather(above), Gather(above + right), across),
-                                  lanes::Mix(Gather(below), Gather(below + right), across),
-                                  lanes::Spread(y >> 8 & 0xff)));
+  /// The next four pixels.
+  [[gnu::always_inline]] Pixels operator()(int) {
+    const Pixels u = Clamp(std::exchange(x, x + strideX), lastX);
+    const Pixels v = Clamp(std::exchange(y, y + strideY), lastY);
+    const Pixels at = (v >> kFractionBits) * width + (u >> kFractionBits);
+    const auto [aboveLeft, aboveRight] = lanes::GatherPairs(texels, at);
+    const auto [belowLeft, belowRight] = lanes::GatherPairs(texels + width, at);
+    if (lanes::IsClear(aboveLeft | aboveRight | belowLeft | belowRight)) return Pixels{};
+    const lanes::Wide across = lanes::Spread(u >> 8 & 0xff);
+    const lanes::Channels above = lanes::Mix(lanes::Unpack(aboveLeft), lanes::Unpack(aboveRight), across);
+    const lanes::Channels below = lanes::Mix(lanes::Unpack(belowLeft), lanes::Unpack(belowRight), across);
+    return lanes::Pack(lanes::Mix(above, below, lanes::Spread(v >> 8 & 0xff)));
   }
 
  private:
   /// Two's complement in an unsigned number, where running past the end merely wraps.
-  static uint32_t ToFixed(float value) { return static_cast<uint32_t>(std::lrint(value * (1 << kFractionBits))); }
+  static uint32_t ToFixed(float value) {
+    constexpr float kLimit = 2 * Bitmap::kMaxSide;
+    return static_cast<uint32_t>(static_cast<int64_t>(std::clamp(value, -kLimit, kLimit) * (1 << kFractionBits)));
+  }
 
-  static Pixels Clamp(Pixels fixed, uint32_t size) {
-    const lanes::Ints last = lanes::Ints{} + static_cast<int>((size - 1) << kFractionBits);
+  static Pixels Clamp(Pixels fixed, int last) {
     const lanes::Ints positive = lanes::Ints(fixed) & (lanes::Ints(fixed) > 0);
     return Pixels(positive < last ? positive : last);
   }
 
-  lanes::Channels Gather(Pixels at) const {
-    return lanes::Unpack(Pixels{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]});
-  }
-
   const uint32_t* texels;
-  uint32_t width, height;
-  uint32_t u, v;
-  uint32_t du, dv;
+  uint32_t width;
+  /// Just short of the last column and row, so that there is always a neighbour to read.
+  int lastX;
+  int lastY;
+  Pixels x;
+  Pixels y;
+  uint32_t strideX;
+  uint32_t strideY;
 };
 
 /// Draws one item, a row at a time.
@@ -128,7 +130,7 @@ class ItemRaster {
   }
 
   void FillRow(uint32_t* to, int count) const {
-    Blend(to, count, kWhite, [color = Pixels{} + tint](int, int) { return color; });
+    Blend(to, count, kWhite, [color = Pixels{} + tint](int) { return color; });
   }
 
   /// One texel a pixel, which is how everything at rest is drawn.
@@ -147,7 +149,7 @@ class ItemRaster {
         std::copy_n(from, count, to + (start - shift));
       } else {
         Blend(to + (start - shift), count, tint,
-              [from](int i, int n) { return n == 1 ? Pixels{from[i]} : lanes::Load(from + i); });
+              [from](int n) mutable { return lanes::Load(std::exchange(from, from + n), n); });
       }
     };
     put(run.start, run.opaqueStart, false);

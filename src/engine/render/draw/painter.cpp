@@ -13,6 +13,7 @@ constexpr float kMaxTexturePixels = 16e6f;
 constexpr float kOvershoot = 1.15f;
 constexpr float kSmallestOctave = -2;
 constexpr float kFaintest = 0.5f / 255;
+constexpr float kSliceMargin = 1.5f;
 constexpr int kMaxTiles = 10'000;
 
 /// Octaves below the natural size, half octaves above it, where memory grows fast.
@@ -26,19 +27,26 @@ int WholePixels(float length) { return std::max(static_cast<int>(std::ceil(lengt
 
 Vec2 SizeOf(const Texture& texture) { return {texture.bitmap.Width(), texture.bitmap.Height()}; }
 
-/// Where the three slices of one axis begin and end, on the plate and in the texture.
-struct Cuts {
-  std::array<float, 4> plate;
-  std::array<float, 4> texels;
+/// One of the three slices of an axis: where it begins and ends on the plate, and in the texture.
+struct Slice {
+  float from;
+  float to;
+  float texelFrom;
+  float texelTo;
 };
 
 /// `before` and `after` are the borders as fractions of the picture, which is `natural` pixels long on the plate.
-Cuts CutAxis(float before, float after, float natural, float plateLength, float textureLength) {
-  const float first = std::round(before * textureLength);
-  const float last = std::min(std::round(after * textureLength), textureLength - first);
-  const bool exact = std::abs(natural - textureLength) < 1;
-  const float scale = std::min(exact ? 1 : natural / textureLength, plateLength / std::max(first + last, 1.f));
-  return {{0, first * scale, plateLength - last * scale, plateLength}, {0, first, textureLength - last, textureLength}};
+std::array<Slice, 3> CutAxis(float before, float after, float natural, float length, float texels) {
+  const float first = std::round(before * texels);
+  const float last = std::min(std::round(after * texels), texels - first);
+  const bool exact = std::abs(natural - texels) < 1;
+  const float scale = std::min(exact ? 1 : natural / texels, length / std::max(first + last, 1.f));
+  // Stretching would smear whatever filtering picks up from the borders, so the middle keeps clear of them.
+  const float middle = texels - first - last;
+  const float margin = length > texels * scale + 1 ? std::min(kSliceMargin, middle / 2) : 0;
+  return {{{0, first * scale, 0, first},
+           {first * scale, length - last * scale, first + (first > 0) * margin, texels - last - (last > 0) * margin},
+           {length - last * scale, length, texels - last, texels}}};
 }
 
 }  // namespace
@@ -87,12 +95,11 @@ void Painter::NineSlice(const PictureSource& picture, const Rect& rect) const {
   const float squeeze = std::min({1.f, rect.Size().x / needed.x, rect.Size().y / needed.y});
   const Vec2 natural = size * Scale() * squeeze;
   const Plate plate = PlateOf(rect);
-  const Cuts x = CutAxis(borders.left / size.x, borders.right / size.x, natural.x, plate.size.x, texels.x);
-  const Cuts y = CutAxis(borders.top / size.y, borders.bottom / size.y, natural.y, plate.size.y, texels.y);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      AddPatch(plate, {{x.plate[column], y.plate[row]}, {x.plate[column + 1], y.plate[row + 1]}}, texture,
-               {{x.texels[column], y.texels[row]}, {x.texels[column + 1], y.texels[row + 1]}});
+  const auto columns = CutAxis(borders.left / size.x, borders.right / size.x, natural.x, plate.size.x, texels.x);
+  const auto rows = CutAxis(borders.top / size.y, borders.bottom / size.y, natural.y, plate.size.y, texels.y);
+  for (const Slice& y : rows) {
+    for (const Slice& x : columns) {
+      AddPatch(plate, {{x.from, y.from}, {x.to, y.to}}, texture, {{x.texelFrom, y.texelFrom}, {x.texelTo, y.texelTo}});
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace pan::lanes {
 
@@ -10,6 +11,7 @@ constexpr int kCount = 4;
 
 using Pixels = uint32_t __attribute__((vector_size(16)));
 using Ints = int32_t __attribute__((vector_size(16)));
+using Halves = uint64_t __attribute__((vector_size(16)));
 /// Two channels of each pixel, with room to multiply them by a weight from 0 to 256.
 using Wide = uint16_t __attribute__((vector_size(16)));
 
@@ -19,12 +21,37 @@ struct Channels {
   Wide odd;
 };
 
-inline Pixels Load(const uint32_t* from) {
+/// The first `count` pixels, from one to four; the other lanes hold copies.
+inline Pixels Load(const uint32_t* from, int count) {
+  if (count < kCount) return Pixels{from[0], from[count > 1], from[count - 1], from[0]};
   Pixels pixels;
   std::memcpy(&pixels, from, sizeof pixels);
   return pixels;
 }
-inline void Store(uint32_t* to, Pixels pixels) { std::memcpy(to, &pixels, sizeof pixels); }
+
+inline void Store(uint32_t* to, Pixels pixels, int count) {
+  if (count == kCount) {
+    std::memcpy(to, &pixels, sizeof pixels);
+    return;
+  }
+  to[0] = pixels[0];
+  if (count > 1) to[1] = pixels[1];
+  if (count > 2) to[2] = pixels[2];
+}
+
+/// The pixels at four places, and their neighbours to the right.
+inline std::pair<Pixels, Pixels> GatherPairs(const uint32_t* from, Pixels at) {
+  const auto pair = [&](int lane) {
+    uint64_t both;
+    std::memcpy(&both, from + at[lane], sizeof both);
+    return both;
+  };
+  const auto first = Pixels(Halves{pair(0), pair(1)});
+  const auto second = Pixels(Halves{pair(2), pair(3)});
+  return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+}
+
+inline bool IsClear(Pixels pixels) { return (Halves(pixels)[0] | Halves(pixels)[1]) == 0; }
 
 inline Channels Unpack(Pixels pixels) { return {Wide(pixels) & 0xff, Wide(pixels) >> 8}; }
 inline Pixels Pack(Channels channels) { return Pixels(channels.even | channels.odd << 8); }

@@ -38,6 +38,7 @@ Color Greyed(Color color, float amount) {
 }
 
 std::shared_ptr<const Texture> TextureCache::Get(const PictureSource& source, PixelSize size, float grey) {
+  size = {std::max(size.width, Texture::kLeastSide), std::max(size.height, Texture::kLeastSide)};
   const int greyStep = static_cast<int>(std::lround(Clamp01(grey) * kGreySteps));
   Entry& entry = entries[{&source, size.width, size.height, greyStep}];
   if (entry.source.expired()) {

@@ -13,6 +13,9 @@ namespace pan {
 
 /// A picture rasterised at one size.
 struct Texture {
+  /// Filtering reads texels in squares of four.
+  static constexpr int kLeastSide = 2;
+
   /// What one row holds, so that drawing can skip the empty ends and copy the solid middle.
   struct Run {
     int start = 0;

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kFamilies = "M PLUS 2,Noto Sans,Noto Sans CJK SC,Noto Sans CJK KR";
 constexpr const char* kChineseFamily = "Noto Sans CJK SC";
 constexpr float kUnitsPerEm = Shaper::kFontSize * PANGO_SCALE;
+constexpr float kEmsPerWeight = 0.015f / 200;
 constexpr float kWidestLine = 10'000;
 
 /// Fonts are the machine's, not a run's: they are found once, when the first text is laid out.
@@ -44,12 +45,18 @@ void UseChineseFamily(PangoLayout* layout, const std::string& text) {
   pango_layout_set_attributes(layout, attributes.get());
 }
 
-void AddRun(Shaper::Line& line, const PangoGlyphItem& run) {
+int WeightOf(PangoFont* font) {
+  const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+  return pango_font_description_get_weight(description.get());
+}
+
+void AddRun(Shaper::Line& line, const PangoGlyphItem& run, int weight) {
   PangoFont* runFont = run.item->analysis.font;
   if (!runFont) return;
   const std::shared_ptr<cairo_scaled_font_t> font(
       cairo_scaled_font_reference(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(runFont))),
       cairo_scaled_font_destroy);
+  const float thickening = std::max(weight - WeightOf(runFont), 0) * kEmsPerWeight;
   for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
     const PangoGlyphInfo& info = run.glyphs->glyphs[i];
     const Vec2 offset = Vec2{info.geometry.x_offset, info.geometry.y_offset} / kUnitsPerEm;
@@ -57,7 +64,7 @@ void AddRun(Shaper::Line& line, const PangoGlyphItem& run) {
       // A font's first glyph is its sign for a missing one.
       const unsigned index = info.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : info.glyph;
       const size_t byte = run.item->offset + run.glyphs->log_clusters[i];
-      line.glyphs.push_back({font, index, offset + Vec2{line.width, 0}, byte});
+      line.glyphs.push_back({font, index, offset + Vec2{line.width, 0}, byte, thickening});
     }
     line.width += info.geometry.width / kUnitsPerEm;
   }
@@ -65,7 +72,7 @@ void AddRun(Shaper::Line& line, const PangoGlyphItem& run) {
 
 }  // namespace
 
-Shaper::Shaper(const std::string& text, int weight, bool japanese) : layout(pango_layout_new(Context())) {
+Shaper::Shaper(const std::string& text, int weight, bool japanese) : weight(weight), layout(pango_layout_new(Context())) {
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), kFamilies);
   pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
@@ -92,7 +99,7 @@ std::vector<Shaper::Line> Shaper::Lines() const {
   for (const GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
     Line& line = lines.emplace_back();
     for (const GSList* run = static_cast<PangoLayoutLine*>(item->data)->runs; run; run = run->next) {
-      AddRun(line, *static_cast<PangoGlyphItem*>(run->data));
+      AddRun(line, *static_cast<PangoGlyphItem*>(run->data), weight);
     }
   }
   return lines;

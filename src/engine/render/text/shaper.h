@@ -23,6 +23,8 @@ class Shaper {
     Vec2 position;
     /// Where its character starts in the text.
     size_t byte = 0;
+    /// How much to thicken it on every side, when its family has nothing as heavy as was asked for.
+    float thickening = 0;
   };
   struct Line {
     std::vector<Glyph> glyphs;
@@ -44,6 +46,7 @@ class Shaper {
   bool HasMissingGlyphs() const;
 
  private:
+  int weight;
   Owned<PangoLayout, g_object_unref> layout;
 };
 

@@ -114,6 +114,7 @@ class GlyphBlock final : public TextBlock {
     cairo_t* canvas = owner.get();
     cairo_scale(canvas, target.Width() / box.Size().x, target.Height() / box.Size().y);
     cairo_translate(canvas, -box.min.x, box.max.y);
+    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
     if (outline > 0) {
       for (const Mark& mark : marks) {
         Trace(canvas, mark.glyph);
@@ -121,13 +122,14 @@ class GlyphBlock final : public TextBlock {
       }
       SetColor(canvas, outlineColor);
       cairo_set_line_width(canvas, 2 * outline);
-      cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
       cairo_stroke(canvas);
     }
     for (const Mark& mark : marks) {
       Trace(canvas, mark.glyph);
       SetColor(canvas, mark.color);
-      cairo_fill(canvas);
+      cairo_fill_preserve(canvas);
+      cairo_set_line_width(canvas, 2 * mark.glyph.thickening * fontSize);
+      cairo_stroke(canvas);
     }
   }
 
