@@ -69,9 +69,11 @@ TEST_F(DrawingTest, MasksCutAndNearerThingsBlendOverFartherOnes) {
 }
 
 TEST_F(DrawingTest, PatchesMeetWithoutGapOrOverlap) {
-  for (const char* pose : {"", "x='0.5' y='0.5'", "rotation='33'", "scale='1.37 0.9'", "fill='0.99' fillMode='radial'"}) {
+  for (const char* pose :
+       {"", "x='0.5' y='0.5'", "rotation='33'", "scale='1.37 0.9'", "fill='0.99' fillMode='radial'"}) {
     Node& root = Show(fmt::format(R"(<Node name="Frame" size="21 21">
-      <Image picture="kit/frames:solid" size="33 37" alpha="0.5" {}/></Node>)", pose));
+      <Image picture="kit/frames:solid" size="33 37" alpha="0.5" {}/></Node>)",
+                                  pose));
     const Bitmap shot = Renderer::Get().Capture(root.At("Frame"));
     for (int y = 11; y < 21; ++y) {
       for (int x = 0; x < 21; ++x) ASSERT_NEAR(shot.At(x, y).a, 0.5, 0.02) << pose << " at " << x << ", " << y;
@@ -82,7 +84,8 @@ TEST_F(DrawingTest, PatchesMeetWithoutGapOrOverlap) {
 TEST_F(DrawingTest, NineSlicedCornersKeepTheirSize) {
   const auto corner = [&](const char* size) {
     Node& root = Show(fmt::format(R"(<Node name="Frame" size="28 28">
-      <Image picture="kit/frames:rounded" size="{}" anchor="TopLeft" pivot="TopLeft"/></Node>)", size));
+      <Image picture="kit/frames:rounded" size="{}" anchor="TopLeft" pivot="TopLeft"/></Node>)",
+                                  size));
     return Renderer::Get().Capture(root.At("Frame"), 2);
   };
   EXPECT_GT(CountPixels(corner("80 80"), kClear), 0);

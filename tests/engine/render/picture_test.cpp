@@ -64,8 +64,9 @@ TEST_F(PictureTest, CheckNamesTheFileAndLineOfEachFault) {
   Write("a.svg", "<svg viewBox='0 0 1 1'>\n<g>\n</svg>");
   Write("b.svg", "<svg viewBox='0 0 1 1'>\n<use href='#gone'/>\n<g class='wram'/>\n<g x='1' x='2'/></svg>");
   Write("c.svg", "<svg>\n<symbol id='x' viewBox='0 0 0 1'/>\n<symbol id='y' viewBox='0 0 4 4' data-slice='3'/></svg>");
-  EXPECT_THAT(library.Check(), testing::IsSupersetOf({HasSubstr("a.svg:3"), HasSubstr("b.svg:2"), HasSubstr("b.svg:3"),
-                                                      HasSubstr("b.svg:4"), HasSubstr("c.svg:2"), HasSubstr("c.svg:3")}));
+  EXPECT_THAT(library.Check(),
+              testing::IsSupersetOf({HasSubstr("a.svg:3"), HasSubstr("b.svg:2"), HasSubstr("b.svg:3"),
+                                     HasSubstr("b.svg:4"), HasSubstr("c.svg:2"), HasSubstr("c.svg:3")}));
 }
 
 TEST(BitmapTest, SurvivesPngAndRefusesWhatIsNoPicture) {

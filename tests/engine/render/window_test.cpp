@@ -68,7 +68,8 @@ TEST_F(WindowTest, ReportsClicksKeysWheelAndResizing) {
     if (const auto* key = std::get_if<KeyEvent>(&event); key && key->key == Key::Back) {
       seen.push_back(key->down ? "back down" : "back up");
     }
-    if (const auto* pointer = std::get_if<PointerEvent>(&event); pointer && pointer->phase != PointerEvent::Phase::Move) {
+    if (const auto* pointer = std::get_if<PointerEvent>(&event);
+        pointer && pointer->phase != PointerEvent::Phase::Move) {
       const bool down = pointer->phase == PointerEvent::Phase::Down;
       seen.push_back(fmt::format("{} {} {}", down ? "down" : "up", pointer->pixel.x, pointer->pixel.y));
     }

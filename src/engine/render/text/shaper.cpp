@@ -72,7 +72,8 @@ void AddRun(Shaper::Line& line, const PangoGlyphItem& run, int weight) {
 
 }  // namespace
 
-Shaper::Shaper(const std::string& text, int weight, bool japanese) : weight(weight), layout(pango_layout_new(Context())) {
+Shaper::Shaper(const std::string& text, int weight, bool japanese)
+    : weight(weight), layout(pango_layout_new(Context())) {
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), kFamilies);
   pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
