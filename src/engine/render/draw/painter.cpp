@@ -27,6 +27,14 @@ int WholePixels(float length) { return std::max(static_cast<int>(std::ceil(lengt
 
 Vec2 SizeOf(const Texture& texture) { return {texture.bitmap.Width(), texture.bitmap.Height()}; }
 
+/// An absurd transform can defeat the arithmetic of clipping; what comes of it is not drawn.
+bool IsSound(const DrawItem& item, PixelSize frame) {
+  const Rect allowed{Vec2::All(-1), {frame.width + 1, frame.height + 1}};
+  return !item.shape.IsEmpty() && std::ranges::all_of(item.shape, [&](Vec2 corner) {
+    return allowed.Contains(corner) && std::isfinite(item.pixelToTexel.Apply(corner).Length());
+  });
+}
+
 /// One of the three slices of an axis: where it begins and ends on the plate, and in the texture.
 struct Slice {
   float from;
@@ -165,7 +173,7 @@ void Painter::AddPatch(const Plate& plate, const Rect& area, std::shared_ptr<con
 void Painter::Add(DrawItem item) const {
   item.shape = item.shape.Intersection(state.clip).Rounded(kSubpixel);
   item.tint = Greyed(state.tint, state.grey);
-  if (!item.shape.IsEmpty()) list->items.push_back(std::move(item));
+  if (IsSound(item, list->size)) list->items.push_back(std::move(item));
 }
 
 }  // namespace pan

@@ -1,0 +1,59 @@
+#include <fstream>
+#include <thread>
+
+#include "engine/base/assets.h"
+#include "engine/base/strings.h"
+#include "engine/render/pixels.h"
+#include "support/virtual_display.h"
+
+namespace pan {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kFirstScene = R"(<Scene name="Logo">
+  <Fill stretch="Screen" color="#0000ff"/>
+  <GreenButton text="@common_continue" x="-480" y="-270" onClick="#Signal:Play"/>
+  <ParticleSystem name="Signal" playOnEnable="false" pictures="kit/frames:solid" colors="#ff0000" burst="1" life="60"
+                  speed="0" particleScale="10"/>
+</Scene>)";
+
+/// Installs the real program below `prefix`, with a first scene that has one button, and returns its path.
+fs::path InstallGame(const fs::path& prefix) {
+  const fs::path assets = prefix / "share/panmelody";
+  fs::create_directories(assets / "scenes");
+  for (const auto& entry : fs::directory_iterator(Assets::Root())) {
+    if (entry.path().filename() != "scenes") fs::create_symlink(entry, assets / entry.path().filename());
+  }
+  for (const std::string& name : Assets::List("scenes", ".xml")) {
+    fs::create_directories((assets / name).parent_path());
+    std::ofstream(assets / name) << ReplaceAll(*Assets::Read(name), R"(<Scene name="Logo")", R"(<Scene name="Unused")");
+  }
+  std::ofstream(assets / "scenes/one_button.xml") << kFirstScene;
+  fs::create_directory(prefix / "bin");
+  fs::copy(Assets::Root() / "../../bin/panmelody", prefix / "bin");
+  return prefix / "bin/panmelody";
+}
+
+bool CentreBecomes(const VirtualDisplay& display, Color color) {
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (display.Grab().At(640, 360) != color) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+TEST(DesktopTest, AClickInTheRealWindowPressesAButton) {
+  const TempFolder folder;
+  const VirtualDisplay display(1280, 720);
+  ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", InstallGame(folder.path), "--data", folder.path / "data"});
+  ASSERT_TRUE(CentreBecomes(display, kBlue));
+  display.Do("mousemove 320 540 click 1");
+  EXPECT_TRUE(CentreBecomes(display, kRed));
+  EXPECT_EQ(game.Stop(), 0);
+}
+
+}  // namespace
+}  // namespace pan
