@@ -1,0 +1,26 @@
+#include "core/notices/feedback_controller.h"
+
+#include "core/player/data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "engine/scene/registry.h"
+#include "platform/device.h"
+#include "platform/opener.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(FeedbackController, UIView);
+
+Ref<FeedbackController> FeedbackController::Spawn(Node& parent) {
+  return Template("FeedbackPanel").Instantiate<FeedbackController>(parent);
+}
+
+void FeedbackController::OnClickSendEmail() {
+  if (!Close()) return;
+  const DeviceFacts& device = Device::Get().Facts();
+  const std::string subject =
+      fmt::format("Tarnwell F Feedback_id_{}{}{}{}", DataController::instance->GetGameData().userID, device.id,
+                  device.model, PlayerClassifyController::instance->GetPlayerClassifyLevel());
+  Opener::Get().ComposeMail(Opener::Get().GetLinks().supportAddress, subject, "Your feedback here:");
+}
+
+}  // namespace pan

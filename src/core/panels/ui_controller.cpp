@@ -1,0 +1,79 @@
+#include "core/panels/ui_controller.h"
+
+#include <algorithm>
+
+#include "core/notices/notify_panel_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "engine/scene/registry.h"
+
+namespace pan {
+namespace {
+
+/// The menu's opening chain of popups is over after this many.
+constexpr int kChainedPopups = 3;
+
+bool IsGone(const Ref<UIView>& view) { return !view || view->node.IsDoomed(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(UIController, Component);
+
+void UIController::PushUitoStack(UIView& uiView) {
+  ForgetDestroyed();
+  if (CanBack) uiStack.emplace_back(uiView);
+  if (std::ranges::count(listUI, uiView.node.name, &OpenPanel::name) > 0) return;
+  listUI.push_back({uiView.node.name, uiView});
+  if (listUI.size() == 1) menu.hideBars.Emit();
+}
+
+void UIController::PopUiOutStack(UIView& uiView) {
+  // Even while the back key is off: a closed panel that stayed on top would swallow it for good.
+  const bool wasStacked = std::erase(uiStack, &uiView) > 0;
+  if (wasStacked && CanBack && listUI.size() <= 1 && HasMenuSettled()) menu.showBars.Emit();
+
+  const bool wasListed = std::erase_if(listUI, [&](const auto& open) { return open.name == uiView.node.name; }) > 0;
+  ForgetDestroyed();
+  if (wasListed && listUI.empty()) menu.showBars.Emit();
+}
+
+void UIController::ClearStack() {
+  uiStack.clear();
+  listUI.clear();
+  IsShowSandwichBtn = false;
+}
+
+std::vector<Ref<UIView>> UIController::UiStack() const {
+  std::vector<Ref<UIView>> alive = uiStack;
+  std::erase_if(alive, IsGone);
+  return alive;
+}
+
+Ref<UIView> UIController::GetCurrentUi() const {
+  const auto stack = UiStack();
+  return stack.empty() ? nullptr : stack.back();
+}
+
+std::vector<std::string> UIController::ListUI() const {
+  std::vector<std::string> names;
+  for (const OpenPanel& open : listUI) {
+    if (!IsGone(open.view)) names.push_back(open.name);
+  }
+  return names;
+}
+
+void UIController::ShowNotiFy(NotifyType notifyType, std::function<void()> callback) {
+  if (!activeNotify) activeNotify = NotifyPanelController::Spawn(notifyPanel, notifyType, std::move(callback));
+}
+
+void UIController::ForgetDestroyed() {
+  std::erase_if(uiStack, IsGone);
+  std::erase_if(listUI, [](const OpenPanel& open) { return IsGone(open.view); });
+}
+
+bool UIController::HasMenuSettled() {
+  return LevelDataController::instance->lastestPassedLevel ||
+         DataController::instance->countShowPopupMainHome >= kChainedPopups;
+}
+
+}  // namespace pan
