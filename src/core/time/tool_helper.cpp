@@ -1,6 +1,6 @@
 #include "core/time/tool_helper.h"
 
-#include "engine/base/error.h"
+#include "engine/animation/animator.h"
 #include "engine/base/strings.h"
 #include "engine/time/wall_clock.h"
 
@@ -20,6 +20,12 @@ DateTime ToolHelper::ToDateTime(std::string_view datetime, char dateSpliter) {
 std::string ToolHelper::GetTextTime(double sec) {
   const TimeSpan span = TimeSpan::FromSeconds(std::max(sec, 0.0));
   return fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+void ToolHelper::SetAnim(Animator& ske, std::string_view name, bool loop, bool cleartrack, bool resetslot) {
+  for (int track = 0; cleartrack && track < Animator::kTracks; ++track) ske.Stop(track);
+  if (resetslot) ske.Stop();
+  ske.Play(name, {.loop = loop});
 }
 
 bool DateWindow::IsOpenNow() const { return Contains(WallClock::LocalNow()); }

@@ -8,6 +8,8 @@
 
 namespace pan {
 
+class Animator;
+
 class ToolHelper {
  public:
   /// Midnight at the start of "2024/3/5"; a time after a blank is ignored. The earliest date when it cannot be read.
@@ -15,6 +17,9 @@ class ToolHelper {
 
   /// "hh:mm:ss". Whole days are dropped.
   static std::string GetTextTime(double sec);
+
+  /// Plays a clip on the first track. `cleartrack` stops the other tracks, and `resetslot` starts from the rest pose.
+  static void SetAnim(Animator& ske, std::string_view name, bool loop, bool cleartrack = false, bool resetslot = false);
 };
 
 /// Whole local days: open from midnight on `start`, closed from midnight on `end`.

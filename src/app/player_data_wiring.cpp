@@ -1,0 +1,62 @@
+#include "app/player_data_wiring.h"
+
+#include "core/messages/message_manager.h"
+#include "core/player/data_controller.h"
+#include "core/player/event_data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "core/remote/firebase_service_controller.h"
+#include "engine/scene/scenes.h"
+#include "events/harvest/harvest_data_controllers.h"
+#include "events/passes/pass_data_controllers.h"
+#include "events/super_chef/data_super_chef_list_name.h"
+#include "events/super_chef/super_chef_data_controllers.h"
+#include "platform/store.h"
+#include "shop/iap_pack_helper.h"
+
+namespace pan {
+namespace {
+
+template <class T>
+T& Keep() {
+  return Scenes::Get().Lasting().Root().AddChild(TypeName(typeid(T))).Add<T>();
+}
+
+/// Makes the keeper, and has it read its content at each load of the player's data, in the order of these calls.
+template <class T>
+void KeepLoaded(void (T::*load)()) {
+  T& keeper = Keep<T>();
+  DataController::instance->onLoadFeatureContent.Connect(keeper, [&keeper, load] { (keeper.*load)(); });
+}
+
+void WireLiveEvents() {
+  KeepLoaded(&EventPassDataController::LoadDefaultEventPassData);
+  KeepLoaded(&ItemEventPassDataController::LoadDefaultItemEventPassData);
+  KeepLoaded(&OrangeHarvestDataController::LoadDefaultItemOrangeData);
+  KeepLoaded(&PumkinDataController::LoadDefaultItemPumkinData);
+  KeepLoaded(&ChristmasNightDataController::LoadDefaultChristmasNightData);
+  KeepLoaded(&ItemChristmasNightDataController::LoadDefaultItemChristmasNightData);
+  KeepLoaded(&EasterDayPassDataController::LoadDefaultEasterDayPassData);
+  KeepLoaded(&ItemEasterDayPassDataController::LoadDefaultItemEasterDayPassData);
+  KeepLoaded(&CollectHeartDataController::LoadDefaultCollectHeartData);
+  KeepLoaded(&ItemCollectHeartDataController::LoadDefaultItemCollectHeartData);
+  KeepLoaded(&SuperChefDataController::LoadDefaultSuperChefData);
+  KeepLoaded(&ItemSuperChefDataController::LoadDefaultItemSuperChefData);
+  KeepLoaded(&ListNameController::LoadDefaultListNameController);
+  Keep<DataSuperChefListName>();
+}
+
+}  // namespace
+
+void WirePlayerData() {
+  Keep<MessageManager>();
+  Keep<FirebaseServiceController>();
+  Keep<LevelDataController>();
+  Keep<PlayerClassifyController>();
+  Keep<EventDataController>();
+  const DataController& data = Keep<DataController>();
+  WireLiveEvents();
+  Store::Get().purchaseCompleted.Connect(data, [](const Order& order) { IAPPackHelper::RecordPurchase(order.productId); });
+}
+
+}  // namespace pan

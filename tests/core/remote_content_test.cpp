@@ -1,0 +1,79 @@
+#include "core/prefs.h"
+#include "core/remote/firebase_service_controller.h"
+#include "platform/device.h"
+#include "support/player_test.h"
+#include "support/test_log.h"
+#include "support/test_server.h"
+
+namespace pan {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class RemoteContentTest : public PlayerTest {
+ protected:
+  /// Starts the game with the server as its remote configuration, and loads once the fetch has ended.
+  void LaunchAgainstServer() {
+    driver.reset();
+    options.remote.clear();
+    options.settings = folder.path / "settings.json";
+    ReplaceFile(options.settings, fmt::format(R"({{"remoteConfig": {{"address": "{}"}}}})", server.Url("/config")));
+    driver.emplace(options);
+    bool ended = false;
+    FirebaseServiceController::instance->fetchEnded.Connect([&] { ended = true; });
+    driver->Until([&] { return ended; });
+    driver->Step(3);
+    Data().LoadLocalData();
+  }
+
+  TestServer server;
+  TestLog log;
+};
+
+TEST_F(RemoteContentTest, AServersValuesWinAndBadOnesFallBackToTheShippedFiles) {
+  const int shippedCost = Data().GetItemCost(ItemId::kPudding);
+  const Remote values{{"level_1_1", R"({"objective":[777]})"}, {"item_config", R"({"items":"none"})"},
+                      {"res_config_2", "this is no JSON, though it is long"}, {"res_config_3", ""},
+                      {"showshopfull", "2"}, {"ruby_wave_friend", "many"}};
+  server.Answer("/config", ToJson(values));
+  LaunchAgainstServer();
+
+  EXPECT_TRUE(FirebaseServiceController::instance->isCompleted);
+  EXPECT_EQ(Data().GetLevel(1, 1)->Objective(), 777);
+  EXPECT_EQ(Data().GetItemCost(ItemId::kPudding), shippedCost);
+  EXPECT_EQ(Data().restaurantDatas.size(), 17);
+  EXPECT_EQ(prefs::kShopIngameAbTest.Get(), "2");
+  EXPECT_EQ(prefs::kAbTesting.Get(), "1");
+  EXPECT_EQ(prefs::kWaveRubyValue.Get(), 1);
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("item_config")));
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("res_config_2")));
+
+  server.Answer("/config", "", 500);
+  LaunchAgainstServer();
+  EXPECT_FALSE(FirebaseServiceController::instance->isCompleted);
+  EXPECT_EQ(Data().GetLevel(1, 1)->Objective(), 777) << "the last run's values hold when a fetch fails";
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(RemoteContentTest, AShortValueEndsTheRestaurantTable) {
+  Launch({{"res_config_3", "{}"}});
+  EXPECT_EQ(Data().restaurantDatas.size(), 2);
+}
+
+TEST_F(RemoteContentTest, OnlyListedIdsGetTheTestToolsAndTheListIsNeverLogged) {
+  EXPECT_FALSE(Data().IsTestUser());
+  Launch({{"deviceid_data", R"({"deviceId":["", "secret"]})"}});
+  EXPECT_FALSE(Data().IsTestUser()) << "an empty user id matched";
+  Data().SaveUserID("secret");
+  EXPECT_TRUE(Data().IsTestUser());
+  EXPECT_THAT(log.infos, Not(Contains(HasSubstr("secret"))));
+
+  Data().SaveUserID("");
+  Launch({{"deviceid_data", ToJson(DeviceIdData{{Device::Get().Facts().id}})}});
+  EXPECT_TRUE(Data().IsTestUser());
+}
+
+}  // namespace
+}  // namespace pan

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "engine/data/files.h"
+#include "engine/data/record.h"
+#include "lab/driver.h"
+#include "support/temp_folder.h"
+
+namespace pan {
+
+/// The whole game with the player's data loaded, and no scene entered for it.
+class PlayerTest : public testing::Test {
+ protected:
+  using Remote = std::map<std::string, std::string>;
+
+  PlayerTest() { Launch(); }
+
+  /// Quits the running game and starts another on the same data folder, with these remote values.
+  void Launch(const Remote& remote = {}) {
+    LaunchWithoutLoading(remote);
+    Data().LoadLocalData();
+    PlayerClassifyController::instance->LoadData();
+    LevelDataController::instance->LoadLevel(1, 1);
+  }
+  void LaunchWithoutLoading(const Remote& remote = {}) {
+    constexpr double kFetchTime = 0.3;
+    driver.reset();
+    options.data = folder.path / "data";
+    options.remote = folder.path / "remote.json";
+    ReplaceFile(options.remote, ToJson(remote));
+    driver.emplace(options);
+    driver->Wait(kFetchTime);
+  }
+
+  static DataController& Data() { return *DataController::instance; }
+
+  /// Gives levels 1 to `lastLevel` of the restaurant that many stages, and their keys.
+  static void PassLevels(int chapter, int lastLevel, int stages = 1) {
+    for (int level = 1; level <= lastLevel; ++level) ProgressView::OfChapter(chapter).SetLevelState(chapter, level, stages);
+  }
+
+  TempFolder folder;
+  lab::DriverOptions options;
+  std::optional<lab::Driver> driver;
+};
+
+}  // namespace pan
