@@ -56,7 +56,8 @@ void WirePlayerData() {
   Keep<EventDataController>();
   const DataController& data = Keep<DataController>();
   WireLiveEvents();
-  Store::Get().purchaseCompleted.Connect(data, [](const Order& order) { IAPPackHelper::RecordPurchase(order.productId); });
+  Store::Get().purchaseCompleted.Connect(data,
+                                         [](const Order& order) { IAPPackHelper::RecordPurchase(order.productId); });
 }
 
 }  // namespace pan

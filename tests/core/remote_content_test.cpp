@@ -34,9 +34,12 @@ class RemoteContentTest : public PlayerTest {
 
 TEST_F(RemoteContentTest, AServersValuesWinAndBadOnesFallBackToTheShippedFiles) {
   const int shippedCost = Data().GetItemCost(ItemId::kPudding);
-  const Remote values{{"level_1_1", R"({"objective":[777]})"}, {"item_config", R"({"items":"none"})"},
-                      {"res_config_2", "this is no JSON, though it is long"}, {"res_config_3", ""},
-                      {"showshopfull", "2"}, {"ruby_wave_friend", "many"}};
+  const Remote values{{"level_1_1", R"({"objective":[777]})"},
+                      {"item_config", R"({"items":"none"})"},
+                      {"res_config_2", "this is no JSON, though it is long"},
+                      {"res_config_3", ""},
+                      {"showshopfull", "2"},
+                      {"ruby_wave_friend", "many"}};
   server.Answer("/config", ToJson(values));
   LaunchAgainstServer();
 

@@ -53,10 +53,11 @@ TEST_F(LiveEventDataTest, EventsShipOffAndFollowTheirLocalDatesOnceSwitchedOn) {
 }
 
 TEST_F(LiveEventDataTest, FaultyContentTurnsItsEventOff) {
-  LaunchWithAllOn({{"item_event_pass_data", R"({"ItemEventPass":[{"ticketRequire":2}]})"},
-                   {"christmas_night_data", "{not json"},
-                   {"easter_day_pass_data", R"({"active":true, "level":"soon", "dayStart":"2026/1/1", "dayEnd":"2027/1/1"})"},
-                   {"item_super_chef_data", R"({"itemSuperChefDefaults":[{},{},{},{},{},{},{}]})"}});
+  LaunchWithAllOn(
+      {{"item_event_pass_data", R"({"ItemEventPass":[{"ticketRequire":2}]})"},
+       {"christmas_night_data", "{not json"},
+       {"easter_day_pass_data", R"({"active":true, "level":"soon", "dayStart":"2026/1/1", "dayEnd":"2027/1/1"})"},
+       {"item_super_chef_data", R"({"itemSuperChefDefaults":[{},{},{},{},{},{},{}]})"}});
   EXPECT_EQ(ActiveEvents(), "hearts orange ");
   EXPECT_EQ(ItemEventPassDataController::instance->GetItemEventPassData(0), nullptr);
   EXPECT_EQ(ItemCollectHeartDataController::instance->GetItemCollectHeartData(-1), nullptr);
@@ -77,7 +78,8 @@ TEST_F(LiveEventDataTest, ThreeLostLivesSendAHarvestBackToTheLastMilestoneClaime
   Harvest& harvest = *OrangeHarvestDataController::instance;
   const auto bar = [&] {
     harvest.CheckCountLevelLose();
-    return fmt::format("{}/{} lives={}", harvest.ProgressSpan()->fillNow, harvest.ProgressSpan()->fillMax, harvest.lives.Get());
+    return fmt::format("{}/{} lives={}", harvest.ProgressSpan()->fillNow, harvest.ProgressSpan()->fillMax,
+                       harvest.lives.Get());
   };
   harvest.RecordWin();
   EXPECT_EQ(bar(), "0/5 lives=3") << "nothing counts before the introduction";

@@ -14,7 +14,8 @@ constexpr char kRemoveAds[] = "com.ruvo.cooking.zentrova.removead";
 TEST_F(PackCatalogueTest, TheRemoteCatalogueSellsAndTheShippedOneIsReported) {
   const float shippedPrice = IAPPackHelper::GetPackPrice(kRemoveAds);
   EXPECT_GT(shippedPrice, 0);
-  Launch({{"iap_packs", ToJson(Packs{{{.id = kRemoveAds, .price = 77, .rubyAmount = 120}, {.id = kRemoveAds, .price = 1}}})}});
+  Launch({{"iap_packs",
+           ToJson(Packs{{{.id = kRemoveAds, .price = 77, .rubyAmount = 120}, {.id = kRemoveAds, .price = 1}}})}});
   EXPECT_EQ(IAPPackHelper::GetPackPrice(kRemoveAds), 77);
   EXPECT_EQ(IAPPackHelper::GetPackRubyCount(kRemoveAds), 120);
   EXPECT_EQ(IAPPackHelper::GetTrackingPackPrice(kRemoveAds), shippedPrice);

@@ -45,7 +45,8 @@ class PlayerTest : public testing::Test {
 
   /// Gives levels 1 to `lastLevel` of the restaurant that many stages, and their keys.
   static void PassLevels(int chapter, int lastLevel, int stages = 1) {
-    for (int level = 1; level <= lastLevel; ++level) ProgressView::OfChapter(chapter).SetLevelState(chapter, level, stages);
+    for (int level = 1; level <= lastLevel; ++level)
+      ProgressView::OfChapter(chapter).SetLevelState(chapter, level, stages);
   }
 
   TempFolder folder;

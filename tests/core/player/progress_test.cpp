@@ -24,11 +24,12 @@ std::string Kitchen(int id) {
 class ProgressTest : public PlayerTest {
  protected:
   ProgressTest() {
-    const Remote remote{{"res_config_2", Kitchen(2)},
-                        {"res_config_51", Kitchen(51)},
-                        {"level_2_1", R"({"chapter":2, "key":1})"},
-                        {"level_2_2", R"({"chapter":2, "id":2, "key":2, "objective":[10,20,30], "conditionType":[0,7,3]})"},
-                        {"level_51_1", R"({"chapter":51})"}};
+    const Remote remote{
+        {"res_config_2", Kitchen(2)},
+        {"res_config_51", Kitchen(51)},
+        {"level_2_1", R"({"chapter":2, "key":1})"},
+        {"level_2_2", R"({"chapter":2, "id":2, "key":2, "objective":[10,20,30], "conditionType":[0,7,3]})"},
+        {"level_51_1", R"({"chapter":51})"}};
     // The event restaurants are read at launch, so they see a remote value from the second run on.
     LaunchWithoutLoading(remote);
     Launch(remote);
@@ -39,7 +40,8 @@ class ProgressTest : public PlayerTest {
 
 TEST(GameDataTest, ExperienceCurve) {
   GameData data;
-  for (const auto& [xp, level] : std::map<int, int>{{0, 1}, {349, 1}, {350, 2}, {3509, 9}, {3510, 10}, {5561, 11}, {7727, 12}}) {
+  for (const auto& [xp, level] :
+       std::map<int, int>{{0, 1}, {349, 1}, {350, 2}, {3509, 9}, {3510, 10}, {5561, 11}, {7727, 12}}) {
     data.xp = xp;
     EXPECT_EQ(data.Level(), level) << xp;
   }
@@ -48,9 +50,9 @@ TEST(GameDataTest, ExperienceCurve) {
 TEST(GameDataTest, StreaksMoveTheTier) {
   // W is a win, L a loss, and I a loss although an item was used.
   const std::map<std::string, PlayerTier> cases{
-      {"WWWW", PlayerTier::Normal},     {"WWWWW", PlayerTier::Harder},     {"LLL", PlayerTier::Normal},
-      {"LLLL", PlayerTier::Easier},     {"III", PlayerTier::Easier},       {"IIL", PlayerTier::Normal},
-      {"IIIW", PlayerTier::Normal},     {"WWWWWLL", PlayerTier::Harder},   {"WWWWWLLL", PlayerTier::Normal},
+      {"WWWW", PlayerTier::Normal},      {"WWWWW", PlayerTier::Harder},      {"LLL", PlayerTier::Normal},
+      {"LLLL", PlayerTier::Easier},      {"III", PlayerTier::Easier},        {"IIL", PlayerTier::Normal},
+      {"IIIW", PlayerTier::Normal},      {"WWWWWLL", PlayerTier::Harder},    {"WWWWWLLL", PlayerTier::Normal},
       {"WWWWWLLLL", PlayerTier::Normal}, {"WWWWWLLLLLL", PlayerTier::Easier}};
   for (const auto& [results, tier] : cases) {
     GameData data;
@@ -78,7 +80,8 @@ TEST_F(ProgressTest, TheTierShiftsTimesValuesAndPatienceButNotInEvents) {
   ProgressView& event = ProgressView::For(true);
   event.currentChapter = 51;
   Data().SetMachineLevel(kOven, 2);
-  for (const Case& c : {Case{PlayerTier::Easier, 3.5, 22, 35}, Case{PlayerTier::Normal, 5, 15, 30}, Case{PlayerTier::Harder, 5.75, 15, 25}}) {
+  for (const Case& c : {Case{PlayerTier::Easier, 3.5, 22, 35}, Case{PlayerTier::Normal, 5, 15, 30},
+                        Case{PlayerTier::Harder, 5.75, 15, 25}}) {
     SetTier(c.tier);
     EXPECT_FLOAT_EQ(Data().GetMachineWorkTime(kOven), c.workTime);
     EXPECT_EQ(Data().GetFoodValue(dish), c.gold);
@@ -95,15 +98,16 @@ TEST_F(ProgressTest, EachWinMovesALevelToItsNextStageAndOneOfThemEarnsTheKey) {
   PassLevels(2, 1);
   std::vector<std::string> seen;
   for (int win = 0; win < 5; ++win) {
-    seen.push_back(fmt::format("{} {} keys={} just={:d} focus={} {}", level->Objective(), EnumName(level->ConditionType()),
-                               Data().GetRestaurantKeyGranted(2), level->IsJustGrantKey(), Data().GetFocusKeyLevel(2),
-                               Data().GetLevelText(2, 2)));
+    seen.push_back(fmt::format("{} {} keys={} just={:d} focus={} {}", level->Objective(),
+                               EnumName(level->ConditionType()), Data().GetRestaurantKeyGranted(2),
+                               level->IsJustGrantKey(), Data().GetFocusKeyLevel(2), Data().GetLevelText(2, 2)));
     Data().SetLevelState(*level, 2, 2);
   }
-  EXPECT_THAT(seen, ElementsAre("10 None keys=1 just=0 focus=2 Level 17 - 1", "20 None keys=1 just=0 focus=2 Level 17 - 2",
-                                "30 NoLostCustomer keys=2 just=1 focus=3 Level 17 - 3",
-                                "30 NoLostCustomer keys=2 just=0 focus=3 Level 17 - 3",
-                                "30 NoLostCustomer keys=2 just=0 focus=3 Level 17 - 3"));
+  EXPECT_THAT(seen,
+              ElementsAre("10 None keys=1 just=0 focus=2 Level 17 - 1", "20 None keys=1 just=0 focus=2 Level 17 - 2",
+                          "30 NoLostCustomer keys=2 just=1 focus=3 Level 17 - 3",
+                          "30 NoLostCustomer keys=2 just=0 focus=3 Level 17 - 3",
+                          "30 NoLostCustomer keys=2 just=0 focus=3 Level 17 - 3"));
 }
 
 TEST_F(ProgressTest, LevelsArePlayedInPassesAndStationsUnlockOnTheWay) {

@@ -46,7 +46,8 @@ TEST_F(WalletTest, TheRefillClockStartsWithTheFirstPointSpentFromAFullBar) {
 }
 
 TEST_F(WalletTest, UnlimitedTimeAddsUpWhileItRunsAndStartsWholeAfterItEnded) {
-  for (const Unlimited kind : {Unlimited::Energy, Unlimited::AntiOvercook, Unlimited::InstantCook, Unlimited::AutoServed}) {
+  for (const Unlimited kind :
+       {Unlimited::Energy, Unlimited::AntiOvercook, Unlimited::InstantCook, Unlimited::AutoServed}) {
     EXPECT_FALSE(Data().PeriodOf(kind).IsRunning());
     Data().AddUnlimited(kind, 10);
     driver->Skip(100);
@@ -92,7 +93,8 @@ TEST_F(WalletTest, PurchasesMoveTheRank) {
     float purchase;
     int expected;
   };
-  for (const Case& c : {Case{0, 0, 5, 2}, Case{2, 0, 0.99f, 2}, Case{2, 0, 5, 3}, Case{3, 21, 0.99f, 2}, Case{5, 0, 99, 5}}) {
+  for (const Case& c :
+       {Case{0, 0, 5, 2}, Case{2, 0, 0.99f, 2}, Case{2, 0, 5, 3}, Case{3, 21, 0.99f, 2}, Case{5, 0, 99, 5}}) {
     Data().SetRank(c.rank);
     Data().gameData.IapDaily = 0;
     prefs::kTotalWatchedAds.Set(c.adsWatched);

@@ -102,8 +102,9 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerStartsAfresh) {
 
   TestLog log;
   int copies = 0;
-  for (const std::string& bytes : {""s, good.substr(0, good.size() - 4), noise, overLong, EncodeStringFile("{\"gold\":"),
-                                   EncodeStringFile("[1]"), EncodeStringFile(R"({"gold":"much"})")}) {
+  for (const std::string& bytes :
+       {""s, good.substr(0, good.size() - 4), noise, overLong, EncodeStringFile("{\"gold\":"), EncodeStringFile("[1]"),
+        EncodeStringFile(R"({"gold":"much"})")}) {
     Plant(bytes);
     Launch();
     driver->Wait(0.2);
@@ -161,7 +162,8 @@ TEST_F(SaveTest, AnOlderSaveIsRepairedOnce) {
 
 TEST_F(SaveTest, AnAdoptedRecordIsRepairedAndWrittenWithItsOwnTime) {
   driver->Wait(0.2);
-  Data().SaveData(GameData::Parse(ParseJson(R"({"gold":5,"SaveTime":42,"levelStates":[{"chapterId":1,"id":1,"level":3}]})")));
+  Data().SaveData(
+      GameData::Parse(ParseJson(R"({"gold":5,"SaveTime":42,"levelStates":[{"chapterId":1,"id":1,"level":3}]})")));
   EXPECT_EQ(Stored().SaveTime, 42);
   EXPECT_EQ(Data().GetTotalKeyGranted(), 1);
 }

@@ -44,7 +44,8 @@ void ExpectSettings(const ContentSource& source, Problems& problems) {
 }
 
 int LevelsOfZone(size_t zone) {
-  const int next = zone + 1 < chapterStartOfZone.size() ? chapterStartOfZone.at(zone + 1) : DataController::MAX_RESTAURANT;
+  const int next =
+      zone + 1 < chapterStartOfZone.size() ? chapterStartOfZone.at(zone + 1) : DataController::MAX_RESTAURANT;
   return DataController::GetLevelIndex(next + 1, 0) - DataController::GetLevelIndex(chapterStartOfZone.at(zone) + 1, 0);
 }
 
@@ -60,7 +61,8 @@ CONTENT_CHECK("content keys: switches") {
   Shipped<ShopRewardRubyData>(Content::GetShopRewardRubyData(), problems);
   Shipped<LuckyNumberData>(Content::GetLuckyNumberData(), problems);
   Shipped<IsIosReviewAndIconAds>(Content::GetIapIosReview(), problems);
-  for (const ContentSource& source : {Content::GetRemoteCMP(), Content::GetAchivement(), Content::GetBattlePassLevelData()}) {
+  for (const ContentSource& source :
+       {Content::GetRemoteCMP(), Content::GetAchivement(), Content::GetBattlePassLevelData()}) {
     Shipped<Value>(source, problems);
   }
 }
@@ -89,7 +91,8 @@ CONTENT_CHECK("content keys: tables") {
 
 CONTENT_CHECK("content keys: restaurants") {
   for (int chapter = 1; chapter <= DataController::MAX_RESTAURANT; ++chapter) {
-    const auto restaurant = Shipped<RestaurantData>(Content::GetRestaurantData(fmt::format("res_config_{}", chapter)), problems);
+    const auto restaurant =
+        Shipped<RestaurantData>(Content::GetRestaurantData(fmt::format("res_config_{}", chapter)), problems);
     if (restaurant.id != chapter) problems.Add("restaurant {} has the id {}", chapter, restaurant.id);
     if (restaurant.LevelCount() != countLevelChap.at(chapter)) {
       problems.Add("restaurant {} needs {} levels", chapter, countLevelChap.at(chapter));
@@ -106,7 +109,9 @@ CONTENT_CHECK("content keys: restaurants") {
 
 CONTENT_CHECK("content keys: live events") {
   auto calendar = Shipped<EventData>(Content::GetEventData(), problems);
-  Reflect::Fields(calendar, [&](std::string_view slot, const EventSetting& setting) { ExpectDates(setting.Window(), slot, problems); });
+  Reflect::Fields(calendar, [&](std::string_view slot, const EventSetting& setting) {
+    ExpectDates(setting.Window(), slot, problems);
+  });
   for (const ContentSource& source :
        {Content::GetEventPassData(), Content::GetChristmasNightData(), Content::GetEasterDayPassData(),
         Content::GetCollectHeartData(), Content::GetItemOrangeHarvest(), Content::GetItemPumkinHarvest(),
@@ -130,7 +135,8 @@ CONTENT_CHECK("content keys: live events") {
 
   const DataSuperChefListName& board = *DataSuperChefListName::instance;
   if (!board.superChefNameData2.IsUsable()) problems.Add("the leaderboard needs exactly one row named \"You\"");
-  if (board.dataSuperChefNameUserFake1Pos.superChefNameData3.size() < board.superChefNameData2.superChefNameData.size()) {
+  if (board.dataSuperChefNameUserFake1Pos.superChefNameData3.size() <
+      board.superChefNameData2.superChefNameData.size()) {
     problems.Add("the leaderboard needs a position for each row");
   }
 }
