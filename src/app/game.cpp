@@ -7,6 +7,7 @@
 #include "engine/data/preferences.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
+#include "sdk/core/qbx_initialization.h"
 
 namespace pan {
 namespace {
@@ -39,6 +40,7 @@ void ChooseLanguage(const GameOptions& options) {
 Game::Game(const GameOptions& options) : application(options.application), platform(options.platform) {
   ChooseLanguage(options);
   application.frameBegan.Connect([this] { platform.Update(); });
+  sdk::QBXInitialization::Start();
   WireGame(application);
   if (SceneLibrary::Get().HasScene(kFirstScene)) Scenes::Get().Load(kFirstScene);
 }

@@ -1,31 +1,20 @@
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 
 #include "app/game.h"
 #include "engine/data/data_folder.h"
-#include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/window_loop.h"
 
 namespace pan {
 namespace {
 
 void Play(const GameOptions& options) {
-  using Clock = std::chrono::steady_clock;
-
   Window window({.title = "PanMelody", .icon = Picture("kit/app-icon")});
   Game game(options);
-  Application& application = game.application;
-  application.Push(ResizeEvent{window.Size().width, window.Size().height});
-
-  for (Clock::time_point last = Clock::now(); !application.WantsToQuit();) {
-    for (const InputEvent& event : window.Poll()) application.Push(event);
-    const Clock::time_point now = Clock::now();
-    application.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-    if (!window.IsMinimised()) Guarded([&] { window.Present(Renderer::Get().NextFrame()); });
-  }
+  RunInWindow(game.application, window);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Application::Step(double seconds) {
   Services& all = *services;
   all.wallClock.Update(seconds);
   all.preferences.Update(seconds);
-  if (paused) return;
+  if (paused) return all.http.Wait(0);  // Requests go on; their callbacks wait.
 
   all.time.Advance(seconds);
   Guarded([&] { all.input.Update(); });

@@ -87,7 +87,8 @@ void Input::Handle(const KeyEvent& event) {
 }
 
 void Input::Handle(const TextEvent& event) {
-  if (focused) focused->OnText(event.text);
+  if (focused) return focused->OnText(event.text);
+  frame.typed = event.text;
 }
 
 void Input::Handle(const PauseEvent&) {

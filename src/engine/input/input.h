@@ -25,6 +25,8 @@ class Input : public Service<Input> {
 
   static bool KeyWentDown(Key key) { return Get().frame.keysDown & Bit(key); }
   static bool KeyWentUp(Key key) { return Get().frame.keysUp & Bit(key); }
+  /// Whether that letter was typed in this frame, in either case, while no target had the keyboard.
+  static bool WasTyped(std::string_view letter) { return EqualsIgnoringCase(Get().frame.typed, letter); }
   /// The back key acts on release.
   static bool BackReleased() { return KeyWentUp(Key::Back); }
 
@@ -67,6 +69,7 @@ class Input : public Service<Input> {
     bool pointerWentUp = false;
     unsigned keysDown = 0;
     unsigned keysUp = 0;
+    std::string typed;
   };
 
   struct BackInterceptor {
