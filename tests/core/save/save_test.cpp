@@ -120,6 +120,17 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerStartsAfresh) {
   EXPECT_EQ(Data().Gold(), 99) << "what follows the end record is no damage";
 }
 
+TEST_F(SaveTest, AFileThatCannotBeOpenedIsNotOverwritten) {
+  driver.reset();
+  // A link to itself cannot be opened by anyone, whatever their rights.
+  std::filesystem::remove(options.data / "data.dat");
+  std::filesystem::create_symlink("data.dat", options.data / "data.dat");
+  const TestLog log;
+  Launch();
+  driver.reset();
+  EXPECT_TRUE(std::filesystem::is_symlink(options.data / "data.dat.damaged-1"));
+}
+
 TEST_F(SaveTest, AKillAtAnyMomentLeavesASaveThatLoads) {
   GameData record = Data().gameData;
   record.gold = 1;
