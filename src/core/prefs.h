@@ -23,10 +23,17 @@ inline const IntPref kMaxEnergy{"MAX_ENERGY", kStartingMaxEnergy};
 inline const StringPref kPayingType{"paying_type", "f1"};
 /// The total of the player's purchases, which outlasts a reset of the save.
 inline const FloatPref kUserIapValue{"user_iap_value"};
+inline const IntPref kHasBuyIap{"Has_Buy_IAP"};
 inline const IntPref kHasBuyRemoveAds{"Has_Buy_Remove_ads"};
 /// The local day of the year to which the day's purchases belong.
 inline const IntPref kDayOfYear{"day_of_year"};
 inline const IntPref kTotalWatchedAds{"total_watched_ads"};
+
+/// When the game was first started, in UTC.
+inline const FloatPref kStartTimePlay{"Start_Time_Play"};
+/// When the starter pack was first offered, in UTC.
+inline const FloatPref kStarterPack{"starter_pack"};
+inline const IntPref kHasBuyStarterPack{"has_buy_starter_pack"};
 
 /// The rubies spent in the week that began at `kRubySpentTime`.
 inline const IntPref kRubySpent{"ruby_spent"};
