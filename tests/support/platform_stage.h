@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/data/files.h"
-#include "engine/data/json.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/screen.h"
-#include "platform/journal.h"
 #include "platform/platform.h"
 #include "platform/scripted/script.h"
+#include "support/calls.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
 
@@ -58,16 +57,6 @@ class PlatformStageTest : public StageTest {
     application.Push(KeyEvent{Key::Back, true});
     application.Push(KeyEvent{Key::Back, false});
     Step();
-  }
-
-  /// One member of each call to that service since the last question, for the calls that have it.
-  static std::vector<std::string> Calls(std::string_view service, std::string_view member = "call") {
-    std::vector<std::string> found;
-    for (const Value& call : Journal::Get().Take()) {
-      if (call["service"] != Value(service) || !call.Has(member)) continue;
-      found.push_back(call[member].IsString() ? call[member].AsString() : WriteJson(call[member]));
-    }
-    return found;
   }
 
   TempFolder files;
