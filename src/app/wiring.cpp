@@ -4,11 +4,13 @@
 #include "engine/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "services/services.h"
 
 namespace pan {
 
 void WireGame(Application&) {
   WirePlayerData();
+  StartServices();
   Template("LongLived").Instantiate(Scenes::Get().Lasting().Root());
 }
 

@@ -62,7 +62,8 @@ TEST_F(BackendTest, ABadLoginAnswerLeavesNoTokenAndLogsNone) {
 using AnalyticsTest = ServicesTest;
 
 TEST_F(AnalyticsTest, RetentionCountsDaysPlayedWhicheverWayTheClockMoves) {
-  for (const auto& [date, days] : {std::pair{"03-10", 0}, {"03-11", 1}, {"03-11", 1}, {"03-15", 2}, {"03-01", 3}, {"03-01", 3}}) {
+  for (const auto& [date, days] :
+       {std::pair{"03-10", 0}, {"03-11", 1}, {"03-11", 1}, {"03-15", 2}, {"03-01", 3}, {"03-01", 3}}) {
     Launch({.clock = fmt::format("2026-{}T10:{}:00Z", date, days == 0 ? "00" : "30")});
     EXPECT_EQ(APIController::GetDayRetention(), days) << date;
   }
@@ -104,7 +105,7 @@ TEST_F(AnalyticsTest, ATestUserReportsLevelsButNoCurrency) {
   };
   const std::string level = R"({"level_name":"1_1"})";
   EXPECT_THAT(play(), ElementsAre(R"({"virtual_currency_name":"gold","value":40,"item_name":"win"})", level));
-  DataController::instance->deviceIdData.DEVICEIDS.push_back(Device::Get().Facts().id);
+  DataController::instance->deviceIdData.deviceId.push_back(Device::Get().Facts().id);
   EXPECT_THAT(play(), ElementsAre(level));
 }
 

@@ -1,6 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "services/consent/att_controller.h"
 #include "services/consent/gdpr_popup.h"
-#include "engine/scene/scenes.h"
 #include "services_test.h"
 #include "support/test_log.h"
 
@@ -10,7 +10,8 @@ namespace {
 using ConsentTest = ServicesTest;
 
 TEST_F(ConsentTest, ThePopupIsForEuropeanZonesAndARefusalStands) {
-  for (const auto& [zone, asked] : {std::pair{"-01:00", false}, {"+03:30", false}, {"+00:00", true}, {"+03:00", true}}) {
+  for (const auto& [zone, asked] :
+       {std::pair{"-01:00", false}, {"+03:30", false}, {"+00:00", true}, {"+03:00", true}}) {
     Launch({.clock = fmt::format("2026-03-01T10:00:00{}", zone)});
     EXPECT_EQ(GDPRPopup::CanDisplayGDPRPopup(), asked) << zone;
   }

@@ -6,6 +6,7 @@
 #include "core/player/player_classify_controller.h"
 #include "engine/data/files.h"
 #include "engine/data/preferences.h"
+#include "engine/data/record.h"
 #include "lab/gallery.h"
 #include "platform/scripted/script.h"
 #include "support/calls.h"

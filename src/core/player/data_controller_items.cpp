@@ -3,6 +3,7 @@
 #include "core/messages/message_manager.h"
 #include "core/player/data_controller.h"
 #include "engine/base/random.h"
+#include "services/analytics/qbx_controller.h"
 
 namespace pan {
 
@@ -31,11 +32,16 @@ int DataController::GetRandomItemId() const {
   return 0;
 }
 
-void DataController::AddItem(int itemId, int amount) { gameData.AddItem(itemId, amount); }
+void DataController::AddItem(int itemId, int amount) {
+  QBXController::instance->LogResourceEarn(GetHighestLevel(GetHighestRestaurant()), std::to_string(itemId), "", amount);
+  gameData.AddItem(itemId, amount);
+}
 
 void DataController::UseItem(int itemId, int amount) {
   if (!IsUnlimitedItem(itemId)) gameData.UseItem(itemId, amount);
   MessageManager::Send(msg::OnUseItem{.itemId = itemId});
+  QBXController::instance->LogResourceSpend(GetHighestLevel(GetHighestRestaurant()), std::to_string(itemId), "source",
+                                            amount);
 }
 
 bool DataController::IsUnlimitedItem(int itemId) {

@@ -3,6 +3,8 @@
 #include "core/player/data_controller.h"
 #include "core/prefs.h"
 #include "core/remote/firebase_service_controller.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/api_controller.h"
 
 namespace pan {
 namespace {
@@ -46,6 +48,7 @@ void PlayerClassifyController::LoadData() {
   salePackData = Content::GetSalePackData().Parse<SalePackData>();
   isIosReviewAndIconAds = Content::GetIapIosReview().Parse<IsIosReviewAndIconAds>();
   checkInternetConfigData = Content::GetCheckInternetConfigDataData().Parse<CheckInternetConfigData>();
+  AdsController::instance->InitAds();
 }
 
 PlayerTier PlayerClassifyController::GetPlayerTier() const {
@@ -69,6 +72,7 @@ void PlayerClassifyController::UpdatePlayerClassifyLevel() {
   const PayingClass payingClass = Classify(total, data.GetTotalKeyGranted(), playerClassifyData);
   playerclassifyLevel = payingClass.level;
   prefs::kPayingType.Set(payingClass.label);
+  APIController::instance->SetProperty("paying_type", payingClass.label);
 }
 
 int PlayerClassifyController::GetPlayerClassifyLevelForPack() const {

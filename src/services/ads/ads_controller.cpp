@@ -79,10 +79,8 @@ bool AdsController::IsTriggersTurn(InterstitialTrigger type) {
       const int count = adsFullCondition->PauseCount;
       return TakeTurn(AdsFullConditionPauseCount, count == kNever ? std::numeric_limits<int>::max() : count);
     }
-    case InterstitialTrigger::Win:
-      return TakeTurn(AdsFullConditionWinCount, adsFullCondition->WinCount);
-    case InterstitialTrigger::Lose:
-      return TakeTurn(AdsFullConditionFailCount, adsFullCondition->FailCount);
+    case InterstitialTrigger::Win: return TakeTurn(AdsFullConditionWinCount, adsFullCondition->WinCount);
+    case InterstitialTrigger::Lose: return TakeTurn(AdsFullConditionFailCount, adsFullCondition->FailCount);
   }
   return true;
 }

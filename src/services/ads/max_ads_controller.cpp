@@ -1,7 +1,7 @@
 #include "services/ads/max_ads_controller.h"
 
+#include "core/audio/audio_controller.h"
 #include "core/player/data_controller.h"
-#include "engine/audio/mixer.h"
 #include "engine/scene/registry.h"
 #include "sdk/core/qbx_initialization.h"
 #include "services/ads/display_counters.h"
@@ -40,13 +40,13 @@ void MaxAdsController::TakeUnitIdsFromSettings() {
 }
 
 void MaxAdsController::ShowVideoAds(AdCallback onUserEarnedReward, AdCallback onAdClosed) {
-  if (IsVideoRewardAdsReady()) Mixer::Get().PauseMusic();
+  if (IsVideoRewardAdsReady()) AudioController::instance->PauseMusic();
   BaseMaxAdsController::ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
 }
 
 void MaxAdsController::ResumeMusicAfterVideos() {
   AdEvents& rewarded = AdMediation::Get().Events(AdFormat::Rewarded);
-  const auto resume = [](const auto&) { Mixer::Get().ResumeMusic(); };
+  const auto resume = [](const auto&) { AudioController::instance->UnPauseMusic(); };
   rewarded.rewardReceived.Connect(*this, resume);
   rewarded.hidden.Connect(*this, resume);
   rewarded.displayFailed.Connect(*this, resume);

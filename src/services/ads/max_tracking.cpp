@@ -17,7 +17,8 @@ struct Forwarder {
 
   template <class Payload, class Report>
   void Forward(Signal<const Payload&>& event, Report report) const {
-    event.Connect(owner, [report, type = type](const Payload& ad) { report(sdk::AdPlatform::Applovin, type, ad.adUnitId); });
+    event.Connect(owner,
+                  [report, type = type](const Payload& ad) { report(sdk::AdPlatform::Applovin, type, ad.adUnitId); });
   }
 
   void ForwardFullScreen() const {

@@ -1,10 +1,9 @@
-#include "services/analytics/api_controller.h"
-
 #include "core/player/data_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/data/preferences.h"
 #include "platform/attribution.h"
 #include "platform/settings.h"
+#include "services/analytics/api_controller.h"
 
 namespace pan {
 namespace {

@@ -1,9 +1,8 @@
-#include "services/analytics/api_controller.h"
-
 #include "engine/data/preferences.h"
 #include "engine/data/record.h"
 #include "engine/net/http.h"
 #include "engine/scene/registry.h"
+#include "services/analytics/api_controller.h"
 
 namespace pan {
 namespace {

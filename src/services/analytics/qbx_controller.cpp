@@ -3,8 +3,8 @@
 #include "core/prefs.h"
 #include "engine/scene/registry.h"
 #include "platform/store.h"
-#include "sdk/services/validator_gift_code.h"
 #include "sdk/services/qbx_user.h"
+#include "sdk/services/validator_gift_code.h"
 #include "services/analytics/api_controller.h"
 
 namespace pan {
@@ -37,7 +37,8 @@ REGISTER_COMPONENT(QBXController, Component);
 void QBXController::OnTakeCharge() {
   Store& store = Store::Get();
   store.purchaseStarted.Connect(*this, [this](const Order& order) { LogStartIAP(order.orderId, order.productId); });
-  store.purchaseCompleted.Connect(*this, [this](const Order& order) { LogCompleteIAP(order.orderId, order.productId); });
+  store.purchaseCompleted.Connect(*this,
+                                  [this](const Order& order) { LogCompleteIAP(order.orderId, order.productId); });
   store.purchaseFailed.Connect(*this, [this](const Order& order, PurchaseStatus status) {
     LogFailIAP(order.orderId, order.productId, static_cast<int>(status));
   });
