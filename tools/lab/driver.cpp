@@ -124,6 +124,9 @@ void Driver::Type(std::string text) { Push(TextEvent{std::move(text)}); }
 
 void Driver::Start() {
   Until("Login");
+  constexpr double kConsentAsked = 0.6;
+  Wait(kConsentAsked);
+  if (CanTap("Agree")) Tap("Agree");
   TapWhenReady("Play");
   Until([this] { return SceneName() != "Login" && SceneName() != "Loading" && !Sees("Loading"); });
 }

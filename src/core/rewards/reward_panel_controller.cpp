@@ -1,0 +1,194 @@
+#include "core/rewards/reward_panel_controller.h"
+
+#include "core/content/item_ids.h"
+#include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
+#include "core/prefs.h"
+#include "core/rewards/reward_flight.h"
+#include "core/rewards/reward_item_controller.h"
+#include "core/saturating.h"
+#include "engine/render/image.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/api_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr size_t kMostInOneRow = 3;
+constexpr int kMostFlyingIcons = 5;
+constexpr int kRaisedMaxEnergy = 8;
+constexpr double kDoublingDelay = 0.1;
+
+const IntPref kShowOffSkin{"showoff_skin"};
+
+MenuSignals& Menu() { return UIController::instance->menu; }
+
+void IncreaseEnergy(int minutes) {
+  Menu().unlimitedEnergyComing.Emit();
+  DataController::instance->AddUnlimitedEnergy(minutes);
+  Menu().unlimitedEnergyGranted.Emit();
+}
+
+void RaiseEnergyMaximum() {
+  prefs::kMaxEnergy.Set(kRaisedMaxEnergy);
+  DataController::instance->SetEnergy(kRaisedMaxEnergy);
+  Menu().energyMaximumRaised.Emit();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RewardPanelController, UIView);
+
+void RewardPanelController::Awake() {
+  instance = this;
+  body = rewardPanel;
+}
+
+void RewardPanelController::Init(RewardOffer offer) {
+  if (canClaimReward) GrantAll();
+  node.BringToFront();
+  multiple = 1;
+  canClaimReward = true;
+  Menu().rewardsShown.Emit();
+  if (offer.closeCallBack) claimCallbacks.push_back(std::move(offer.closeCallBack));
+
+  tmpItemIds = EntriesOf(offer);
+  AddCells();
+  adsName = offer.adsName;
+  OfferDoubling(offer.canDouble && AdsController::instance->IsRewardVideoAdsReady());
+  if (offer.isRemoveAds) DataController::instance->GetGameData().RemoveAds = 1;
+  Open();
+}
+
+std::vector<Items> RewardPanelController::EntriesOf(const RewardOffer& offer) {
+  std::vector<Items> entries{{RewardId::kGold, offer.goldAmount},
+                             {RewardId::kRuby, offer.rubyAmount},
+                             {RewardId::kUnlimitedEnergy, offer.unlimitEnergyTime},
+                             {RewardId::kUnlimitedAntiOvercook, offer.unlimitAntiOverCook},
+                             {RewardId::kUnlimitedInstantCook, offer.unlimitInstantCook},
+                             {RewardId::kUnlimitedAutoServe, offer.unlimitAutoServed}};
+  std::erase_if(entries, [](Items entry) { return entry.itemQuantity <= 0; });
+  // Gift codes bring these lists from a server, so their lengths may differ.
+  for (size_t i = 0; i < std::min(offer.itemIds.size(), offer.itemAmounts.size()); ++i) {
+    entries.push_back({offer.itemIds[i], offer.itemAmounts[i]});
+  }
+  return entries;
+}
+
+void RewardPanelController::AddCells() {
+  const size_t count = tmpItemIds.size();
+  const size_t onTop = count > kMostInOneRow ? count / 2 : count;
+  bottomRewardLayer->SetActive(onTop < count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto cell = itemReward.Instantiate<RewardItemController>(i < onTop ? *topRewardLayer : *bottomRewardLayer);
+    cell->Init(tmpItemIds[i].itemId, tmpItemIds[i].itemQuantity);
+    goList.emplace_back(cell->node);
+  }
+}
+
+void RewardPanelController::OfferDoubling(bool offered) {
+  claimBtn->node.SetActive(!offered);
+  claim1Btn->node.SetActive(offered);
+  videoRewardBtn->node.SetActive(offered);
+  videoRewardBtn->SetInteractable(offered);
+  if (offered) APIController::instance->LogEventShowAds(adsName);
+}
+
+void RewardPanelController::OnClickWatchAds() {
+  const auto onEarned = [self = Ref(this)] {
+    if (self) self->OnEarnReward();
+  };
+  AdsController::instance->ShowVideoReward(
+      onEarned, [] {}, "RewardPanel");
+}
+
+void RewardPanelController::OnEarnReward() {
+  StartRoutine(ClaimDoubled());
+  APIController::instance->LogEventViewAds(adsName);
+}
+
+Routine RewardPanelController::ClaimDoubled() {
+  co_await Wait(kDoublingDelay);
+  multiple = 2;
+  AdsController::instance->OnWatchAdsCompleted(adsName);
+  OnClickClaim();
+}
+
+void RewardPanelController::OnHide() {
+  if (canClaimReward) return OnClickClaim();
+  HidePopup();
+}
+
+void RewardPanelController::OnClickClaim() {
+  if (!canClaimReward) return;
+  GrantAll();
+  HidePopup();
+  for (const auto& callback : std::exchange(claimCallbacks, {})) Guarded(callback);
+  Menu().rewardsClaimed.Emit();
+}
+
+void RewardPanelController::GrantAll() {
+  canClaimReward = false;
+  int flying = 0;
+  for (const Items entry : std::exchange(tmpItemIds, {})) {
+    if (Grant(entry) && flying++ < kMostFlyingIcons) FlyToShop(entry.itemId);
+  }
+  DataController::instance->SaveData(true);
+  for (const auto& cell : std::exchange(goList, {})) cell->Destroy();
+}
+
+bool RewardPanelController::Grant(Items entry) {
+  DataController& player = *DataController::instance;
+  const int id = entry.itemId;
+  const int amount = SaturatingInt(static_cast<double>(entry.itemQuantity) * multiple);
+  if (id == RewardId::kGold) {
+    IncreaseGold(amount);
+  } else if (id == RewardId::kRuby) {
+    IncreaseRuby(amount);
+  } else if (id == RewardId::kUnlimitedEnergy) {
+    IncreaseEnergy(amount);
+  } else if (id == RewardId::kUnlimitedAntiOvercook) {
+    player.AddUnlimitedAntiOvercook(amount);
+  } else if (id == RewardId::kUnlimitedInstantCook) {
+    player.AddUnlimitedInstantCook(amount);
+  } else if (id == RewardId::kUnlimitedAutoServe) {
+    player.AddUnlimitedAutoServed(amount);
+  } else if (id == RewardId::kEnergyMaximum) {
+    RaiseEnergyMaximum();
+  } else if (RewardId::IsAvatar(id)) {
+    player.AddAvatarToCollection(id);
+  } else if (RewardId::IsCustomerSkin(id)) {
+    player.AddCustomerSkin(id);
+    kShowOffSkin.Set(1);
+  } else if (RewardId::IsBorder(id)) {
+    player.GetGameData().AddBorderId(id);
+    return true;
+  } else {
+    player.AddItem(id, amount);
+    return true;
+  }
+  return false;
+}
+
+void RewardPanelController::IncreaseGold(int amount) {
+  APIController::instance->LogEventEarnGold(amount, "reward");
+  Menu().goldGranted.Emit(node.WorldPosition(), amount);
+  DataController::instance->AddGold(amount);
+}
+
+void RewardPanelController::IncreaseRuby(int amount) {
+  APIController::instance->LogEventEarnRuby(amount, "reward");
+  Menu().rubyGranted.Emit(node.WorldPosition(), amount);
+  DataController::instance->AddRuby(amount);
+}
+
+void RewardPanelController::FlyToShop(int itemId) {
+  const auto icon = itemEffectPrefabs.Instantiate<Image>(*node.Parent());
+  icon->picture = itemReward.Inspect<RewardItemController>().IconOf(itemId);
+  icon->node.SetWorldPosition(node.WorldPosition());
+  StartRoutine(IMove(icon->node, shopIcon->WorldPosition(), 1));
+}
+
+}  // namespace pan
