@@ -38,7 +38,7 @@ class CustomerFactory final : public Component, public SingleInstance<CustomerFa
 
   /// Takes in a customer whom a tutorial has placed in the scene.
   void Adopt(CustomerController& customer, SeatController& seat);
-  void ReleaseSeat(SeatController& seat) { freeSeats.emplace_back(seat); }
+  void ReleaseSeat(SeatController& seat);
   void DisposeCustomer(CustomerController& customer);
   /// Reports the first customer lost on a stage that forbids it.
   void SendMessageOnCondition3Violate(Vec2 customerPosstion);

@@ -11,6 +11,8 @@ namespace pan {
 /// depends on two ingredients, and `sprites` holds three for each level of the first.
 class IngredientSpriteController : public Component {
  public:
+  static constexpr int kLevels = 3;
+
   /// The entry of a list like `sprites` that fits the player's upgrades.
   const Picture& LookAmong(const std::vector<Picture>& looks) const;
 

@@ -42,7 +42,11 @@ class GameController final : public Component, public SingleInstance<GameControl
   bool CheckObjective() const { return Gain() >= stage.objective; }
   /// What has been collected of the kind that the goal asks for.
   int Gain() const;
+  /// A tutorial has yet to hand over, and keeps the back key locked.
+  bool IsHeldByTutorial() const { return isTut && !hasLoopStarted; }
   int ServedCount() const { return static_cast<int>(servedFoods.size()); }
+  /// Whether served dishes also count as points of the super-chef event.
+  static bool IsSuperChefOn();
   int GetGoldsReward() const;
   int GetGemReward() const { return levelData.GetRewardGem(); }
 
@@ -119,17 +123,15 @@ class GameController final : public Component, public SingleInstance<GameControl
   bool isPuddingActive = false;
   /// An advertisement or an overlay is up, so leaving the application does not open the pause panel.
   bool isShowAds = false;
-  /// A tutorial has yet to hand over, and keeps the back key locked.
-  bool IsHeldByTutorial() const { return isTut && !hasLoopStarted; }
 
  private:
   void Awake() override;
   void Start() override;
   int StartOrder() const override { return -100; }
+  void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void CountStart();
-  void LogStart();
 
   Routine Countdown();
   Routine GameLoop();
@@ -141,15 +143,18 @@ class GameController final : public Component, public SingleInstance<GameControl
   bool CanSpawnNewWave() const;
   void DisplayGameLimit();
   void AddCustomers(int customers, int waveSize);
+  void ReviveBurnedDishes();
+  void AcceptOffer();
 
   Routine GameEnd();
   void Win();
-  void Lose(bool isConditionViolate);
-  void RecordPlayedLevel();
+  void Lose(int gain, bool isConditionViolate);
 
+  /// Resuming would set the game going under an offer, or open a way out of a level that has been decided.
+  bool CanPause() const { return !waiting && !isEndGame; }
   void OpenPausePanel();
   void OpenOffer(int itemId);
-  void OpenWinPanel();
+  void OpenWinPanel(int gold, int rubies);
   void OpenLosePanel(const Text& progress, bool isConditionViolate);
 
   std::vector<int> countedBoosters;

@@ -25,6 +25,8 @@ struct Stage {
   StageLimit limitType = StageLimit::None;
   int limit = 0;
   StageRule rule = StageRule::None;
+  /// In world units a second, and never 0.
+  float customerSpeed = 2;
 };
 
 }  // namespace pan

@@ -1,0 +1,55 @@
+/// The ways in which a level opens its panels.
+#include "core/panels/ui_controller.h"
+#include "engine/input/input.h"
+#include "play/level/game_controller.h"
+#include "services/ads/ads_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr double kPauseAdDelay = 0.4;
+
+}  // namespace
+
+void GameController::Update() {
+  if (Input::BackReleased()) OnHidePanel();
+}
+
+void GameController::OnHidePanel() {
+  UIController& ui = *UIController::instance;
+  if (!ui.CanBack) return;
+  if (const auto top = ui.GetCurrentUi()) {
+    top->OnHide();
+  } else if (CanPause()) {
+    OpenPausePanel();
+  }
+}
+
+void GameController::OnClickPause() {
+  if (!CanPause()) return;
+  OpenPausePanel();
+  ShowInterstialAds();
+}
+
+void GameController::OnApplicationPause(bool /*paused*/) {
+  if (Time::Scale() != 0 && !isShowAds && CanPause()) OpenPausePanel();
+}
+
+void GameController::ShowInterstialAds() {
+  AfterReal(kPauseAdDelay, [this] {
+    AdsController& ads = *AdsController::instance;
+    if (ads.CanShowIntersAds(stage.id.chapter, stage.id.level, InterstitialTrigger::Pause)) {
+      ads.ShowInterstitial({}, "GamePause");
+    }
+  });
+}
+
+void GameController::OpenPausePanel() {}
+
+void GameController::OpenOffer(int /*itemId*/) {}
+
+void GameController::OpenWinPanel(int /*gold*/, int /*rubies*/) {}
+
+void GameController::OpenLosePanel(const Text& /*progress*/, bool /*isConditionViolate*/) {}
+
+}  // namespace pan

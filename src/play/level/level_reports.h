@@ -1,0 +1,20 @@
+/// What analytics and the backends are told about a level.
+#pragma once
+
+namespace pan {
+
+struct Stage;
+
+namespace level_reports {
+
+/// When the scene opens, and a moment later.
+void Opened(const Stage& stage);
+void Started(const Stage& stage);
+
+void ItemUsed(const Stage& stage, int itemId);
+void Ended(const Stage& stage, bool won, int seconds);
+/// Reports the attempts that a stage took, and forgets them. Without a connection they are kept.
+void FirstWin(const Stage& stage);
+
+}  // namespace level_reports
+}  // namespace pan
