@@ -75,6 +75,7 @@ void DataController::SaveData(GameData adopted) {
   loaded = true;
   WriteSaveFile(dataPath, gameData);
   RestartCountdowns();
+  onSaveReplaced.Emit();
 }
 
 void DataController::FlushSave() {
@@ -94,6 +95,7 @@ void DataController::OnApplicationQuit() { FlushSave(); }
 void DataController::ResetData() {
   gameData = GameData(itemsData);
   SaveData();
+  onSaveReplaced.Emit();
 }
 
 void DataController::ResetAllData() {

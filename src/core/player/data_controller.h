@@ -33,6 +33,8 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
 
   /// Raised after gold or rubies have changed.
   Signal<> onDataChange;
+  /// Raised when another record has taken the place of the one played so far.
+  Signal<> onSaveReplaced;
   /// Raised during each load, for the features to read their own content.
   Signal<> onLoadFeatureContent;
   /// Raised when the data is ready, before the first scene is chosen.

@@ -27,8 +27,8 @@ struct WheelEvent {
   Vec2 turn;
 };
 
-/// The keys that the game tells apart.
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab };
+/// The keys that the game tells apart. The letters are shortcuts for testers.
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, C, P, T };
 
 /// A held key goes down repeatedly.
 struct KeyEvent {

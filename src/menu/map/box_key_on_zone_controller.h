@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace pan {
+
+class Animator;
+class Button;
+class Label;
+class LevelSelectorController;
+class RestaurantCollection;
+
+/// A chest on the map's trail. It fills with the keys of its restaurant's levels, and opening it leads on to the next
+/// levels or the next restaurant.
+class BoxKeyOnZoneController final : public Component {
+ public:
+  /// Recorded once the first chest has been pointed out.
+  static constexpr int kTutorialId = 6000;
+
+  /// Counts the keys again, leaving out one that has yet to fly in.
+  void LoadData();
+  bool IsOpenable() const { return CountKeys() == totalLevels; }
+  void BTN_OnClick_Box();
+  HANDLERS(BTN_OnClick_Box)
+
+  /// Hops, as when a key lands in it.
+  void OnTouch();
+  /// Keeps calling for attention.
+  void SetAnimChestTut();
+
+  /// The keys of its own restaurant that it needs, and those of all the restaurants before.
+  int totalLevels = 0;
+  int numberKeyPreviousRes = 0;
+  int chapter = 1;
+  /// How many level buttons the trail shows while this chest is due.
+  int level = 0;
+  /// Whether it is its restaurant's last.
+  bool isChangeRes = false;
+
+ private:
+  void OnEnable() override;
+  void Start() override { LoadData(); }
+
+  /// Never more than it needs. `inFlight` keys are not counted yet.
+  int CountKeys(int inFlight = 0) const;
+  void ShowKeys(int keys);
+  void OfferTutorial();
+  RestaurantCollection& Map() const;
+  void RecordOpening();
+  Routine Open(Ref<LevelSelectorController> list);
+  Routine DelayOpenBox(Ref<LevelSelectorController> list);
+  void LoadMap();
+
+  Ref<Animator> boxSkeleton;
+  Ref<Button> btnBox;
+  Ref<Label> keyCountText;
+  Template keyPanelPrefab;
+  Template mysteryBoxTutorialPrefab;
+  FIELDS(boxSkeleton, btnBox, keyCountText, keyPanelPrefab, mysteryBoxTutorialPrefab, totalLevels, numberKeyPreviousRes,
+         chapter, level, isChangeRes)
+
+  Task unlocking;
+  bool isOpening = false;
+};
+
+}  // namespace pan
