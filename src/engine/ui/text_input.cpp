@@ -67,6 +67,7 @@ void TextInput::OnKey(Key key) {
     case Key::Enter: onSubmit.Emit(value); return Input::Focus(nullptr);
     case Key::Back:
     case Key::Tab: return Input::Focus(nullptr);
+    default: return;  // Letters arrive as text.
   }
 }
 
