@@ -100,7 +100,9 @@ fs::path MakePrivateFolder(const fs::path& path) {
   std::error_code problem;
   fs::create_directories(path, problem);
   if (problem) throw Error("Cannot use {} for the game's data: {}.", path.string(), problem.message());
-  fs::permissions(path, fs::perms::owner_all, problem);
+  // A folder that all users share, such as /tmp, is not ours to close; the files in it are private anyway.
+  const bool shared = (fs::status(path, problem).permissions() & fs::perms::sticky_bit) != fs::perms::none;
+  if (!shared) fs::permissions(path, fs::perms::owner_all, problem);
   if (problem) Log::Warning("cannot make {} private: {}", path.string(), problem.message());
   return fs::absolute(path);
 }

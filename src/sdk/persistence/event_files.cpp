@@ -68,7 +68,8 @@ std::vector<EventItem> ReadFileService::ReadFile(const std::string& fileName) {
   for (const auto piece : std::views::split(file.bytes, '\n')) {
     const std::string_view line = Trim({piece.begin(), piece.end()});
     if (line.empty()) continue;
-    std::optional<EventItem> event = TryFromJson<EventItem>(line, &problem);
+    // The cheap test first: a file of noise has too many lines to parse and fail on each within a frame.
+    std::optional<EventItem> event = line.starts_with('{') ? TryFromJson<EventItem>(line, &problem) : EventItem{};
     if (event && !event->eventName.empty()) {
       events.push_back(std::move(*event));
     } else if (event) {
