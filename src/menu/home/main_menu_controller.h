@@ -19,6 +19,7 @@ class LevelSelectHelper;
 class LevelSelectorController;
 class RestaurantCollection;
 class SandwichPanelController;
+class Text;
 struct LevelData;
 
 /// The values of `MainMenuController::tabIndex`.
@@ -201,8 +202,8 @@ class MainMenuController final : public Component {
   Sound backgroundAudio{"music/menu"};
   FIELDS(zoneCanvas, cameraCanvas, overlayCanvas, goBlockEvent, bgLocked, barAnimator, goldText, rubyText,
          restaurantCollections, levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, coinIcon, rubyIcon, shopIcon,
-         evPassIcon, christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp, itemProp,
-         evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
+         evPassIcon, christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp,
+         itemProp, evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
          unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab, restaurantCommingSoonPrefab,
          unlockRestaurantPrefab, internetNoti, updateVersionPrefab, UIRateUsController, UILuckyNumberController,
          uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, profilePanel, coinIncreaseAudio, rewardAudio,

@@ -58,9 +58,9 @@ void MainMenuController::IncreaseEv(Vec2 spawnPos, int pieces, const Template& p
 }
 
 void MainMenuController::IncreaseItem(Vec2 spawnPos) {
-  StartRoutine(Fly(
-      {.prop = itemProp, .icon = shopIcon, .tweenKey = "item", .burstSeconds = 0.25, .sound = coinIncreaseAudio},
-      spawnPos));
+  StartRoutine(
+      Fly({.prop = itemProp, .icon = shopIcon, .tweenKey = "item", .burstSeconds = 0.25, .sound = coinIncreaseAudio},
+          spawnPos));
 }
 
 void MainMenuController::IncreaseEnergy(Vec2 spawnPos, int amount) {
@@ -90,7 +90,8 @@ Routine MainMenuController::FlyPiece(FlyIn flyIn, Vec2 spawnPos) {
   const Vec2 offset{random.Float(-flyIn.spread, flyIn.spread), random.Float(-flyIn.spread, flyIn.spread)};
   const Tween burst = Tween::MoveWorld(*piece, spawnPos + offset, flyIn.burstSeconds).Keyed(flyIn.tweenKey);
   co_await burst.Eased(Ease::OutQuint);
-  if (flyIn.icon) co_await Tween::MoveWorld(*piece, flyIn.icon->WorldPosition(), flyIn.homingSeconds).Eased(Ease::InQuad);
+  if (flyIn.icon)
+    co_await Tween::MoveWorld(*piece, flyIn.icon->WorldPosition(), flyIn.homingSeconds).Eased(Ease::InQuad);
   AudioController::instance->PlaySfx(flyIn.sound);
   if (flyIn.pulses) flyIn.pulses->Pulse();
   piece->Destroy();
