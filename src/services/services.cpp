@@ -3,7 +3,6 @@
 #include "core/remote/firebase_service_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "sdk/core/qbx_initialization.h"
 #include "services/ads/max_initialization.h"
 #include "services/ads/max_tracking.h"
 #include "services/analytics/api_controller.h"
@@ -12,7 +11,6 @@
 namespace pan {
 
 void StartServices() {
-  sdk::QBXInitialization::Start();
   QBXMaxInitialization::InitMaxSDK();
   QBXMaxTracking::Initialize();
   QBXMaxInfo::SetMaxInfo();

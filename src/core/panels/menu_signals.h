@@ -28,6 +28,11 @@ struct MenuSignals {
   /// After the caller's own callback. The harvest events open their last panel here.
   Signal<> rewardsClaimed;
 
+  /// The watch-ads track has started the cooldown that it shares with the shop's video tile.
+  Signal<> videoCooldownStarted;
+  /// The track has opened the reward popup, and counts as the menu's tab 5.
+  Signal<> videoTrackPaid;
+
   /// With the local save and the cloud copy. The player's choice goes to `DatabaseController::ProgressAfterLogin`.
   Signal<const GameData&, const GameData&> savesConflict;
   /// A new profile picture is in the data folder.

@@ -32,7 +32,7 @@ class AdsController final : public Keeper<AdsController> {
   /// Whether the player has come far enough to be offered videos, not whether one is loaded.
   bool IsRewardVideoAdsReady();
   /// With no ad loaded nothing is called back. Otherwise `onAdClosed` always runs, after the reward if there is one.
-  /// Both run in a later frame, so they hold a `Ref` to what they use.
+  /// Both run in a later frame, so they hold a `Ref` to what they use; see `WhileAlive`.
   void ShowVideoReward(AdCallback onUserEarnedReward, AdCallback onAdClosed, const std::string& locationShow);
 
   // Interstitials

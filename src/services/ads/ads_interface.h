@@ -4,10 +4,19 @@
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/ref.h"
 
 namespace pan {
 
 using AdCallback = std::function<void()>;
+
+/// A callback that calls a screen's member, unless the screen has gone by then.
+template <class Screen>
+AdCallback WhileAlive(Screen& screen, void (Screen::*member)()) {
+  return [handle = Ref<Screen>(screen), member] {
+    if (handle) (*handle.*member)();
+  };
+}
 
 /// Runs and forgets a screen's callback. A fault in it is logged, and does not keep the game from resuming.
 inline void CallOnce(AdCallback& callback) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+
+namespace pan {
+
+class Image;
+class Label;
+
+/// One cell of the watch-ads track.
+class AdsRewardBtnController final : public Component {
+ public:
+  /// `canClaim` marks the cell as paid.
+  void Init(int itemId, int quantity, bool canClaim);
+  /// Also settles what the cell pays: 100 gold for an id that the track has no picture for.
+  int GetIndexSprite(int itemId, int quantity);
+  /// Pays through the reward popup.
+  void GetReward() const;
+
+ private:
+  int itemId = 0;
+  int itemQuantity = 0;
+
+  Ref<Image> rewardImage;
+  std::array<Picture, 12> rewardSprites;
+  Ref<Node> tick;
+  Ref<Label> itemQuantityText;
+  FIELDS(rewardImage, rewardSprites, tick, itemQuantityText)
+};
+
+}  // namespace pan

@@ -1,0 +1,41 @@
+#include "services/rewards/free_reward_panels.h"
+
+#include "engine/base/random.h"
+#include "engine/data/preferences.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/api_controller.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(FreeRewardPanel, UIView);
+REGISTER_COMPONENT(FreeCoinPanelController, FreeRewardPanel);
+REGISTER_COMPONENT(FreeRubyPanelController, FreeRewardPanel);
+
+void FreeRubyPanelController::Init() { Offer(Random::Game().Int(3, 6)); }
+
+void FreeRewardPanel::Offer(int rewardAmount) {
+  APIController::instance->LogEventShowAds(adsName);
+  reward.*kind.currency = rewardAmount;
+  amountText->SetText(fmt::format("+{}", rewardAmount));
+  Open();
+}
+
+void FreeRewardPanel::OnClickClaim() {
+  AdsController::instance->ShowVideoReward(WhileAlive(*this, &FreeRewardPanel::OnEarnReward), {}, kind.location);
+  videoRewardBtn->SetInteractable(false);
+}
+
+void FreeRewardPanel::OnEarnReward() {
+  APIController::instance->LogEventViewAds(adsName);
+  AdsController::instance->OnWatchAdsCompleted(adsName);
+  After(kCloseDelay, [this] {
+    RewardPanelController::instance->Init(reward);
+    IntPref(kind.counterKey).Add(1);
+  });
+  Close();
+}
+
+}  // namespace pan
