@@ -17,7 +17,8 @@ class PromotionTest : public ServicesTest {
 
   /// Launches, and lets the fetch and its downloads end. Returns how many files were downloaded.
   size_t LaunchWith(std::vector<AdsElement> creatives, int64_t time = 1) {
-    const AdsCampaign campaign{.id = "spring", .targetUrl = "https://example.org/app", .arrImages = creatives, .time = time};
+    const AdsCampaign campaign{
+        .id = "spring", .targetUrl = "https://example.org/app", .arrImages = creatives, .time = time};
     server.Answer("/api/camp/get", ToJson(AdsCampaignCollection{.result = std::vector{campaign}}));
     const size_t before = server.Requests("/creative").size();
     LaunchAndFetch();
@@ -25,7 +26,8 @@ class PromotionTest : public ServicesTest {
   }
   void LaunchAndFetch() {
     Launch({.settings = fmt::format(
-                R"({{"crossPromotion": {{"address": "{}", "vkrAppKey": "a&b", "androidPackageName": "p"}}}})", server.Url())});
+                R"({{"crossPromotion": {{"address": "{}", "vkrAppKey": "a&b", "androidPackageName": "p"}}}})",
+                server.Url())});
     for (int step = 0; step < 60; ++step) {
       driver->Wait(0.1);
       DataFolder::Get().Flush();
@@ -35,7 +37,8 @@ class PromotionTest : public ServicesTest {
   std::vector<int> ReportedActs() {
     driver->Wait(0.2);
     std::vector<int> acts;
-    for (const auto& request : server.Requests("/api/camp/update")) acts.push_back(ParseJson(request.body)["act"].AsInt());
+    for (const auto& request : server.Requests("/api/camp/update"))
+      acts.push_back(ParseJson(request.body)["act"].AsInt());
     return acts;
   }
 
@@ -67,8 +70,11 @@ TEST_F(PromotionTest, DownloadsOnlyWhatIsNewOrMissingAndKeepsItThroughBadAnswers
 
 TEST_F(PromotionTest, AServerCannotReachThePlayersFiles) {
   TestLog log;
-  LaunchWith({Creative("1", "ads_data.dat"), Creative("5", "../ads_data.dat"), Creative("5", "."),
-              Creative("5", std::string("a\0b", 3)), {"5", "file:///etc/hostname", "local.png"}});
+  LaunchWith({Creative("1", "ads_data.dat"),
+              Creative("5", "../ads_data.dat"),
+              Creative("5", "."),
+              Creative("5", std::string("a\0b", 3)),
+              {"5", "file:///etc/hostname", "local.png"}});
   EXPECT_THAT(DataFolder::Get().Read("ads_data.dat").bytes, HasSubstr("adsCollection"));
   EXPECT_THAT(Promotion().GetAdsElementWithType("5"), IsEmpty());
   EXPECT_THAT(log.errors, IsEmpty());

@@ -35,8 +35,8 @@ Routine VKRAdsController::FetchCampaigns() {
   co_await WaitReal(kFetchDelay);
   campaigns = LoadRecordFile<AdsCampaignCollection>(kCampaignsFile).value_or(AdsCampaignCollection{});
 
-  const HttpRequest request{
-      .url = fmt::format("{}/api/camp/get?appId={}&os={}", server.address, UrlEncode(server.vkrAppKey), PlatformCode())};
+  const HttpRequest request{.url = fmt::format("{}/api/camp/get?appId={}&os={}", server.address,
+                                               UrlEncode(server.vkrAppKey), PlatformCode())};
   HttpResponse response;
   co_await Fetch(request, &response);
   while (!response.Ok()) {

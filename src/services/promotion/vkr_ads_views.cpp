@@ -1,7 +1,7 @@
 #include "services/promotion/vkr_ads_views.h"
 
-#include "core/player/data_controller.h"
 #include "core/audio/audio_controller.h"
+#include "core/player/data_controller.h"
 #include "engine/base/random.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"

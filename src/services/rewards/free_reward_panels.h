@@ -26,7 +26,8 @@ class FreeRewardPanel : public UIView {
     const char* counterKey;
   };
 
-  explicit FreeRewardPanel(Kind kind) : UIView({.opensItself = false, .closeDelay = kCloseDelay, .clock = Clock::Game}), kind(kind) {}
+  explicit FreeRewardPanel(Kind kind)
+      : UIView({.opensItself = false, .closeDelay = kCloseDelay, .clock = Clock::Game}), kind(kind) {}
 
   void Offer(int rewardAmount);
 

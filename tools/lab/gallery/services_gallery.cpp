@@ -43,8 +43,14 @@ GALLERY("platform/ad") { ShowOverBackdrop(driver, OpenAd, 2); }
 GALLERY("platform/ad-finished") { ShowOverBackdrop(driver, OpenAd, 4.4); }
 
 GALLERY("services/consent") { ShowTemplate(driver, "GDPRPanel"); }
-GALLERY("services/free-coin") { ShowTemplate(driver, "FreeCoinPanel").Require<FreeCoinPanelController>().Init(340); driver.Wait(0.6); }
-GALLERY("services/free-ruby") { ShowTemplate(driver, "FreeRubyPanel").Require<FreeRubyPanelController>().Init(); driver.Wait(0.6); }
+GALLERY("services/free-coin") {
+  ShowTemplate(driver, "FreeCoinPanel").Require<FreeCoinPanelController>().Init(340);
+  driver.Wait(0.6);
+}
+GALLERY("services/free-ruby") {
+  ShowTemplate(driver, "FreeRubyPanel").Require<FreeRubyPanelController>().Init();
+  driver.Wait(0.6);
+}
 
 GALLERY("services/menu-buttons") {
   DataController::instance->SetLevelState(1, 3, 1);
