@@ -174,6 +174,24 @@ TEST_F(PlatformTest, OnlyWebLinksOpenAndTheGalleryKeepsEarlierPictures) {
   EXPECT_FALSE(Opener::Get().SaveToGallery(files.path / "missing", "Album", "a.png"));
 }
 
+TEST_F(PlatformTest, TheDesktopsOpenerGetsALinkAsOneArgumentAndItsAbsenceIsExplained) {
+  platform.emplace();
+  const std::string searchPath = std::getenv("PATH");
+  setenv("PATH", files.path.c_str(), 1);
+  const std::string link = "https://example.org/?a=$(id);b='c'";
+  Opener::Get().OpenUrl(link);
+  Run(0.5);
+  Tap("Confirm");
+
+  const auto opener = WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.heard\"\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  Opener::Get().OpenUrl(link);
+  setenv("PATH", searchPath.c_str(), 1);
+  const auto heard = [&] { return ReadFile(files.path / "xdg-open.heard").bytes; };
+  for (int tries = 0; tries < 1000 && heard().empty(); ++tries) usleep(10'000);
+  EXPECT_EQ(heard(), link + "|");
+}
+
 TEST_F(PlatformTest, VideoFramesComeWhenDueAndPlaylistsAreRefused) {
   const auto frame = [](char luma) { return "FRAME\n" + std::string(16, luma) + std::string(8, '\x80'); };
   const std::string video = "YUV4MPEG2 W4 H4 F1:1 C420\n" + frame('\x10') + frame('\xeb');

@@ -1,6 +1,7 @@
 #include "platform/desktop/sheets.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -45,7 +46,11 @@ class SystemSheet final : public SystemScreen {
 
  private:
   Ref<Image> icon;
-  Ref<Label> title, heading, body, confirmText, cancelText;
+  Ref<Label> title;
+  Ref<Label> heading;
+  Ref<Label> body;
+  Ref<Label> confirmText;
+  Ref<Label> cancelText;
   Ref<Node> cancel;
   FIELDS(icon, title, heading, body, confirmText, cancelText, cancel)
 };
@@ -73,7 +78,8 @@ class AdPlaceholder final : public SystemScreen {
   float seconds = 3;
   Ref<Slider> progress;
   Ref<Label> countdown;
-  Ref<Node> skip, finish;
+  Ref<Node> skip;
+  Ref<Node> finish;
   FIELDS(seconds, progress, countdown, skip, finish)
 };
 
@@ -81,6 +87,7 @@ template <class Screen>
 Screen& Open(const char* name, std::function<void(bool)> answered) {
   Screen& screen = *Template(name).Instantiate<Screen>(Scenes::Get().Lasting().Root());
   screen.answered = std::move(answered);
+  Mixer::Get().PlayEffect(Sound("ui/open"));
   return screen;
 }
 

@@ -87,7 +87,7 @@ void BaseMaxAdsController::OnLoadFailed(Slot& slot) {
   slot.isLoading = false;
   slot.isClicked = false;
   slot.retryAttempt = std::min(slot.retryAttempt + 1, kMaxBackOffExponent);
-  // The periodic check fails too, and each of its failures would otherwise begin one more endless chain of retries.
+  // A load asked for from outside may fail too, and must not leave a second retry waiting.
   slot.retry.Stop();
   slot.retry = After(1 << slot.retryAttempt, [&] { Load(slot); });
 }

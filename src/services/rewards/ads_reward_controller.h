@@ -43,12 +43,12 @@ class AdsRewardController final : public UIView {
   std::string adsName = "ads_reward_daily";
   std::array<Ref<AdsRewardBtnController>, kCellsPerPage> AdsRewardPanel;
   Ref<Image> progress;
-  /// Stands on the cell that the next video pays.
-  Ref<Node> nextMark;
+  /// These line up with the cell that the next video pays.
+  std::vector<Ref<Node>> nextMarks;
   Ref<Button> watchBtn;
   Ref<Label> rewardTimeText;
   Ref<Node> timeLeftGo;
-  FIELDS(adsName, AdsRewardPanel, progress, nextMark, watchBtn, rewardTimeText, timeLeftGo)
+  FIELDS(adsName, AdsRewardPanel, progress, nextMarks, watchBtn, rewardTimeText, timeLeftGo)
 };
 
 }  // namespace pan
