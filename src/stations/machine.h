@@ -25,7 +25,7 @@ class Machine : public KitchenPiece, public IMessageHandle {
   /// Whether the player has this unit, so that holders and plates may offer it something.
   bool IsAvailable() const { return isUnlock && node.IsActive(); }
   /// For a unit that stays in view, under its lock sign, while the player does not have it.
-  void SetUnlocked(bool unlocked);
+  virtual void SetUnlocked(bool unlocked);
   /// Whether a tap on it is its group's to answer.
   virtual bool LeavesTapsToGroup() const { return false; }
 

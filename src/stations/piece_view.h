@@ -49,9 +49,11 @@ enum class TapAction {
   Start,  ///< Begins a batch here.
   Pass,   ///< Sends `foodId`, or the dish that is here, where `output` says; it is refused when nothing there takes it.
   Serve,  ///< Hands one of `dishes` to a customer who wants it.
+  /// The same for the first filled plate of `feeds`. It drops the batch under way, so a tap on the plate is better.
+  ServeAndRestart,
   Toss,   ///< The dish is burned: two taps in quick succession throw it away.
 };
-ENUM_NAMES(TapAction, None, Start, Pass, Serve, Toss);
+ENUM_NAMES(TapAction, None, Start, Pass, Serve, ServeAndRestart, Toss);
 
 struct PieceView {
   PieceKind kind = PieceKind::Station;

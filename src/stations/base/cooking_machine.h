@@ -56,6 +56,7 @@ class CookingMachine : public Machine {
 
   void ShowClock(float fill, bool isCooking);
   void HideClock();
+  void Play(Sound clip, Channel channel);
   void Play(Sound clip) { Play(clip, style.channel); }
   void PlayServeSound() { Play(foodServeSfx, style.serveChannel); }
 
@@ -68,7 +69,6 @@ class CookingMachine : public Machine {
 
  private:
   void Update() final;
-  void Play(Sound clip, Channel channel);
   void SwitchTapArea(Moment moment);
   void FreezeAnimations();
 };

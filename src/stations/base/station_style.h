@@ -43,7 +43,6 @@ struct Moves {
 /// When a station's tap area is on. While it is off, a tap goes to whatever lies behind.
 enum class TapPolicy {
   Always,
-  Never,
   /// On from the start and from each completion, until the dish leaves.
   UntilEmptied,
   /// The same, and off during the first cooking too.

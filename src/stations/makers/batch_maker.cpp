@@ -1,0 +1,170 @@
+#include "stations/makers/batch_maker.h"
+
+#include "core/player/progress_view.h"
+#include "engine/scene/registry.h"
+#include "stations/base/double_tap.h"
+#include "stations/base/level_in_play.h"
+#include "stations/looks/machine_clock_controller.h"
+#include "stations/trash_bin_controller.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(BatchMaker, CookingMachine);
+
+BatchMaker::BatchMaker(const MakerRules& rules, const StationStyle& style)
+    : CookingMachine(style, Sound(rules.trigger == Trigger::Itself ? "kitchen/pour" : "kitchen/sizzle")), rules(rules) {}
+
+void BatchMaker::SetUp() {
+  CookingMachine::SetUp();
+  if (rules.tap == MakerTap::None) SetTappable(false);
+  StartRoutine(Open());
+}
+
+Routine BatchMaker::Open() {
+  if (rules.openingDelay > 0) co_await Wait(rules.openingDelay);
+  isMachineUnlock = ReadUnlock();
+  ShowOwnedPlates();
+  if (rules.checksOwnUpgrade) ShowUpgrade(SettleStationUpgrade(id));
+  if (rules.delivery == Delivery::OnePlateAtATime) workDuration = Hub().GetMachineWorkTime(id) / std::max(level, 1);
+
+  if (!isMachineUnlock && rules.whileLocked != MakerRules::Locked::Present) {
+    std::exchange(activeClock, nullptr)->Dispose();
+  }
+  if (!isMachineUnlock && rules.whileLocked == MakerRules::Locked::Absent) {
+    body->SetActive(false);
+    contents->SetActive(false);
+    co_return;
+  }
+  isOpen = true;
+
+  // The first batch does not ask whether there is a plate for it, so even a locked dispenser runs once.
+  co_await NextFrame();
+  if (rules.trigger == Trigger::Itself) FillIngredent();
+}
+
+bool BatchMaker::ReadUnlock() const {
+  if (rules.platesShown != PlatesShown::ByLevelAheadOfTime) return IsStationUnlocked(id);
+  return Hub().IsMachineUnlocked(id, Hub().GetHighestLevel(Hub().currentChapter) + 1);
+}
+
+void BatchMaker::ShowOwnedPlates() {
+  if (rules.platesShown == PlatesShown::Untouched) return;
+  const bool hasAny = isMachineUnlock || rules.platesShown == PlatesShown::ByLevelEvenIfLocked;
+  const int owned = rules.platesShown == PlatesShown::ByCount ? Hub().GetMachineCount(id) : level;
+  for (int i = 0; i < std::ssize(plates); ++i) plates[i]->node.SetActive(hasAny && i < owned);
+}
+
+bool BatchMaker::FillIngredent() {
+  if (rules.delivery == Delivery::OnePlateAtATime && IsMachineStandby()) {
+    target = FirstEmpty(plates);
+    if (!target) return false;
+  }
+  return BeginCooking();
+}
+
+void BatchMaker::Step() {
+  if (!isOpen) return;
+  if (state == MachineStates::Standby) {
+    if (rules.trigger == Trigger::Itself && FirstEmpty(plates)) FillIngredent();
+  } else if (state == MachineStates::Working) {
+    if (Cook()) Complete();
+  } else if (rules.delivery != Delivery::OnTap) {
+    timeRemain -= Time::Delta();
+    if (timeRemain <= 0) Deliver();
+  }
+}
+
+void BatchMaker::Complete() {
+  if (!rules.hold) return Deliver();
+  timeRemain = *rules.hold;
+  Enter(Moment::Completed);
+  if (rules.chime != Chime::OnDelivery) Play(completeSfx);
+}
+
+void BatchMaker::Deliver() {
+  if (rules.chime != Chime::OnCompletion) Play(completeSfx);
+  if (target) {
+    target->StoreCookedFood(foodId);
+  } else {
+    StoreOnAll(plates, foodId);
+  }
+  Enter(Moment::Emptied);
+}
+
+bool BatchMaker::ServeFood() {
+  if (rules.delivery != Delivery::OnTap || state != MachineStates::Completed) return false;
+  if (!StoreOnFirst(plates, foodId)) {
+    plates.at(0)->Pulse();
+    return false;
+  }
+  Enter(Moment::Emptied);
+  return true;
+}
+
+void BatchMaker::TossFood() {
+  if (rules.delivery != Delivery::OnTap) return;
+  Enter(Moment::Emptied);
+  TrashBinController::InScene().TossTrash(foodId);
+}
+
+void BatchMaker::OnSelect() {
+  switch (rules.tap) {
+    case MakerTap::None: break;
+    case MakerTap::Start:
+    case MakerTap::StartIfThereIsRoom:
+      if (!isMachineUnlock || !(rules.tap == MakerTap::Start ? isPlaying : static_cast<bool>(FirstEmpty(plates)))) break;
+      ScaleMachine();
+      FillIngredent();
+      break;
+    case MakerTap::Take:
+      if (!isPlaying) break;
+      ScaleMachine();
+      ServeFood();
+      break;
+    case MakerTap::ServeOrToss: ServeFromPlate(); break;
+    case MakerTap::ServeIfWanted:
+      if (IsWanted(foodId)) ServeFromPlate();
+      break;
+  }
+}
+
+void BatchMaker::ServeFromPlate() {
+  const Ref<Plate> plate = FirstFilled(plates);
+  if (!plate) return;
+  const bool hasLeft = plate->HandOver();
+  if (rules.plateBounce == PlateBounce::Always || (rules.plateBounce == PlateBounce::IfServed && hasLeft)) {
+    plate->ScalePlate();
+  }
+  if (hasLeft) PlayServeSound();
+  if (!hasLeft && rules.tap == MakerTap::ServeOrToss) return;
+  // A batch under way is dropped.
+  state = MachineStates::Standby;
+  FillIngredent();
+}
+
+TapAction BatchMaker::CurrentTap() const {
+  switch (rules.tap) {
+    case MakerTap::None: break;
+    case MakerTap::Start: return IsMachineStandby() ? TapAction::Start : TapAction::None;
+    case MakerTap::StartIfThereIsRoom:
+      return IsMachineStandby() && FirstEmpty(plates) ? TapAction::Start : TapAction::None;
+    case MakerTap::Take: return state == MachineStates::Completed ? TapAction::Pass : TapAction::None;
+    case MakerTap::ServeOrToss:
+    case MakerTap::ServeIfWanted: return FirstFilled(plates) ? TapAction::ServeAndRestart : TapAction::None;
+  }
+  return TapAction::None;
+}
+
+PieceView BatchMaker::Describe() const {
+  PieceView view = DescribeCooking();
+  view.isUnlocked = isMachineUnlock;
+  view.trigger = rules.trigger;
+  view.output = rules.delivery == Delivery::EveryEmptyPlate ? Output::EveryEmptyPlate : Output::EmptyPlate;
+  view.feeds = Available(plates);
+  if (!IsMachineStandby()) view.dishes = {foodId};
+  if (rules.tap == MakerTap::ServeOrToss) view.tossWindow = DoubleTap::kUsualWindow;
+  DescribeTap(view, isPlaying ? CurrentTap() : TapAction::None);
+  return view;
+}
+
+}  // namespace pan
