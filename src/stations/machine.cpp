@@ -28,7 +28,8 @@ void Machine::SetUnlocked(bool unlocked) {
 }
 
 bool StoreInFirst(const Machines& machines, int dishId) {
-  return std::ranges::any_of(machines, [&](auto& unit) { return unit->IsAvailable() && unit->StoreCookedFood(dishId); });
+  return std::ranges::any_of(machines,
+                             [&](auto& unit) { return unit->IsAvailable() && unit->StoreCookedFood(dishId); });
 }
 
 std::vector<Ref<KitchenPiece>> Available(const Machines& machines) {

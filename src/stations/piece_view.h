@@ -51,7 +51,7 @@ enum class TapAction {
   Serve,  ///< Hands one of `dishes` to a customer who wants it.
   /// The same for the first filled plate of `feeds`. It drops the batch under way, so a tap on the plate is better.
   ServeAndRestart,
-  Toss,   ///< The dish is burned: two taps in quick succession throw it away.
+  Toss,  ///< The dish is burned: two taps in quick succession throw it away.
 };
 ENUM_NAMES(TapAction, None, Start, Pass, Serve, ServeAndRestart, Toss);
 

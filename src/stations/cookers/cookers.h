@@ -108,19 +108,18 @@ class ApplePieMachineController final : public BurningCooker {
 class GrillPorkMachine final : public BurningCooker {
  public:
   GrillPorkMachine()
-      : BurningCooker({.output = Output::PlatedDish, .onRefusal = HopOf::FirstEmptyPlate, .violationLift = 0},
-                      {.tapArea = TapPolicy::UntilEmptied,
-                       .channel = Channel::OwnUnpaused,
-                       .upgrade = {.changesLook = false}}) {}
+      : BurningCooker(
+            {.output = Output::PlatedDish, .onRefusal = HopOf::FirstEmptyPlate, .violationLift = 0},
+            {.tapArea = TapPolicy::UntilEmptied, .channel = Channel::OwnUnpaused, .upgrade = {.changesLook = false}}) {}
 };
 
 class SausageMachine final : public BurningCooker {
  public:
   SausageMachine()
-      : BurningCooker({.output = Output::PlatedDish, .onRefusal = HopOf::FirstEmptyPlateOwnedOrNot, .violationLift = 0},
-                      {.tapArea = TapPolicy::UntilEmptied,
-                       .instantCookOffset = {0, 0.4_wu},
-                       .upgrade = {.changesLook = false}}) {}
+      : BurningCooker(
+            {.output = Output::PlatedDish, .onRefusal = HopOf::FirstEmptyPlateOwnedOrNot, .violationLift = 0},
+            {.tapArea = TapPolicy::UntilEmptied, .instantCookOffset = {0, 0.4_wu}, .upgrade = {.changesLook = false}}) {
+  }
 };
 
 class SausageMachineLevel final : public BurningCooker {

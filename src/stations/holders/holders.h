@@ -42,7 +42,7 @@ class StationHolder : public Holder {
   FIELDS(machines, clickAudio)
 
  protected:
-  using Holder::Holder;
+  explicit StationHolder(const StockRules& rules) : Holder(rules) {}
 
  private:
   int IngredientId() const override { return id; }
@@ -51,12 +51,12 @@ class StationHolder : public Holder {
 
 class IngredientHolder final : public StationHolder {
  public:
-  IngredientHolder() : StationHolder({}) {}
+  IngredientHolder() : StationHolder(StockRules{}) {}
 };
 
 class IngredientKingCrabController final : public StationHolder {
  public:
-  IngredientKingCrabController() : StationHolder({}) {}
+  IngredientKingCrabController() : StationHolder(StockRules{}) {}
 };
 
 /// Its `id` is also the dish that the chicken station then cooks.

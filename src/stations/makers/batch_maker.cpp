@@ -12,7 +12,8 @@ namespace pan {
 REGISTER_COMPONENT(BatchMaker, CookingMachine);
 
 BatchMaker::BatchMaker(const MakerRules& rules, const StationStyle& style)
-    : CookingMachine(style, Sound(rules.trigger == Trigger::Itself ? "kitchen/pour" : "kitchen/sizzle")), rules(rules) {}
+    : CookingMachine(style, Sound(rules.trigger == Trigger::Itself ? "kitchen/pour" : "kitchen/sizzle")),
+      rules(rules) {}
 
 void BatchMaker::SetUp() {
   CookingMachine::SetUp();
@@ -112,7 +113,8 @@ void BatchMaker::OnSelect() {
     case MakerTap::None: break;
     case MakerTap::Start:
     case MakerTap::StartIfThereIsRoom:
-      if (!isMachineUnlock || !(rules.tap == MakerTap::Start ? isPlaying : static_cast<bool>(FirstEmpty(plates)))) break;
+      if (!isMachineUnlock || !(rules.tap == MakerTap::Start ? isPlaying : static_cast<bool>(FirstEmpty(plates))))
+        break;
       ScaleMachine();
       FillIngredent();
       break;

@@ -63,7 +63,8 @@ void YakitoriServePlateController::ServeFood() {
 }
 
 bool YakitoriServePlateController::AutoServe() {
-  const bool isWanted = std::ranges::any_of(YakiFoods, [](auto& skewer) { return skewer && IsWanted(skewer->FoodId()); });
+  const bool isWanted =
+      std::ranges::any_of(YakiFoods, [](auto& skewer) { return skewer && IsWanted(skewer->FoodId()); });
   if (isWanted) ServeFood();
   return isWanted;
 }
