@@ -39,6 +39,9 @@ inline const IntPref kHasBuyStarterPack{"has_buy_starter_pack"};
 inline const IntPref kRubySpent{"ruby_spent"};
 inline const FloatPref kRubySpentTime{"ruby_spent_time"};
 
+/// 1 when the player wins a customer look; counts up as levels show it off.
+inline const IntPref kShowOffSkin{"showoff_skin"};
+
 // Copies of remote switches.
 inline const StringPref kAbTesting{"ABtesting_data"};
 inline const StringPref kShopIngameAbTest{"shop_ingame_abtest"};

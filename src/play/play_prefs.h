@@ -9,8 +9,6 @@ namespace pan::prefs {
 inline const IntPref kCanShowUpgrade{"CanShowUpgrade"};
 /// 1 when the ice-cream tutorial is due.
 inline const IntPref kIsIceTut{"Is_Ice_Tut"};
-/// 1 when the player wins a customer look; counts up as levels show it off.
-inline const IntPref kShowOffSkin{"showoff_skin"};
 
 /// 1 when the main menu has pass points, or hearts, to fly to their event; and how many hearts.
 inline const IntPref kCanCollectPass{"CanCollect_Pass"};

@@ -21,8 +21,6 @@ constexpr int kMostFlyingIcons = 5;
 constexpr int kRaisedMaxEnergy = 8;
 constexpr double kDoublingDelay = 0.1;
 
-const IntPref kShowOffSkin{"showoff_skin"};
-
 MenuSignals& Menu() { return UIController::instance->menu; }
 
 void IncreaseEnergy(int minutes) {
@@ -161,7 +159,7 @@ bool RewardPanelController::Grant(Items entry) {
     player.AddAvatarToCollection(id);
   } else if (RewardId::IsCustomerSkin(id)) {
     player.AddCustomerSkin(id);
-    kShowOffSkin.Set(1);
+    prefs::kShowOffSkin.Set(1);
   } else if (RewardId::IsBorder(id)) {
     player.GetGameData().AddBorderId(id);
     return true;

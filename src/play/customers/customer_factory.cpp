@@ -12,7 +12,7 @@
 #include "play/dishes/food.h"
 #include "play/dishes/product_factory.h"
 #include "play/level/game_controller.h"
-#include "play/play_prefs.h"
+#include "core/prefs.h"
 
 namespace pan {
 
