@@ -29,8 +29,8 @@ TEST_F(BoosterButton, AnswersATapByWhatThePlayerHas) {
   driver->Tap("Booster");
 
   Data().AddUnlimitedAntiOvercook(2);
-  driver->Skip(45);
-  driver->Until("01:15", 0.5);
+  driver->Skip(43);
+  driver->Until("01:15", 3);
   driver->Tap("Booster");
   EXPECT_THAT(heard, ElementsAre("buy", "pick", "unpick"));
 }

@@ -1,6 +1,6 @@
+#include "core/prefs.h"
 #include "play/customers/seat_controller.h"
 #include "play/dishes/product.h"
-#include "core/prefs.h"
 #include "play/rewards/combo_bar_controller.h"
 #include "support/level_test.h"
 #include "support/listener.h"

@@ -5,6 +5,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/player/data_controller.h"
+#include "core/prefs.h"
 #include "engine/scene/registry.h"
 #include "play/customers/customer_controller.h"
 #include "play/customers/order_factory.h"
@@ -12,7 +13,6 @@
 #include "play/dishes/food.h"
 #include "play/dishes/product_factory.h"
 #include "play/level/game_controller.h"
-#include "core/prefs.h"
 
 namespace pan {
 
