@@ -21,7 +21,7 @@ TEST_F(BoosterButton, AnswersATapByWhatThePlayerHas) {
   EXPECT_TRUE(driver->Sees("Level 12"));
   EXPECT_TRUE(driver->Sees(Data().GetItemUnlockMessage(kItem).Plain()));
 
-  PassLevels(1, 12);
+  PassLevels(1, 12, 2);
   Data().AddItem(kItem, -Data().GetItemQuantity(kItem));
   driver->Tap("Booster");
   Data().AddItem(kItem, 3);

@@ -10,7 +10,7 @@
 
 namespace pan {
 
-/// A level in a kitchen without stations: the test hands the dishes over itself.
+/// A level in a kitchen with nothing but a bin: the test hands the dishes over itself.
 class LevelTest : public PlayerTest {
  protected:
   static constexpr int kToast = 11100;
@@ -65,6 +65,7 @@ class LevelTest : public PlayerTest {
           <Dish ingredientIds="11100 11400"/>
           <Dish ingredientIds="11100 11400 11800"/>
         </Edit>
+        <Edit name="Stations"><Bin name="Bin" position="-680 -455"/></Edit>
         {}
       </Scene>)",
                                                     name, plan.attributes, plan.contents));

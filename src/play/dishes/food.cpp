@@ -5,7 +5,7 @@
 #include "engine/scene/registry.h"
 #include "play/customers/customer_factory.h"
 #include "play/dishes/food_factory.h"
-#include "play/level/game_controller.h"
+#include "stations/trash_bin_controller.h"
 
 namespace pan {
 
@@ -49,7 +49,7 @@ bool ComonFood::OnClick() {
   if (CustomerFactory::instance->CheckFood(FoodId())) {
     CustomerFactory::instance->ServeFood(*this);
   } else if (isSecondTap && !isToss) {
-    GameController::instance->OnPlayerThrowFood(FoodId());
+    TrashBinController::InScene().TossTrash(FoodId());
   } else {
     Appear();
     return false;

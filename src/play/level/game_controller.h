@@ -143,7 +143,6 @@ class GameController final : public Component, public SingleInstance<GameControl
   bool CanSpawnNewWave() const;
   void DisplayGameLimit();
   void AddCustomers(int customers, int waveSize);
-  void ReviveBurnedDishes();
   void AcceptOffer();
 
   Routine GameEnd();

@@ -8,6 +8,7 @@
 #include "play/customers/customer_factory.h"
 #include "play/level/game_controller.h"
 #include "play/level/top_board.h"
+#include "stations/machine.h"
 
 namespace pan {
 namespace {
@@ -22,6 +23,15 @@ constexpr int kLostOnTime = 3;
 constexpr int kLostOnCustomers = 4;
 constexpr int kBoughtCustomers = 3;
 constexpr int kCheatFoodId = 1;
+
+/// Also saves what would burn before the player could reach it.
+void ReviveBurnedDishes() {
+  constexpr float kAboutToBurnSeconds = 1;
+  for (const auto& machine : FindComponents<Machine>()) {
+    const bool isAboutToBurn = machine->state == MachineStates::Completed && machine->timeRemain <= kAboutToBurnSeconds;
+    if (isAboutToBurn || machine->state == MachineStates::Burned) machine->BackToWorkingStatus();
+  }
+}
 
 }  // namespace
 
@@ -143,8 +153,6 @@ void GameController::OnClickSecondChance() {
   isSentMessage = false;
   AcceptOffer();
 }
-
-void GameController::ReviveBurnedDishes() {}
 
 void GameController::AcceptOffer() {
   waiting = false;

@@ -1,0 +1,112 @@
+#include "play/level/hint_hand.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "play/customers/customer_controller.h"
+#include "play/customers/customer_factory.h"
+#include "play/dishes/food.h"
+#include "play/dishes/product.h"
+#include "play/level/game_controller.h"
+#include "stations/holders/holders.h"
+#include "stations/plates/plates.h"
+#include "tutorial/instruction_controller.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(HintHand, Component);
+
+namespace {
+
+constexpr double kIdleSeconds = 8;
+/// By then the kitchen has put away the units that the player does not have.
+constexpr double kKitchenReadySeconds = 3;
+constexpr LevelId kLastLevelWithoutHints{1, 2};
+
+template <class T, class Predicate>
+Ref<T> FirstOf(const std::vector<Ref<T>>& pieces, Predicate matches) {
+  const auto found = std::ranges::find_if(pieces, [&](const Ref<T>& piece) { return piece && matches(*piece); });
+  return found == pieces.end() ? nullptr : *found;
+}
+
+bool IsWanted(int foodId) { return CustomerFactory::instance->CheckFood(foodId); }
+
+}  // namespace
+
+void HintHand::Start() {
+  instructionTime = Time::Now();
+  SetEnabled(!GameController::instance->isTut && kLastLevelWithoutHints.IsPassed());
+  After(kKitchenReadySeconds, [this] { FindPieces(); });
+}
+
+void HintHand::FindPieces() {
+  plates = FindComponents<ServePlateController>();
+  toppings = FindComponents<ToppingIngredient>();
+  machines = FindComponents<Machine>();
+  lstHolder = FindComponents<IngredientHolder>();
+}
+
+void HintHand::Update() {
+  if (Input::PointerWentDown() || GameController::instance->isEndGame) {
+    instructionTime = Time::Now();
+    instructionController->TurnOff();
+  }
+  if (Time::Now() - instructionTime < kIdleSeconds || instructionController->handState == HandState::TurnOn) return;
+  if (const auto hint = FindHint()) instructionController->Init(hint->target->WorldPosition(), hint->animation);
+}
+
+std::optional<HintHand::Hint> HintHand::FindHint() const {
+  if (const auto hint = FindDishToServe()) return hint;
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (!customer->isWaiting) continue;
+    for (const auto& product : customer->activeProducts) {
+      if (const auto hint = FindTopping(product->foodBase)) return hint;
+      if (const auto hint = FindWayToBase(product->foodBase.ingredientIds.front())) return hint;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<HintHand::Hint> HintHand::FindDishToServe() const {
+  const auto plate = FirstOf(plates, [](const Plate& p) { return p.activeFood && IsWanted(p.activeFood->FoodId()); });
+  if (plate) return Hint{plate->node};
+
+  // What comes from a holder goes by way of a plate; any other station serves by itself.
+  const auto station = FirstOf(machines, [this](const Machine& m) {
+    return m.state == MachineStates::Completed && !HolderOf(m.foodId) && IsWanted(m.foodId);
+  });
+  if (station) return Hint{station->node};
+  return std::nullopt;
+}
+
+std::optional<HintHand::Hint> HintHand::FindTopping(const FoodBaseScriptableObject& wanted) const {
+  for (const auto& plate : plates) {
+    const Ref<Food> food = plate ? plate->activeFood : nullptr;
+    if (!food || food->IngredientIds().front() != wanted.ingredientIds.front()) continue;
+    const auto topping =
+        FirstOf(toppings, [&](const Topping& t) { return t.foodId + food->FoodId() == wanted.foodId; });
+    if (topping) return Hint{topping->node};
+  }
+  return std::nullopt;
+}
+
+std::optional<HintHand::Hint> HintHand::FindWayToBase(int ingredientId) const {
+  if (!FirstOf(plates, [](const Plate& plate) { return plate.IsEmpty(); })) return std::nullopt;
+  const auto stationIn = [&](MachineStates state) {
+    return FirstOf(machines,
+                   [&](const Machine& m) { return m.foodId == ingredientId && m.state == state && m.IsAvailable(); });
+  };
+  if (const auto ready = stationIn(MachineStates::Completed)) return Hint{ready->node};
+  if (const auto holder = HolderOf(ingredientId); holder && stationIn(MachineStates::Standby))
+    return Hint{holder->node};
+  if (const auto burned = stationIn(MachineStates::Burned)) return Hint{burned->node, "click_2"};
+  return std::nullopt;
+}
+
+Ref<IngredientHolder> HintHand::HolderOf(int ingredientId) const {
+  return FirstOf(lstHolder, [=](const IngredientHolder& holder) { return holder.id == ingredientId; });
+}
+
+}  // namespace pan
