@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/wiring.h"
+#include "core/scenes/login_controller.h"
 #include "engine/data/localization.h"
-#include "engine/data/preferences.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
 #include "sdk/core/qbx_initialization.h"
@@ -30,7 +30,7 @@ void ChooseLanguage(const GameOptions& options) {
   Localization& localization = Localization::Get();
   if (!options.language.empty()) {
     if (!localization.SetLanguage(options.language)) throw Error("--language: there is no \"{}\"", options.language);
-  } else if (!localization.SetLanguage(StringPref("language_code").Get()) && !options.platform.scripted) {
+  } else if (!localization.SetLanguage(prefs::kLanguageCode.Get()) && !options.platform.scripted) {
     localization.SetLanguage(SystemLanguage());
   }
 }

@@ -1,5 +1,6 @@
 #include "core/scenes/splash_controller.h"
 
+#include "core/prefs.h"
 #include "core/time/time_stamp.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
@@ -13,14 +14,16 @@ constexpr double kLaunchSeconds = 0.1;
 /// The end of the logo's clip only holds its pose, in case the next scene is slow to come.
 constexpr double kSpareSeconds = 0.95;
 
+const IntPref kFirstOpen{"First_Open"};
+
 }  // namespace
 
 REGISTER_COMPONENT(SplashController, Component);
 
 void SplashController::Awake() {
-  if (prefs::kFirstOpen.Get() != 0) return;
+  if (kFirstOpen.Get() != 0) return;
   prefs::kStartTimePlay.Set(static_cast<float>(TimeStamp::UtcNow()));
-  prefs::kFirstOpen.Set(1);
+  kFirstOpen.Set(1);
 }
 
 Routine SplashController::ShowLogo() {

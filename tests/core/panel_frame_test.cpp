@@ -1,0 +1,128 @@
+#include "core/audio/audio_controller.h"
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "platform/scripted/script.h"
+#include "support/calls.h"
+#include "support/panel_test.h"
+
+namespace pan {
+namespace {
+
+using testing::ElementsAre;
+using PanelFrameTest = PanelTest;
+
+TEST_F(PanelFrameTest, APanelPopsOnlyItselfAndTheLastOneBringsTheBarsBack) {
+  std::string bars;
+  Frame().menu.hideBars.Connect([&] { bars += "h"; });
+  Frame().menu.showBars.Connect([&] { bars += "s"; });
+  Node& root = Show(R"(<Repeat values="A B C"><Panel name="$i"><UIView/></Panel></Repeat>)");
+  const auto panel = [&](const char* name) { return root.At(name).Get<UIView>(); };
+
+  int closes = 0;
+  panel("A")->onCloseCallback = [&] { ++closes; };
+  panel("A")->OnHide();
+  panel("A")->OnHide();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(Frame().StackLenght(), 2);
+  EXPECT_EQ(Frame().GetCurrentUi(), panel("C"));
+
+  root.At("C").Destroy();
+  EXPECT_EQ(Frame().GetCurrentUi(), panel("B"));
+  EXPECT_EQ(bars, "h");
+
+  Frame().CanBack = false;
+  panel("B")->OnHide();
+  EXPECT_EQ(bars, "hs");
+  EXPECT_FALSE(Frame().GetCurrentUi());
+
+  Template("RestoredPanel").Instantiate(root);
+  Time::SetScale(0);
+  driver->Wait(0.4);
+  EXPECT_EQ(root.ChildCount(), 1);
+  EXPECT_THAT(Frame().ListUI(), ElementsAre("RestoredPanel"));
+  EXPECT_EQ(Frame().StackLenght(), 0) << "opened while the back key was off";
+}
+
+TEST_F(PanelFrameTest, OneNotificationShowsAtATime) {
+  Show();
+  std::string heard;
+  Frame().ShowNotiFy(NotifyType::NotLoggedIn, [&] { heard += "first"; });
+  Frame().ShowNotiFy(NotifyType::FullEnergy, [&] { heard += "second"; });
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->CanTap("SignIn"));
+  driver->Tap("Ok");
+  driver->Wait(0.5);
+  EXPECT_EQ(heard, "first");
+
+  Frame().ShowNotiFy(NotifyType::FullEnergy);
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Sees(Tr("energy_full_des").Plain()));
+  EXPECT_FALSE(driver->CanTap("SignIn"));
+}
+
+TEST_F(PanelFrameTest, TheNoInternetPanelStaysUntilThereIsAConnection) {
+  int reloads = 0;
+  Frame().menu.reloadMenu.Connect([&] { ++reloads; });
+  Node& root = Show(R"(<NoInternetPanel name="Warning"/>)");
+  for (const bool online : {false, true}) {
+    Script::Get().online = online;
+    driver->Tap("Retry");
+    Frame().GetCurrentUi()->OnHide();
+    driver->Wait(1);
+    EXPECT_TRUE(driver->Sees("InternetCheck"));
+    driver->Wait(1.6);
+    EXPECT_FALSE(driver->Sees("InternetCheck"));
+    EXPECT_EQ(root.ChildCount(), online ? 0 : 1);
+  }
+  EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(PanelFrameTest, TheLinkOpensOnlyOnceConfirmedAndFeedbackNamesThePlayer) {
+  Show(R"(<SubscribePanel name="Panel"/>)");
+  for (const bool confirmed : {true, false}) {
+    driver->Tap("Confirm");
+    EXPECT_EQ(driver->CanTap("OpenPage"), confirmed);
+  }
+
+  Data().SaveUserID("user7");
+  Show(R"(<FeedbackPanel name="Panel"/>)");
+  driver->Tap("Send");
+  EXPECT_THAT(Calls("opener", "subject"), ElementsAre(testing::MatchesRegex("Tarnwell F Feedback_id_user7.+0")));
+}
+
+TEST_F(PanelFrameTest, ATooltipSurvivesItsOwnTapButNotTheNext) {
+  Node& root = Show(R"(
+    <Button name="Goal" size="100" onClick="OnClickObjectiveTips">
+      <TooltipController tipPanel="#Tip" descriptionText="#Text"/>
+      <Tooltip name="Tip" active="false"/>
+    </Button>)");
+  LevelDataController::instance->currentLevel = std::make_shared<LevelData>(LevelData{.objective = {300}});
+  for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+    Input::Get().Push(PointerEvent{phase, options.size / 2});
+  }
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Sees("Earn 300 gold to win."));
+  driver->TapAt({500, 500});
+  EXPECT_FALSE(root.At("Tip").IsActive());
+}
+
+TEST_F(PanelFrameTest, TheSoundSwitchesHoldForButtonsAndAcrossLaunches) {
+  AudioController::instance->SetSFX(false);
+  AudioController::instance->SetMusic(false);
+  Launch();
+  Show(R"(<Button name="Button" size="100"/>)");
+  AudioController& audio = *AudioController::instance;
+  audio.MuteMusic();
+  audio.UnMuteMusic();
+  audio.PlayMusic(Sound("music/zones"), true);
+  driver->Tap("Button");
+  EXPECT_TRUE(Mixer::Get().History().empty());
+
+  audio.SetMusic(true);
+  audio.SetSFX(true);
+  driver->Tap("Button");
+  EXPECT_THAT(Mixer::Get().History(), ElementsAre(Sound("music/zones"), Sound("ui/click")));
+}
+
+}  // namespace
+}  // namespace pan
