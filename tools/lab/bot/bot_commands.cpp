@@ -1,0 +1,33 @@
+#include "core/player/data_controller.h"
+#include "lab/bot/trial.h"
+#include "lab/commands.h"
+
+namespace pan::lab {
+namespace {
+
+LevelPtr LevelNamed(Driver& driver, const Arguments& arguments) {
+  LoadPlayer(driver);
+  const int chapter = arguments.Int(0);
+  if (LevelPtr level = ProgressView::OfChapter(chapter).GetLevel(chapter, arguments.Int(1))) return level;
+  throw Error("there is no level {}-{}", chapter, arguments.Int(1));
+}
+
+}  // namespace
+
+DRIVER_COMMAND("level") {
+  const LevelPtr level = LevelNamed(driver, arguments);
+  if (arguments.Count() < 3) return EnterLevel(driver, level);
+  EnterTrial(driver, {.level = level, .upgrades = AllUpgradedTo(level->chapter, arguments.Int(2))});
+}
+
+DRIVER_COMMAND("autoplay") {
+  const bool isBrief = arguments.Count() > 0;
+  const StageResult result = isBrief ? Autoplay(driver, {}, arguments.Number(0)) : Autoplay(driver);
+  if (!isBrief) DeclineOffer(driver);
+  answer.Set("won", result.won);
+  answer.Set("gain", result.gain);
+  answer.Set("goal", result.goal);
+  answer.Set("taps", result.taps);
+}
+
+}  // namespace pan::lab
