@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "lab/bench.h"
+#include "lab/bot/stages.h"
 #include "lab/commands.h"
 #include "lab/content.h"
 #include "lab/gallery.h"
@@ -36,6 +37,13 @@ class CommandLine : public CLI::App {
     AddLooks(gallery);
     AddOnly(gallery);
 
+    CLI::App& stages = Add("stages", "Have the bot play every stage", [&] { return PlayStages(proof); });
+    stages.add_option("--restaurant", proof.restaurant, "Just this one");
+    stages.add_option("--seeds", proof.seeds, "How many seeds to play each stage on")->check(CLI::Range(1, 100));
+    stages.add_option("--taps", proof.style.tapsPerSecond, "The bot's taps a second")->check(CLI::Range(0.1, 3.0));
+    stages.add_flag("--upgrades,!--no-upgrades", proof.upgrades, "Whether the bot buys upgrades");
+    stages.add_flag("--hardest", proof.hardestOnly, "Just the third stages of each restaurant's second half");
+
     AddOnly(Add("bench", "Measure the performance figures", [&] { return RunBench(only); }));
   }
 
@@ -64,6 +72,7 @@ class CommandLine : public CLI::App {
   }
 
   DriverOptions game;
+  StagesOptions proof;
   std::filesystem::path folder;
   std::string only;
 };

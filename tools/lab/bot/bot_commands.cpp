@@ -5,8 +5,8 @@
 namespace pan::lab {
 namespace {
 
-LevelPtr LevelNamed(Driver& driver, const Arguments& arguments) {
-  LoadPlayer(driver);
+LevelPtr LevelNamed(const Arguments& arguments) {
+  LoadPlayer();
   const int chapter = arguments.Int(0);
   if (LevelPtr level = ProgressView::OfChapter(chapter).GetLevel(chapter, arguments.Int(1))) return level;
   throw Error("there is no level {}-{}", chapter, arguments.Int(1));
@@ -15,7 +15,7 @@ LevelPtr LevelNamed(Driver& driver, const Arguments& arguments) {
 }  // namespace
 
 DRIVER_COMMAND("level") {
-  const LevelPtr level = LevelNamed(driver, arguments);
+  const LevelPtr level = LevelNamed(arguments);
   if (arguments.Count() < 3) return EnterLevel(driver, level);
   EnterTrial(driver, {.level = level, .upgrades = AllUpgradedTo(level->chapter, arguments.Int(2))});
 }

@@ -9,7 +9,7 @@ namespace {
 
 Value PlayRestaurant(int chapter, int seed, const StagesOptions& options) {
   Driver driver;
-  LoadPlayer(driver);
+  LoadPlayer();
   ProgressView& progress = ProgressView::OfChapter(chapter);
   const RestaurantData restaurant = progress.RestaurantOf(chapter);
   Value lost = Value::List();

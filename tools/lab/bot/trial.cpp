@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "core/player/data_controller.h"
-#include "core/player/event_data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
@@ -54,11 +53,10 @@ Upgrades AllUpgradedTo(int chapter, int level) {
   return upgrades;
 }
 
-void LoadPlayer(Driver& driver) {
+void LoadPlayer() {
   if (DataController::instance->IsLoaded()) return;
   DataController::instance->onFirstScene.DisconnectAll();
   DataController::instance->LoadData();
-  driver.Until([] { return DataController::instance->IsLoaded(); });
 }
 
 void EnterLevel(Driver& driver, LevelPtr level) {
@@ -71,13 +69,12 @@ void EnterLevel(Driver& driver, LevelPtr level) {
 }
 
 void EnterTrial(Driver& driver, const Trial& trial) {
-  LoadPlayer(driver);
+  LoadPlayer();
   const LevelData& level = *trial.level;
   ProgressView& progress = ProgressView::OfChapter(level.chapter);
   GameData& player = DataController::instance->gameData;
-  player = {};
-  progress.gameData = {};
-  player.playerTier = static_cast<int>(PlayerTier::Harder);
+  progress.gameData = player = GameData(DataController::instance->itemsData);
+  player.playerTier = PlayerTier::Harder;
   progress.currentChapter = level.chapter;
 
   for (int id = 1; id < level.id; ++id) progress.SetLevelState(level.chapter, id, 1);

@@ -34,7 +34,7 @@ struct Trial {
 };
 
 /// Loads the player's data, if the login screen has not, without going on to the menu.
-void LoadPlayer(Driver& driver);
+void LoadPlayer();
 
 /// Opens the level's ordinary scene for the present player, and steps until it has started.
 void EnterLevel(Driver& driver, LevelPtr level);

@@ -1,0 +1,122 @@
+// The bot's eyes and fingers.
+#include "lab/bot/bot.h"
+
+#include "engine/scene/scenes.h"
+#include "lab/bot/cook.h"
+#include "play/customers/customer_controller.h"
+#include "play/customers/customer_factory.h"
+#include "play/dishes/food_factory.h"
+#include "play/level/game_controller.h"
+#include "stations/base/kitchen_piece.h"
+
+namespace pan::lab {
+namespace {
+
+constexpr double kIdleGlance = 0.1;
+constexpr double kDoubleTapGap = 0.1;
+
+double Now() { return Time::Now(Clock::Real); }
+
+class Bot {
+ public:
+  Bot(Driver& driver, BotStyle style) : driver(driver), style(style), game(GameController::instance) {}
+
+  StageResult Play(double seconds) {
+    const double began = Now();
+    const auto isOver = [&] { return game->waiting || game->isEndGame || Now() - began >= seconds; };
+    // The goal popup covers the kitchen at first.
+    while (!game->isPlaying && !isOver()) driver.Step();
+    const double playBegan = Now();
+    kitchen = FindComponents<KitchenPiece>(Search::All);
+    while (!isOver()) {
+      NoteCustomers();
+      TakeTurn(isOver);
+    }
+    if (!game->isEndGame) NoteCustomers();
+    const bool ruleKept = game->CheckGameCondition();
+    return {.won = game->isEndGame && ruleKept && game->CheckObjective(),
+            .ruleKept = ruleKept,
+            .gain = game->Gain(),
+            .goal = game->stage.objective,
+            .taps = static_cast<int>(taps.size()),
+            .lostCustomers = game->totalUnservedCustomer,
+            .customers = customers,
+            .seconds = Now() - playBegan};
+  }
+
+ private:
+  struct Tap {
+    double time;
+    Ref<KitchenPiece> piece;
+  };
+
+  /// Those still seated when the time runs out do not count.
+  void NoteCustomers() { customers = game->totalServerCustomer; }
+
+  void TakeTurn(const std::function<bool()>& isOver) {
+    std::vector<Ref<KitchenPiece>> seen = kitchen;
+    std::erase_if(seen, [](const auto& piece) { return !piece || !piece->node.IsActive(); });
+    const Glance glance = Look(seen);
+    const std::optional<Move> move = ChooseMove(glance, *FoodFactory::instance->cookbook);
+    if (!move) return driver.Wait(kIdleGlance);
+
+    const int count = move->isDoubleTap ? 2 : 1;
+    // One frame passes before the game hears of a tap, and the tap itself takes another.
+    driver.Wait(std::max(style.reaction - Driver::kFrame, EarliestTime(count) - Now()));
+    for (int i = 0; i < count && !isOver(); ++i) {
+      if (i > 0) driver.Wait(kDoubleTapGap);
+      taps.push_back({Now(), seen[move->piece]});
+      driver.TapAt(*glance.pieces[move->piece].tapPoint);
+    }
+  }
+
+  /// When `count` more taps can begin without exceeding the bot's speed. A double tap is paid for in advance.
+  double EarliestTime(int count) const {
+    return taps.empty() ? 0 : taps.back().time + (2 * count - 1) / style.tapsPerSecond - Driver::kFrame / 2;
+  }
+
+  Glance Look(const std::vector<Ref<KitchenPiece>>& seen) const {
+    Glance glance{.orders = Orders(), .mayThrow = game->stage.rule != StageRule::NoThrow};
+    for (const auto& piece : seen) {
+      SeenPiece& view = glance.pieces.emplace_back(SeenPiece{piece->Describe()});
+      for (const auto& next : view.feeds) {
+        const auto place = std::ranges::find(seen, next);
+        if (place != seen.end()) view.fed.push_back(static_cast<int>(place - seen.begin()));
+      }
+      view.isTouchy = !taps.empty() && taps.back().piece == piece &&
+                      Now() + style.reaction - taps.back().time < view.tossWindow + 3 * Driver::kFrame;
+    }
+    return glance;
+  }
+
+  static std::vector<int> Orders() {
+    auto waiting = CustomerFactory::instance->activeCustomers;
+    std::erase_if(waiting, [](const auto& customer) { return !customer->isWaiting; });
+    std::ranges::stable_sort(waiting, {}, [](const auto& customer) { return customer->Patience(); });
+    std::vector<int> orders;
+    for (const auto& customer : waiting) std::ranges::copy(customer->foodOrders, std::back_inserter(orders));
+    return orders;
+  }
+
+  Driver& driver;
+  BotStyle style;
+  Ref<GameController> game;
+  std::vector<Ref<KitchenPiece>> kitchen;
+  std::vector<Tap> taps;
+  int customers = 0;
+};
+
+}  // namespace
+
+StageResult Autoplay(Driver& driver, BotStyle style, double seconds) {
+  if (!GameController::instance) throw Error("no level is being played; the scene is \"{}\"", driver.SceneName());
+  return Bot(driver, style).Play(seconds);
+}
+
+void DeclineOffer(Driver& driver) {
+  const Ref<GameController> game = GameController::instance;
+  if (game->waiting) driver.TapWhenReady("Close");
+  driver.Until([&] { return game->isEndGame; });
+}
+
+}  // namespace pan::lab
