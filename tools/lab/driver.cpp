@@ -6,6 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/screen.h"
 #include "engine/time/wall_clock.h"
+#include "lab/bench.h"
 
 namespace pan::lab {
 namespace {
@@ -52,7 +53,8 @@ void Driver::Step(int frames) {
   for (; frames > 0; --frames) {
     // A real server takes real time, so frames do too while it is being asked.
     if (Http::Get().PendingCount() > 0) Http::Get().Wait(kFrame);
-    game->application.Step(kFrame);
+    const double seconds = SecondsTaken([this] { game->application.Step(kFrame); });
+    if (stepped) stepped(seconds);
   }
 }
 

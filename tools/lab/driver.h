@@ -66,6 +66,8 @@ class Driver {
   void Until(const std::function<bool()>& condition, double limit = kPatience);
   /// Moves the wall clock.
   void Skip(double seconds);
+  /// If set, called after each frame with the real seconds that it took.
+  std::function<void(double)> stepped;
 
   // Looking
 

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/base/error.h"
+
 namespace pan::levels {
 namespace {
 
