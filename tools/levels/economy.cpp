@@ -53,7 +53,8 @@ void PriceUpgrades(RestaurantData& restaurant, int totalPay) {
   std::vector<std::string> order;
   for (const Step& step : steps) {
     const float lateness = order.size() / (count - 1);
-    const int wait = std::ssize(order) < kInstantUpgrades ? 0 : 5 + static_cast<int>(lateness * lateness * kLongestWait);
+    const int wait =
+        std::ssize(order) < kInstantUpgrades ? 0 : 5 + static_cast<int>(lateness * lateness * kLongestWait);
     step.item->upgradePrices[step.level - 1] = RoundPrice(cheapest * Lerp(1, kPriceSpread, lateness));
     step.item->upgradeTimes[step.level - 1] = std::min(wait / 5 * 5, kLongestWait);
     order.push_back(fmt::format("{}_{}", step.item->id, step.level));

@@ -33,7 +33,8 @@ void Write(const fs::path& path, const Content& content) {
   for (const auto& [key, member] : value.Members()) {
     text += fmt::format("{}\n  \"{}\": ", text.empty() ? "{" : ",", key);
     const bool holdsRecords = member.IsList() && member.Size() > 0 && member.At(0).IsMap();
-    text += holdsRecords ? ReplaceAll(ReplaceAll(WriteJson(member), "{", "\n    {"), "}]", "}\n  ]") : WriteJson(member);
+    text +=
+        holdsRecords ? ReplaceAll(ReplaceAll(WriteJson(member), "{", "\n    {"), "}]", "}\n  ]") : WriteJson(member);
   }
   fs::create_directories(path.parent_path());
   if (!(std::ofstream(path) << text << "\n}\n" << std::flush)) throw Error("cannot write {}", path.string());

@@ -58,7 +58,8 @@ Kind Rotate(const std::vector<std::pair<Kind, int>>& kindsSince, int level, int 
 }
 
 StageRule ChooseRule(const RestaurantDesign& design, int level, int stage, Random& random) {
-  const bool canBurn = std::ranges::any_of(design.stations, [&](const auto& s) { return s.burns && s.unlock <= level; });
+  const bool canBurn =
+      std::ranges::any_of(design.stations, [&](const auto& s) { return s.burns && s.unlock <= level; });
   std::vector<std::pair<StageRule, int>> rules{{StageRule::NoThrow, design.introduces.noThrow},
                                                {StageRule::NoLostCustomer, design.introduces.noLostCustomer}};
   if (canBurn) rules.emplace_back(StageRule::NoBurn, design.introduces.noBurn);
@@ -120,7 +121,8 @@ LevelData BlankLevel(const RestaurantDesign& design, int level) {
 void WriteStage(const RestaurantDesign& design, const std::vector<MenuItem>& menu, const StagePlan& plan,
                 LevelData& level) {
   const int stage = plan.stage;
-  const int interval = std::clamp(RoundTo(60 * plan.dishesPerCustomer / plan.pace, 1), kShortestInterval, kLongestInterval);
+  const int interval =
+      std::clamp(RoundTo(60 * plan.dishesPerCustomer / plan.pace, 1), kShortestInterval, kLongestInterval);
   const int seconds = RoundTo(plan.seconds, 5);
   const int customers = static_cast<int>(plan.seconds) / interval;
   Random random = RandomFor(design, plan.level, stage);
@@ -140,7 +142,9 @@ void WriteStage(const RestaurantDesign& design, const std::vector<MenuItem>& men
   level.gemreward[stage] = stage + 1 == level.key || level.IsEvent() ? 0 : kSteps.at(stage).rubies;
 
   const int hearts = RoundTo(customers * kHeartRate, 1);
-  const int everything = plan.goal == StageGoal::Gold ? wave.gold : plan.goal == StageGoal::Dishes ? wave.dishes : hearts;
+  const int everything = plan.goal == StageGoal::Gold     ? wave.gold
+                         : plan.goal == StageGoal::Dishes ? wave.dishes
+                                                          : hearts;
   level.objective[stage] = GoalFor(plan, everything);
 }
 

@@ -74,10 +74,11 @@ void Tuner::TuneStage(LevelData& level, int stage, const lab::Upgrades& upgrades
     }
     Amend(plan, verdict);
   }
-  throw Error("level {}-{} stage {} cannot be made fair: last time the bot gained {}, lost {} of {} customers and {} "
-              "the rule, in {:.0f} s",
-              level.chapter, level.id, stage + 1, result.gain, result.lostCustomers, result.customers,
-              result.ruleKept ? "kept" : "broke", result.seconds);
+  throw Error(
+      "level {}-{} stage {} cannot be made fair: last time the bot gained {}, lost {} of {} customers and {} "
+      "the rule, in {:.0f} s",
+      level.chapter, level.id, stage + 1, result.gain, result.lostCustomers, result.customers,
+      result.ruleKept ? "kept" : "broke", result.seconds);
 }
 
 }  // namespace pan::levels

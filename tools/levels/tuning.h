@@ -6,9 +6,9 @@
 
 namespace pan::levels {
 
-/// Sets goals by having bots play. A stage's goal is a share of the worst score of an unhurried bot and of the quick one
-/// on each proving seed, with only the upgrades that the levels before have paid for. A stage in which they break the
-/// rule, lose customers or take too long is eased and played again.
+/// Sets goals by having bots play. A stage's goal is a share of the worst score of an unhurried bot and of the quick
+/// one on each proving seed, with only the upgrades that the levels before have paid for. A stage in which they break
+/// the rule, lose customers or take too long is eased and played again.
 class Tuner {
  public:
   Tuner(const RestaurantDesign& design, const std::vector<MenuItem>& menu, const RestaurantData& restaurant)

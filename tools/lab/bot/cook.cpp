@@ -28,7 +28,8 @@ class Cook {
       for (const int dish : pieces[i].dishes) portions.push_back({dish, i});
     }
     // What has left the assembly plates for the oven is further along.
-    std::ranges::stable_partition(portions, [&](const Portion& p) { return pieces[p.piece].output != Output::Station; });
+    std::ranges::stable_partition(portions,
+                                  [&](const Portion& p) { return pieces[p.piece].output != Output::Station; });
     progress = Assign(portions);
   }
 
@@ -91,7 +92,9 @@ class Cook {
     return score;
   }
 
-  bool IsFinished(const Portion& portion) const { return portion.order && glance.orders[*portion.order] == portion.dish; }
+  bool IsFinished(const Portion& portion) const {
+    return portion.order && glance.orders[*portion.order] == portion.dish;
+  }
 
   /// How many more of an ingredient the orders need than is on plates or cooking.
   int Shortage(int ingredient) const {
@@ -133,8 +136,10 @@ class Cook {
 
   /// The plates that will be free for one more of this piece's dishes; `soon` counts on the orders being served.
   int SparePlates(const SeenPiece& maker, bool soon) const {
-    auto spare = Room(maker) - std::ranges::count_if(pieces, [&](auto& p) { return IsBusy(p) && SharePlates(p, maker); });
-    if (soon) spare += std::ranges::count_if(portions, [&](const Portion& p) { return p.order && Feeds(maker, p.piece); });
+    auto spare =
+        Room(maker) - std::ranges::count_if(pieces, [&](auto& p) { return IsBusy(p) && SharePlates(p, maker); });
+    if (soon)
+      spare += std::ranges::count_if(portions, [&](const Portion& p) { return p.order && Feeds(maker, p.piece); });
     return static_cast<int>(spare);
   }
 
@@ -188,7 +193,8 @@ class Cook {
       if (CanTap(portion->piece, TapAction::Serve)) return Move{portion->piece};
       // Some drinks are served by a tap on their dispenser.
       const auto servesIt = [&](int i, const SeenPiece& piece) {
-        return pieces[portion->piece].tap == TapAction::None && CanTap(i, TapAction::Serve) && Feeds(piece, portion->piece);
+        return pieces[portion->piece].tap == TapAction::None && CanTap(i, TapAction::Serve) &&
+               Feeds(piece, portion->piece);
       };
       if (const Choice dispenser = First(servesIt)) return dispenser;
     }
@@ -234,7 +240,8 @@ class Cook {
     Choice best;
     int bestProgress = progress;
     for (int i = 0; i < std::ssize(pieces); ++i) {
-      const Portion* host = CanTap(i, TapAction::Pass) && pieces[i].output == Output::PlatedDish ? HostFor(pieces[i]) : nullptr;
+      const Portion* host =
+          CanTap(i, TapAction::Pass) && pieces[i].output == Output::PlatedDish ? HostFor(pieces[i]) : nullptr;
       if (!host) continue;
       const int reached = ProgressWith(*host, pieces[i].foodId);
       if (reached <= bestProgress) continue;
@@ -254,9 +261,9 @@ class Cook {
     return First([&](int i, const SeenPiece& giver) {
       const Portion* host = CanTap(i, TapAction::Pass) && giver.output == Output::PlatedDish ? HostFor(giver) : nullptr;
       return host && !host->order && std::ranges::any_of(portions, [&](const Portion& p) {
-        return p.order && Feeds(giver, p.piece) && Merged(p.dish, giver.foodId) &&
-               ProgressWith(p, giver.foodId) > progress;
-      });
+               return p.order && Feeds(giver, p.piece) && Merged(p.dish, giver.foodId) &&
+                      ProgressWith(p, giver.foodId) > progress;
+             });
     });
   }
 
@@ -298,6 +305,8 @@ class Cook {
 
 }  // namespace
 
-std::optional<Move> ChooseMove(const Glance& glance, const Cookbook& cookbook) { return Cook(glance, cookbook).Choose(); }
+std::optional<Move> ChooseMove(const Glance& glance, const Cookbook& cookbook) {
+  return Cook(glance, cookbook).Choose();
+}
 
 }  // namespace pan::lab

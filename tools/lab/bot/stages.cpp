@@ -22,7 +22,8 @@ Value PlayRestaurant(int chapter, int seed, const StagesOptions& options) {
     gold += LeastPay(*level, 0);
     for (int stage = 0; stage < (level->IsEvent() ? 1 : kStagesPerLevel); ++stage) {
       if (options.hardestOnly && (stage + 1 < kStagesPerLevel || 2 * id <= restaurant.LevelCount())) continue;
-      const StageResult result = PlayTrial(driver, {level, stage, upgrades, static_cast<uint64_t>(seed), options.style});
+      const StageResult result =
+          PlayTrial(driver, {level, stage, upgrades, static_cast<uint64_t>(seed), options.style});
       ++played;
       if (result.won) continue;
       lost.Push(fmt::format("{}-{} stage {} seed {}: {}/{}{}", chapter, id, stage + 1, seed, result.gain, result.goal,

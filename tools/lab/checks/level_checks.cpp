@@ -35,7 +35,9 @@ bool HaveThree(const Lists&... lists) {
   return ((lists.size() == 3) && ...);
 }
 
-bool Ascends(const std::vector<int>& list) { return std::ranges::adjacent_find(list, std::greater_equal()) == list.end(); }
+bool Ascends(const std::vector<int>& list) {
+  return std::ranges::adjacent_find(list, std::greater_equal()) == list.end();
+}
 
 const RestaurantData& RestaurantOf(int chapter) { return ProgressView::OfChapter(chapter).RestaurantOf(chapter); }
 
@@ -53,7 +55,8 @@ void CheckRecords(const RestaurantData& restaurant, std::set<int>& ids, Problems
   const Rules need{problems, fmt::format("restaurant {}", restaurant.id)};
   const std::vector<int>& rewards = restaurant.levelRewardProgress;
   need(Ascends(restaurant.levelProgressLock), "its chests do not ascend");
-  need(rewards.size() == kProgressRewards && Ascends(rewards) && rewards.back() == kStagesPerLevel * restaurant.LevelCount(),
+  need(rewards.size() == kProgressRewards && Ascends(rewards) &&
+           rewards.back() == kStagesPerLevel * restaurant.LevelCount(),
        "its progress rewards do not ascend to all of its stages");
   if (restaurant.id >= kFirstEventChapter) {
     need(restaurant.levelProgressLock == std::vector{5, 10, 15}, "an event's boxes are at 5, 10 and 15");
@@ -83,7 +86,8 @@ Menu MenuAt(const Cookbook& cookbook, const RestaurantData& restaurant, int leve
   Menu menu;
   for (const Dish& dish : cookbook.dishes) {
     const auto isUnlocked = [&](int id) { return restaurant.IngredientOf(id).IsUnlocked(level); };
-    if (dish.orderable && std::ranges::all_of(dish.ingredientIds, isUnlocked)) menu.at(dish.Type() - 1).push_back(dish.foodId);
+    if (dish.orderable && std::ranges::all_of(dish.ingredientIds, isUnlocked))
+      menu.at(dish.Type() - 1).push_back(dish.foodId);
   }
   return menu;
 }
@@ -105,7 +109,8 @@ void CheckStage(const LevelData& level, int stage, const std::string& wave, cons
     int dishes = 0;
     for (const auto& order : orders) dishes += static_cast<int>(order.size());
     need(std::ssize(orders) >= level.limit[stage], "its wave is shorter than its limit, so it never ends");
-    need(goal != StageGoal::Hearts || level.objective[stage] <= level.limit[stage], "it asks more hearts than customers");
+    need(goal != StageGoal::Hearts || level.objective[stage] <= level.limit[stage],
+         "it asks more hearts than customers");
     need(goal != StageGoal::Dishes || level.objective[stage] <= dishes, "it asks more dishes than are ordered");
   } catch (const Error& error) {
     need(false, error.what());
@@ -122,7 +127,8 @@ void CheckLevel(const LevelData& level, const Menu& menu, const Rules& need) {
   }
   for (int wave = 0; wave < std::ssize(level.waves); ++wave) {
     const int stage = wave % kStagesPerLevel;
-    CheckStage(level, stage, level.waves[wave], menu, {need.problems, fmt::format("{} stage {}", need.subject, stage + 1)});
+    CheckStage(level, stage, level.waves[wave], menu,
+               {need.problems, fmt::format("{} stage {}", need.subject, stage + 1)});
   }
 }
 
@@ -155,7 +161,8 @@ CONTENT_CHECK("restaurants") {
       CheckRecords(restaurant, ids, problems);
       CheckLevels(restaurant, problems);
     }
-    if (chapter < kFirstEventChapter) chests[DataController::GetZoneIndexByChapter(chapter)] += restaurant.levelProgressLock.size();
+    if (chapter < kFirstEventChapter)
+      chests[DataController::GetZoneIndexByChapter(chapter)] += restaurant.levelProgressLock.size();
   }
   for (int zone = 0; zone < std::ssize(kChestsInZone); ++zone) {
     if (chests[zone] != kChestsInZone[zone]) problems.Add("zone {} must have {} chests", zone, kChestsInZone[zone]);
