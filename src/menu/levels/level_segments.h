@@ -1,0 +1,43 @@
+/// How a restaurant's levels are cut into segments, each closed by a key box, and how a list lays them out.
+#pragma once
+
+#include <vector>
+
+namespace pan {
+
+/// The segment that the player has reached in a restaurant: that of the highest level played.
+struct LevelSegment {
+  static LevelSegment Reached(int chapter);
+
+  bool HasAllKeys() const { return keys == end; }
+  bool IsLast() const { return end == nextEnd; }
+
+  /// Its last level, and that of the segment after it; the same for a restaurant's last.
+  int end = 0;
+  int nextEnd = 0;
+  /// The keys earned from the restaurant's first level up to `end`.
+  int keys = 0;
+};
+
+constexpr int kLevelsPerRow = 3;
+
+struct LevelRow {
+  std::vector<int> levels;
+  /// It stands after the row's last level.
+  bool hasKeyBox = false;
+
+  bool operator==(const LevelRow&) const = default;
+};
+
+/// Where a list may put its key box: in the gap that a short last row leaves, or else in a row of its own.
+struct KeyBoxPlaces {
+  bool inGap = true;
+  bool inOwnRow = true;
+};
+
+std::vector<LevelRow> LayOutLevels(int lastLevel, KeyBoxPlaces keyBox);
+
+/// How far a list that shows three of its rows scrolls to bring that level into view.
+int ScrollPositionOf(int level, int rowCount);
+
+}  // namespace pan
