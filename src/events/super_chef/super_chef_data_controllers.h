@@ -14,6 +14,8 @@ namespace prefs {
 /// 1 once the main menu has introduced the event, and 1 once the player's time in it is over.
 inline const IntPref kHasShowSuperChef{"HasShowSuperChef"};
 inline const IntPref kSuperChefDone{"spc_done_event"};
+/// 1 once the closing reward has been paid.
+inline const IntPref kIsCollelctDoneEventSuperChef{"IsCollelctDoneEventSuperChef"};
 }  // namespace prefs
 
 class SuperChefDataController final : public Keeper<SuperChefDataController>, public LiveEvent {

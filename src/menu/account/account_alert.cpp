@@ -1,6 +1,7 @@
 #include "menu/account/account_alert.h"
 
 #include "core/login/database_controller.h"
+#include "core/save/game_data.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/toggle.h"

@@ -1,12 +1,17 @@
 #include "menu/home/main_menu_controller.h"
 
-#include "core/audio/audio_controller.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
+#include "core/rewards/reward_panel_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "menu/account/account_alert.h"
+#include "menu/settings/sandwich_panel_controller.h"
+#include "menu/zones/zone_table.h"
+#include "tutorial/instruction_controller.h"
 
 namespace pan {
 
@@ -27,6 +32,10 @@ void MainMenuController::AnswerSharedPanels() {
   signals.hideBars.Connect(*this, [this] { HideUI(); });
   signals.showBars.Connect(*this, [this] { ShowUI(); });
   signals.rewardsShown.Connect(*this, [this] { tabIndex = MenuTab::kPopup; });
+  signals.videoTrackPaid.Connect(*this, [this] { tabIndex = MenuTab::kPopup; });
+  signals.savesConflict.Connect(*this, [this](const GameData& local, const GameData& cloud) {
+    AccountAlert::Spawn(*overlayCanvas, local, cloud);
+  });
   signals.goldGranted.Connect(*this, [this](Vec2 from, int amount) { IncreaseCoin(from, amount); });
   signals.rubyGranted.Connect(*this, [this](Vec2 from, int amount) { IncreaseGem(from, amount); });
 }
@@ -34,8 +43,21 @@ void MainMenuController::AnswerSharedPanels() {
 void MainMenuController::Update() {
   goldCounter.Update(DataController::instance->Gold());
   rubyCounter.Update(DataController::instance->Ruby());
+  if (Input::PointerWentDown()) OnTouch();
+  // On release, so that the touch can still be a tap on one of the side menu's own buttons.
+  if (Input::PointerWentUp() && std::exchange(touchFoldsSideMenu, false)) sandwichPanel->Dismiss();
   if (Input::BackReleased()) OnHidePanel();
 }
+
+void MainMenuController::OnTouch() {
+  instructionTime = Time::Now();
+  if (!canInstruction || isShowingHandPlay) instructionController->TurnOff();
+  canInstruction = true;
+  isShowingHandPlay = false;
+  touchFoldsSideMenu = UIController::instance->IsShowSandwichBtn;
+}
+
+int MainMenuController::ZoneIndex() { return ShownZoneIndex(); }
 
 void MainMenuController::HideUI() {
   if (std::exchange(hideUI, true)) return;
@@ -48,13 +70,15 @@ void MainMenuController::ShowUI() {
 }
 
 void MainMenuController::OnHidePanel() {
-  if (!UIController::instance->CanBack) return;
-  if (const auto top = UIController::instance->GetCurrentUi()) top->OnHide();
-}
-
-Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
-  tabIndex = MenuTab::kPopup;
-  return popup.Instantiate(*cameraCanvas);
+  if (!UIController::instance->CanBack || SceneController::instance->IsLoading()) return;
+  const Ref<UIView> top = UIController::instance->GetCurrentUi();
+  // What a cover keeps from taps, it keeps from the key as well.
+  if (goBlockEvent->IsActive() && top != RewardPanelController::instance) return;
+  if (top) {
+    top->OnHide();
+  } else if (!bgLocked->IsActive()) {
+    uiQuitPanel.Instantiate(*overlayCanvas);
+  }
 }
 
 }  // namespace pan

@@ -88,6 +88,7 @@ class MainMenuController final : public Component {
 
   // Restaurants and zones (map/main_menu_navigation.cpp).
   void OnSelectRestaurant(int chapter, bool isOpenOutside, bool isOpenKeyWithBoxOutside, bool isOpenNH);
+  Routine DelayOpenResUnlockPanel(int chapter);
   void OnClickZoneBtn();
   void OnClickSwitchZone();
   void OnChooseZone(int zoneIndex);
@@ -96,7 +97,7 @@ class MainMenuController final : public Component {
   void FindLevel();
   void UnlockResAndCollectReward();
 
-  HANDLERS(setIndexTab)
+  HANDLERS(setIndexTab, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
 
   /// A `MenuTab`.
   int tabIndex = MenuTab::kMap;
@@ -110,7 +111,6 @@ class MainMenuController final : public Component {
   /// While an event's panel pays a reward, the chains wait and no restaurant opens.
   bool isRewarding = false;
   bool isOpenEventPanel = false;
-  bool isFirstOpenDailyOffer = true;
   Ref<RestaurantCollection> activeRestaurantCollection;
 
   /// Back to front: the map; the bars and most popups; the popups that cover those.
@@ -175,7 +175,6 @@ class MainMenuController final : public Component {
   Routine Fly(FlyIn flyIn, Vec2 spawnPos);
   Routine FlyPiece(FlyIn flyIn, Vec2 spawnPos);
 
-  Routine DelayOpenResUnlockPanel(int chapter);
   Routine CompleteRestaurant(int chapter);
 
   std::vector<Template> restaurantCollections;
@@ -200,7 +199,7 @@ class MainMenuController final : public Component {
   Sound coinIncreaseAudio{"reward/coin"};
   Sound rewardAudio{"reward/coins"};
   Sound backgroundAudio{"music/menu"};
-  FIELDS(zoneCanvas, cameraCanvas, overlayCanvas, goBlockEvent, bgLocked, barAnimator, goldText, rubyText,
+  FIELDS(sandwichPanel, instructionController, zoneCanvas, cameraCanvas, overlayCanvas, goBlockEvent, bgLocked, barAnimator, goldText, rubyText,
          restaurantCollections, levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, coinIcon, rubyIcon, shopIcon,
          evPassIcon, christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp,
          itemProp, evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
@@ -214,6 +213,7 @@ class MainMenuController final : public Component {
   bool hideUI = false;
   bool isShowLucky = false;
   bool isShowingHandPlay = false;
+  bool touchFoldsSideMenu = false;
   /// When the screen was last touched.
   double instructionTime = 0;
   std::string ABtesting;

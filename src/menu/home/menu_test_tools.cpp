@@ -45,7 +45,7 @@ class MenuTestTools final : public Component {
   }
 
   /// Lets the super chef's closing reward be paid again.
-  void DeleteSaveFile() { prefs::kIsCollectDoneEventSuperChef.Set(0); }
+  void DeleteSaveFile() { prefs::kIsCollelctDoneEventSuperChef.Set(0); }
 
   HANDLERS(BTN_Add_EventPass, BTN_Add_EventPass5, BTN_Add_ChristmasNight, BTN_Add_ChristmasNight5,
            BTN_Add_EasterDayPass, BTN_Add_CollectHeart, BTN_Add_CollectHeart2, BTN_Claim_Fruit_Chess_Reward,
@@ -59,7 +59,6 @@ class MenuTestTools final : public Component {
   void Start() override { node.SetActive(DataController::instance->IsTestUser()); }
 
   void Update() override {
-    if (Input::WasTyped("p")) menu->StartRoutine(menu->DelayOpenResUnlockPanel(chapter));
   }
 
   void AddName(const std::string& name) { names += fmt::format("\"{}{}\",", name, Random::Game().Int(100000, 999999)); }

@@ -1,6 +1,7 @@
 #include "menu/settings/languages_panel.h"
 
-#include "core/prefs.h"
+#include "core/scenes/login_controller.h"
+#include "menu/home/list_scrolling.h"
 #include "engine/data/localization.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"

@@ -5,6 +5,7 @@
 #include "core/login/database_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/scenes/login_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"

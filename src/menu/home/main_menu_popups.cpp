@@ -1,0 +1,34 @@
+/// The popups that the menu opens for others.
+#include "core/notices/item_message_panel.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
+
+namespace pan {
+
+bool gates::IsDailyRewardDue(LevelId gate) { return gate.IsPassed(); }
+
+Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
+  tabIndex = MenuTab::kPopup;
+  return popup.Instantiate(*cameraCanvas);
+}
+
+void MainMenuController::ShowMessagePanel(const Text& message) {
+  uiMessagePanel.Instantiate<ItemMessagePanel>(*overlayCanvas)->Show(message);
+}
+
+void MainMenuController::ShowRateUs() { OpenPopup(UIRateUsController); }
+
+void MainMenuController::SpawnPopupLuckynumber() {
+  isShowLucky = true;
+  OpenPopup(UILuckyNumberController);
+}
+
+void MainMenuController::OnClickDailyRewardBtn() {
+  if (gates::kDailyReward.IsPassed()) OpenPopup(dailyReward);
+}
+
+void MainMenuController::DislayDailyReward() {
+  if (gates::IsDailyRewardDue(gates::kDailyReward)) OpenPopup(dailyReward);
+}
+
+}  // namespace pan
