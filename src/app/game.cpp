@@ -5,7 +5,6 @@
 #include "app/wiring.h"
 #include "core/scenes/login_controller.h"
 #include "engine/data/localization.h"
-#include "core/scenes/login_controller.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
 #include "sdk/core/qbx_initialization.h"

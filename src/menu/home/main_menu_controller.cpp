@@ -25,12 +25,11 @@ void MainMenuController::Awake() {
   AnswerSharedPanels();
 }
 
-void MainMenuController::Start() { bgLocked->SetActive(false); }
-
 void MainMenuController::AnswerSharedPanels() {
   MenuSignals& signals = UIController::instance->menu;
   signals.hideBars.Connect(*this, [this] { HideUI(); });
   signals.showBars.Connect(*this, [this] { ShowUI(); });
+  signals.reloadMenu.Connect(*this, [this] { ReloadMenu(); });
   signals.rewardsShown.Connect(*this, [this] { tabIndex = MenuTab::kPopup; });
   signals.videoTrackPaid.Connect(*this, [this] { tabIndex = MenuTab::kPopup; });
   signals.savesConflict.Connect(*this, [this](const GameData& local, const GameData& cloud) {

@@ -35,7 +35,9 @@ struct MenuTab {
 /// the player sees first. Other components reach it with `FindComponent<MainMenuController>()`.
 class MainMenuController final : public Component {
  public:
-  /// `DataController::countShowPopupMainHome` once the popups of the app's start are over.
+  /// `DataController::countShowPopupMainHome` is below the first while the popups of the app's start may show, and is
+  /// set to the second once they are over.
+  static constexpr int kEntryPopupsOpen = 2;
   static constexpr int kEntryPopupsOver = 30;
 
   // The bars and the back key (main_menu_controller.cpp).
@@ -66,6 +68,8 @@ class MainMenuController final : public Component {
 
   // The way back from a level (main_menu_return.cpp).
   void ReloadMenu();
+  /// Shows the lucky number if its one introduction is due, and returns whether it was.
+  bool IntroduceLuckyNumber();
   /// The tab to open after a lost level: the first kind of upgrade within the player's means, or else the levels.
   static int GetDetailPanelIndex();
 
@@ -161,6 +165,7 @@ class MainMenuController final : public Component {
   Routine DelayShowHandPlayBtn();
 
   Routine OpenMenu();
+  void ShowFeatureButtons();
   void OfferUpdate();
   void BuildMap();
   void RefreshKeyBanner();
@@ -169,6 +174,8 @@ class MainMenuController final : public Component {
   Routine CollectLevelRewards();
   Routine ReturnFromWin();
   Routine ReturnWithoutWin();
+  void ReopenRestaurant();
+  void ShowFirstAfterWin();
   void CollectReward(const LevelData& level);
   void DisPlayMenuSessionSecond();
 
@@ -208,6 +215,7 @@ class MainMenuController final : public Component {
          uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, profilePanel, coinIncreaseAudio, rewardAudio,
          backgroundAudio)
 
+  Task returnFlow;
   CurrencyCounter goldCounter;
   CurrencyCounter rubyCounter;
   bool hideUI = false;

@@ -1,11 +1,12 @@
 /// The popups that the menu opens for others.
 #include "core/notices/item_message_panel.h"
+#include "engine/scene/scenes.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
 
 namespace pan {
 
-bool gates::IsDailyRewardDue(LevelId gate) { return gate.IsPassed(); }
+bool gates::IsDailyRewardDue(LevelId gate) { return gate.IsPassed() && FindComponent<MainMenuController>()->dailyReward; }
 
 Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
   tabIndex = MenuTab::kPopup;

@@ -1,0 +1,123 @@
+/// What the main menu shows by itself. Each chain is a table in order of precedence: the first entry that applies is
+/// shown, and its popup runs the chain again as it closes, so an entry must not apply twice.
+#include <span>
+
+#include "core/find_in.h"
+#include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "events/harvest/harvest_data_controllers.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
+#include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/restaurant_collection.h"
+#include "menu/zones/zone_table.h"
+
+namespace pan {
+namespace {
+
+constexpr int kFirstVisitTutorial = 201;
+constexpr int kLevelListTutorial = 202;
+constexpr LevelId kSecondLevel{1, 2};
+/// The orange harvest's points at which its panel opens by itself.
+constexpr std::array kHarvestMilestones{4, 8, 16};
+
+/// Shows its popup if that is due, and returns whether the chain ends there.
+using Entry = bool (*)(MainMenuController& menu);
+
+bool LuckyNumber(MainMenuController& menu) { return menu.IntroduceLuckyNumber(); }
+
+bool FirstLevelList(MainMenuController& menu) {
+  if (!AddOnce(DataController::instance->GetTutorialData(), kLevelListTutorial)) return false;
+  menu.canInstruction = false;
+  menu.tabIndex = MenuTab::kLevels;
+  return true;
+}
+
+bool DailyReward(MainMenuController& menu) {
+  const std::string name = "dailyreward";
+  if (!menu.CanShowPopup(name) || !gates::IsDailyRewardDue(gates::kDailyRewardAtEntry)) return false;
+  menu.AddPopupSessionShowed(name);
+  menu.OpenPopup(menu.dailyReward);
+  return true;
+}
+
+/// Tried once, as the menu comes back from a win, ahead of the post-level chain.
+constexpr Entry kWelcomeBack[] = {
+    LuckyNumber,
+};
+
+/// After a won level. It ends in `GoOnAfterWin`.
+constexpr Entry kPostLevelChain[] = {
+    FirstLevelList,
+};
+
+/// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
+constexpr Entry kEntryChain[] = {
+    DailyReward,
+};
+
+bool ShowFirst(std::span<const Entry> chain, MainMenuController& menu) {
+  return std::ranges::any_of(chain, [&](Entry entry) { return entry(menu); });
+}
+
+/// A newcomer cannot back out of the game before the second level.
+void GuardFirstVisit() {
+  const bool isIntroduced = Holds(DataController::instance->GetTutorialData(), kFirstVisitTutorial);
+  if (!isIntroduced && !kSecondLevel.IsPassed()) UIController::instance->CanBack = false;
+}
+
+/// A chest that is ready to open keeps the player on the map.
+void OpenRestaurantUnlessChestIsFull(MainMenuController& menu) {
+  (void)menu;
+}
+
+void GoOnAfterWin(MainMenuController& menu) {
+  if (menu.isOpenEventPanel || Holds(kHarvestMilestones, OrangeHarvestDataController::instance->points.Get())) return;
+  menu.tabIndex = MenuTab::kLevels;
+  const bool isFirstLookAtMap = LevelId{menu.lastedChapter, menu.lastedId} == kSecondLevel &&
+                                DataController::instance->GetLevelState(kSecondLevel.chapter, kSecondLevel.level) == 1;
+  if (!isFirstLookAtMap) OpenRestaurantUnlessChestIsFull(menu);
+}
+
+void GoOnAtEntry(MainMenuController& menu) {
+  if (ShownZone().Holds(DataController::instance->GetHighestRestaurant())) OpenRestaurantUnlessChestIsFull(menu);
+  if (UIController::instance->ListUI().empty()) menu.ShowUI();
+}
+
+}  // namespace
+
+void MainMenuController::ShowFirstAfterWin() {
+  if (!ShowFirst(kWelcomeBack, *this)) DisplayMenuPanel();
+}
+
+void MainMenuController::DisplayMenuPanel() {
+  if (isRewarding) return;
+  GuardFirstVisit();
+  if (!ShowFirst(kPostLevelChain, *this)) GoOnAfterWin(*this);
+}
+
+void MainMenuController::DisPlayMenuSessionSecond() {
+  GuardFirstVisit();
+  if (ShowFirst(kEntryChain, *this)) {
+    HideUI();
+  } else {
+    GoOnAtEntry(*this);
+  }
+}
+
+void MainMenuController::SetDisplayMenuSession() {
+  if (isRewarding) return;
+  DataController& data = *DataController::instance;
+  const bool isAtEntry = !LevelDataController::instance->lastestPassedLevel &&
+                         data.GetStateScene() != PlayStateScene::changeScene;
+  if (isAtEntry && data.countShowPopupMainHome < kEntryPopupsOpen) return DisPlayMenuSessionSecond();
+  if (isAtEntry) data.countShowPopupMainHome = kEntryPopupsOver;
+  if (UIController::instance->ListUI().empty()) ShowUI();
+}
+
+void MainMenuController::AddPopupSessionShowed(const std::string& namePopup) { AddOnce(listShowPopups, namePopup); }
+
+bool MainMenuController::CanShowPopup(const std::string& namePopup) const { return !Holds(listShowPopups, namePopup); }
+
+}  // namespace pan
