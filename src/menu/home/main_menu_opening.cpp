@@ -83,20 +83,17 @@ Routine MainMenuController::OpenMenu() {
 
 void MainMenuController::ShowFeatureButtons() {
   DataController& data = *DataController::instance;
-  const bool hasTruck =
-      data.GetHighestRestaurant() > 1 || data.GetHighestLevel(gates::kIceCreamTruck.chapter) >= gates::kIceCreamTruck.level;
+  const bool hasTruck = data.GetHighestRestaurant() > 1 ||
+                        data.GetHighestLevel(gates::kIceCreamTruck.chapter) >= gates::kIceCreamTruck.level;
   if (IceCreamCarBtn) IceCreamCarBtn->SetActive(hasTruck);
   const bool hasLuckyNumber =
       prefs::kIsShowLuckyNumber.Get() == 1 && PlayerClassifyController::instance->luckyNumberData.show;
   if (LuckyNumberIcon) LuckyNumberIcon->SetActive(hasLuckyNumber);
 }
 
-void MainMenuController::BuildMap() {
-  RefreshKeyBanner();
-}
+void MainMenuController::BuildMap() { RefreshKeyBanner(); }
 
-void MainMenuController::RefreshKeyBanner() {
-}
+void MainMenuController::RefreshKeyBanner() {}
 
 void MainMenuController::OfferUpdate() {
   const NewUpdateData& update = PlayerClassifyController::instance->newUpdateData;

@@ -6,7 +6,9 @@
 
 namespace pan {
 
-bool gates::IsDailyRewardDue(LevelId gate) { return gate.IsPassed() && FindComponent<MainMenuController>()->dailyReward; }
+bool gates::IsDailyRewardDue(LevelId gate) {
+  return gate.IsPassed() && FindComponent<MainMenuController>()->dailyReward;
+}
 
 Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
   tabIndex = MenuTab::kPopup;

@@ -58,8 +58,7 @@ class MenuTestTools final : public Component {
 
   void Start() override { node.SetActive(DataController::instance->IsTestUser()); }
 
-  void Update() override {
-  }
+  void Update() override {}
 
   void AddName(const std::string& name) { names += fmt::format("\"{}{}\",", name, Random::Game().Int(100000, 999999)); }
 

@@ -68,9 +68,7 @@ void GuardFirstVisit() {
 }
 
 /// A chest that is ready to open keeps the player on the map.
-void OpenRestaurantUnlessChestIsFull(MainMenuController& menu) {
-  (void)menu;
-}
+void OpenRestaurantUnlessChestIsFull(MainMenuController& menu) { (void)menu; }
 
 void GoOnAfterWin(MainMenuController& menu) {
   if (menu.isOpenEventPanel || Holds(kHarvestMilestones, OrangeHarvestDataController::instance->points.Get())) return;
@@ -109,8 +107,8 @@ void MainMenuController::DisPlayMenuSessionSecond() {
 void MainMenuController::SetDisplayMenuSession() {
   if (isRewarding) return;
   DataController& data = *DataController::instance;
-  const bool isAtEntry = !LevelDataController::instance->lastestPassedLevel &&
-                         data.GetStateScene() != PlayStateScene::changeScene;
+  const bool isAtEntry =
+      !LevelDataController::instance->lastestPassedLevel && data.GetStateScene() != PlayStateScene::changeScene;
   if (isAtEntry && data.countShowPopupMainHome < kEntryPopupsOpen) return DisPlayMenuSessionSecond();
   if (isAtEntry) data.countShowPopupMainHome = kEntryPopupsOver;
   if (UIController::instance->ListUI().empty()) ShowUI();

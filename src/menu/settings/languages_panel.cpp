@@ -1,12 +1,12 @@
 #include "menu/settings/languages_panel.h"
 
 #include "core/scenes/login_controller.h"
-#include "menu/home/list_scrolling.h"
 #include "engine/data/localization.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "menu/home/list_scrolling.h"
 #include "menu/settings/setting_panel_controller.h"
 
 namespace pan {

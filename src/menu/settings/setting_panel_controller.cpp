@@ -131,8 +131,9 @@ void SettingPanelController::OnClickRateUs() { OpenBeside(rateUsPrefab); }
 
 void SettingPanelController::OnClickContactUs() {
   const DeviceFacts& device = Device::Get().Facts();
-  const std::string subject = fmt::format("Tarnwell F Feedback_id_{}_{}_{}_{}", DataController::instance->gameData.userID,
-                                          device.id, device.model, device.appVersion);
+  const std::string subject =
+      fmt::format("Tarnwell F Feedback_id_{}_{}_{}_{}", DataController::instance->gameData.userID, device.id,
+                  device.model, device.appVersion);
   Opener::Get().ComposeMail(Opener::Get().GetLinks().supportAddress, subject, "Your feedback here:");
 }
 
