@@ -15,6 +15,11 @@ BatchMaker::BatchMaker(const MakerRules& rules, const StationStyle& style)
     : CookingMachine(style, Sound(rules.trigger == Trigger::Itself ? "kitchen/pour" : "kitchen/sizzle")),
       rules(rules) {}
 
+void BatchMaker::OnLoaded() {
+  CookingMachine::OnLoaded();
+  if (plates.empty()) throw Error("\"{}\" has no plates", node.name);
+}
+
 void BatchMaker::SetUp() {
   CookingMachine::SetUp();
   if (rules.tap == MakerTap::None) SetTappable(false);

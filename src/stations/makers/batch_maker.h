@@ -79,6 +79,7 @@ class BatchMaker : public CookingMachine {
  protected:
   BatchMaker(const MakerRules& rules, const StationStyle& style);
 
+  void OnLoaded() override;
   void SetUp() override;
   void Step() override;
 
