@@ -11,6 +11,7 @@
 #include "lab/commands.h"
 #include "lab/content.h"
 #include "lab/gallery.h"
+#include "lab/players/monkey.h"
 
 namespace pan::lab {
 namespace {
@@ -44,6 +45,11 @@ class CommandLine : public CLI::App {
     stages.add_flag("--upgrades,!--no-upgrades", proof.upgrades, "Whether the bot buys upgrades");
     stages.add_flag("--hardest", proof.hardestOnly, "Just the third stages of each restaurant's second half");
 
+    CLI::App& monkey = Add("monkey", "Abuse the game with random input", [&] { return RunMonkey(abuse); });
+    monkey.add_option("--seed", abuse.seed, "The first seed");
+    monkey.add_option("--seeds", abuse.seeds, "How many seeds to run")->check(CLI::Range(1, 1000));
+    monkey.add_option("--taps", abuse.taps, "The inputs for each seed")->check(CLI::Range(1, 1000000));
+
     AddOnly(Add("bench", "Measure the performance figures", [&] { return RunBench(only); }));
   }
 
@@ -73,6 +79,7 @@ class CommandLine : public CLI::App {
 
   DriverOptions game;
   StagesOptions proof;
+  MonkeyOptions abuse;
   std::filesystem::path folder;
   std::string only;
 };

@@ -47,7 +47,7 @@ struct RestaurantDesign {
   /// The last level before each chest; the last of them is the restaurant's number of levels.
   std::vector<int> chests;
   /// Dishes ordered a minute, in the first stage of the first and of the last level.
-  std::vector<float> pace{12, 25};
+  std::vector<float> pace{15, 28};
   /// Goals are multiplied by this.
   float strictness = 1;
   Introductions introduces;

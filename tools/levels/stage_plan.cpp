@@ -102,7 +102,7 @@ StagePlan PlanStage(const RestaurantDesign& design, int level, int stage) {
       .limit = hostsTutorial ? StageLimit::Customers : Rotate(limits, level, stage, level / 3 + level + stage),
       .rule = ChooseRule(design, level, stage, random),
       .pace = pace,
-      .dishesPerCustomer = std::clamp(pace / 12 + random.Float(0, 0.2), 1.1f, 2.6f),
+      .dishesPerCustomer = std::clamp(pace / 15 + random.Float(0, 0.2), 1.1f, 2.6f),
       .seconds = Lerp(60, 105, progress) + step.extraSeconds,
       .patience = Lerp(40, 34, progress) * step.patience,
       .share = step.share * Lerp(0.9, 1, progress) * design.strictness,
