@@ -11,6 +11,8 @@
 #include "events/passes/pass_data_controllers.h"
 #include "events/super_chef/data_super_chef_list_name.h"
 #include "events/super_chef/super_chef_data_controllers.h"
+#include "menu/map/button_level_zone_data_controller.h"
+#include "menu/map/chest_progress.h"
 #include "platform/store.h"
 #include "shop/iap_pack_helper.h"
 
@@ -56,6 +58,8 @@ void WirePlayerData() {
   Keep<EventDataController>();
   const DataController& data = Keep<DataController>();
   WireLiveEvents();
+  KeepLoaded(&ButtonLevelZoneDataController::LoadDefaultButtonLevelData);
+  DataController::instance->onSaveReplaced.Connect(ChestProgress::Forget);
   Store::Get().purchaseCompleted.Connect(data,
                                          [](const Order& order) { IAPPackHelper::RecordPurchase(order.productId); });
 }

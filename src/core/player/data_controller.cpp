@@ -27,6 +27,7 @@ void DataController::LoadLocalData() {
   LoadContent();
   std::optional<GameData> stored = ReadSaveFile(dataPath, itemsData);
   gameData = stored ? std::move(*stored) : GameData(itemsData);
+  if (!stored) onSaveReplaced.Emit();
   loaded = true;
   SaveData();
   RestartCountdowns();
@@ -72,6 +73,7 @@ void DataController::SaveData(bool) {
 void DataController::SaveData(GameData adopted) {
   adopted.UpdateGameData(itemsData);
   gameData = std::move(adopted);
+  resUnlocked.clear();
   loaded = true;
   WriteSaveFile(dataPath, gameData);
   RestartCountdowns();
@@ -94,6 +96,7 @@ void DataController::OnApplicationQuit() { FlushSave(); }
 
 void DataController::ResetData() {
   gameData = GameData(itemsData);
+  resUnlocked.clear();
   SaveData();
   onSaveReplaced.Emit();
 }

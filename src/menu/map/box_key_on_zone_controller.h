@@ -9,6 +9,7 @@ class Animator;
 class Button;
 class Label;
 class LevelSelectorController;
+class MainMenuController;
 class RestaurantCollection;
 
 /// A chest on the map's trail. It fills with the keys of its restaurant's levels, and opening it leads on to the next
@@ -48,7 +49,7 @@ class BoxKeyOnZoneController final : public Component {
   void OfferTutorial();
   RestaurantCollection& Map() const;
   void RecordOpening();
-  Routine Open(Ref<LevelSelectorController> list);
+  Routine Open(Ref<MainMenuController> menu);
   Routine DelayOpenBox(Ref<LevelSelectorController> list);
   void LoadMap();
 

@@ -7,6 +7,9 @@
 
 namespace pan {
 
+class Image;
+class Label;
+
 /// A restaurant's shop front, 560 x 520, which also serves as its icon. Number 18 is the building site.
 inline Picture ShopFront(int chapter) { return Picture(fmt::format("map/shops:restaurant-{}", chapter)); }
 
@@ -24,6 +27,8 @@ class RestaurantButton final : public Component {
 
   /// Shows whether anything is left to upgrade.
   void CheckBtnUpgrade();
+  /// The same in words, for the first zone.
+  void CheckUpgradeMachineAndIngredient();
   bool IsFullyUpgraded() const;
   /// The brightness of its pictures, from 0 to 1.
   void SetUpColor(float numColor);
@@ -36,7 +41,11 @@ class RestaurantButton final : public Component {
   std::vector<Ref<Node>> resElements;
   Ref<Node> btnUpgrade;
   Ref<Node> btnFullyUpgraded;
-  FIELDS(resIndex, resElements, btnUpgrade, btnFullyUpgraded)
+  Ref<Image> btnUprade;
+  Ref<Label> txtBtnUprade;
+  /// With upgrades left, and without.
+  std::vector<Picture> sprBtnUprades;
+  FIELDS(resIndex, resElements, btnUpgrade, btnFullyUpgraded, btnUprade, txtBtnUprade, sprBtnUprades)
 };
 
 }  // namespace pan

@@ -55,7 +55,7 @@ class RestaurantCollection final : public Component {
   /// A restaurant's number, from 1, within the furthest zone that the player's keys open.
   static int UpdateChapter(int chapter);
 
-  // The map begins to move half a second later. The callbacks do not wait for it.
+  // The map arrives half a second later. The callbacks do not wait for it.
   void ScrollToTarget(const Node& target);
   void ScrollToHighestLevelBtn(const std::function<void()>& onScrollCompleted);
   void ScrollToHighestRestaurant();
@@ -65,10 +65,11 @@ class RestaurantCollection final : public Component {
   void ShowZoneIntroduction();
 
   void OnClickSwitchZone();
+  void OnClickComingSoon();
   void OnClickIceCreamCar();
   /// Moves the layers behind the landscape.
   void ScrollBG();
-  HANDLERS(OnClickSwitchZone, OnClickIceCreamCar, ScrollBG)
+  HANDLERS(OnClickSwitchZone, OnClickComingSoon, OnClickIceCreamCar, ScrollBG)
 
   Ref<ScrollView> resBackground;
   Ref<Label> keyBanner;
@@ -96,9 +97,10 @@ class RestaurantCollection final : public Component {
   void InitLevelButtons();
   void CreateButtons(int seg);
   void SetDataLevelButtons();
-  void SetDataLevelBtns(int seg);
+  void SetDataLevelBtns(int seg, int levelsShown);
   Ref<ButtonLevelUI> LevelButton(int seg, int level) const;
-  Ref<Node> WhereThePlayerIs() const;
+  /// The button of the level that the player is at; empty when that has none.
+  Ref<ButtonLevelUI> FocusButton() const;
   Routine Introduce();
 
   Ref<Node> switchZoneBtn;
@@ -125,7 +127,8 @@ class RestaurantCollection final : public Component {
   std::array<Buttons, kSegments> segments;
   /// How much more slowly the sky moves.
   float ratio = 1;
-  Task scroll;
+  /// Whether the map has been scrolled to anything yet.
+  bool checkScroll = false;
 };
 
 }  // namespace pan

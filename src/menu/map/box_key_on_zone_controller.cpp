@@ -1,0 +1,113 @@
+#include "menu/map/box_key_on_zone_controller.h"
+
+#include "core/find_in.h"
+#include "core/player/data_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/map/chest_progress.h"
+#include "menu/map/chest_reward.h"
+#include "menu/map/restaurant_button.h"
+#include "menu/map/restaurant_collection.h"
+
+namespace pan {
+namespace {
+
+/// How long it ignores taps after counting its keys.
+constexpr double kSettleSeconds = 1;
+constexpr double kTutorialDelay = 2;
+constexpr double kRewardDelay = 0.25;
+
+}  // namespace
+
+REGISTER_COMPONENT(BoxKeyOnZoneController, Component);
+
+RestaurantCollection& BoxKeyOnZoneController::Map() const { return *node.GetInParents<RestaurantCollection>(); }
+
+int BoxKeyOnZoneController::CountKeys(int inFlight) const {
+  return std::clamp(DataController::instance->GetTotalKeyGranted() - numberKeyPreviousRes - inFlight, 0, totalLevels);
+}
+
+void BoxKeyOnZoneController::ShowKeys(int keys) { keyCountText->SetText(fmt::format("{}/{}", keys, totalLevels)); }
+
+void BoxKeyOnZoneController::OnEnable() { ShowKeys(CountKeys()); }
+
+void BoxKeyOnZoneController::LoadData() {
+  btnBox->SetInteractable(false);
+  unlocking.Stop();
+  unlocking = AfterReal(kSettleSeconds, [this] { btnBox->SetInteractable(true); });
+
+  const int keys = CountKeys(prefs::kLevelGetKey.Get().empty() ? 0 : 1);
+  ShowKeys(keys);
+  if (keys < totalLevels) return;
+  if (boxSkeleton->Current() != "idle") boxSkeleton->Queue("idle");
+  OfferTutorial();
+}
+
+void BoxKeyOnZoneController::OfferTutorial() {
+  if (!mysteryBoxTutorialPrefab || !AddOnce(DataController::instance->GetTutorialData(), kTutorialId)) return;
+  AfterReal(kTutorialDelay, [this] {
+    mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition());
+  });
+}
+
+void BoxKeyOnZoneController::OnTouch() { boxSkeleton->Play("touch"); }
+
+void BoxKeyOnZoneController::SetAnimChestTut() {
+  After(0.5, [this] { boxSkeleton->Play("idle2"); });
+  After(1, [this] { boxSkeleton->Play("touch", {.loop = true}); });
+}
+
+void BoxKeyOnZoneController::BTN_OnClick_Box() {
+  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+  if (menu->isRewarding || isOpening) return;
+  if (IsOpenable()) {
+    StartRoutine(Open(menu));
+  }
+}
+
+void BoxKeyOnZoneController::RecordOpening() {
+  const auto& chests = Map().listKeyBox;
+  const int position = std::ranges::find(chests, Ref(*this)) - chests.begin();
+  ChestProgress::OpenGatesUpTo(position);
+  prefs::kOpenChestPerLevels.Set((position + 1) % std::ssize(chests));
+}
+
+Routine BoxKeyOnZoneController::Open(Ref<MainMenuController> menu) {
+  isOpening = true;
+  // Closing the level list now would stop the animation that the blockers wait for.
+  Input::InterceptBack(*this, [] {});
+  RecordOpening();
+
+  Map().ButtonOf(chapter)->OnClickForZone1(false, false);
+  menu->goBlockEvent->SetActive(true);
+
+  co_await WaitReal(1);
+  co_await DelayOpenBox({});
+}
+
+Routine BoxKeyOnZoneController::DelayOpenBox(Ref<LevelSelectorController>) {
+  co_await Wait(0.5);
+  DataController& data = *DataController::instance;
+  if (isChangeRes) prefs::kUnlockChapterWithBoxOnZone.Set(chapter);
+  data.isUpgrade = true;
+
+  const bool completesRestaurant = totalLevels == data.RestaurantOf(chapter).LevelCount();
+  if (completesRestaurant) Map().ScrollToHighestRestaurant();
+
+  co_await Wait(0.5);
+  LoadMap();
+  node.Destroy();
+}
+
+void BoxKeyOnZoneController::LoadMap() {
+  prefs::kKeyBoxChefOpen.Add(1);
+  Map().ShowOnlyChest(ChestProgress::DueIn(ShownZone()));
+  Map().LoadBaseLevelData(false);
+}
+
+}  // namespace pan

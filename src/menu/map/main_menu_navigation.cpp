@@ -1,0 +1,139 @@
+// How the main menu moves the player between restaurants and zones.
+#include "core/player/data_controller.h"
+#include "core/rewards/reward_panel_controller.h"
+#include "core/scenes/scene_controller.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/map/chest_progress.h"
+#include "menu/map/restaurant_button.h"
+#include "menu/map/restaurant_collection.h"
+#include "menu/map/restaurant_unlock_panel.h"
+#include "menu/zones/zone_unlock_panel_controller.h"
+#include "services/analytics/api_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr int kRestaurantRubies = 40;
+constexpr int kZoneRubies = 10;
+constexpr int kEnergyMinutes = 30;
+constexpr double kUnlockEffectSeconds = 2;
+
+/// Stops at the first zone's last restaurant.
+const IntPref kCurrentChapter{"CurrentChapter"};
+/// Once set, completing a restaurant pays nothing and asks for no rating.
+const IntPref kRateUs{"rateus"};
+
+void OfferCompletionReward(int rubies, std::function<void()> onClaimed) {
+  RewardPanelController::instance->Init({.rubyAmount = rubies,
+                                         .unlimitEnergyTime = kEnergyMinutes,
+                                         .canDouble = true,
+                                         .adsName = "default",
+                                         .closeCallBack = std::move(onClaimed)});
+}
+
+void LogFirstCompletions() {
+  const int completed = DataController::instance->HighestRestaurant() - 1;
+  if (completed != 1 && completed != 2) return;
+  APIController::instance->LogEventUnlockRes(fmt::format("af_complete_res{}", completed));
+}
+
+}  // namespace
+
+void MainMenuController::OnSelectRestaurant(int chapter, bool, bool,
+                                            bool isOpenNH) {
+  if (isRewarding) return;
+  DataController& data = *DataController::instance;
+  if (!data.IsRestaurantUnlocked(chapter)) {
+    StartRoutine(DelayOpenResUnlockPanel(chapter));
+    return;
+  }
+  const Zone& zone = ShownZone();
+  if (!zone.Holds(chapter) || !ChestProgress::IsGateOpen(zone.PositionOf(chapter))) return;
+
+  const int endOfFirstZone = kZoneTable.front().LastChapter();
+  if (chapter >= endOfFirstZone) kCurrentChapter.Set(endOfFirstZone);
+  data.currentChapter = chapter;
+  currentChapter = chapter;
+  tabIndex = MenuTab::kLevels;
+  if (isOpenNH && prefs::kUnlockChapterWithBoxOnZone.Get() + 1 < chapter) {
+    StartRoutine(DelayOpenResUnlockPanel(chapter));
+    return;
+  }
+}
+
+Routine MainMenuController::DelayOpenResUnlockPanel(int chapter) {
+  co_await NextFrame();
+  const bool exists = chapter <= DataController::MAX_RESTAURANT && DataController::instance->GetRestaurantById(chapter);
+  const Template& popup = exists ? restaurantUnlockPrefab : restaurantCommingSoonPrefab;
+  popup.Instantiate<RestaurantUnlockPanel>(*overlayCanvas)->Init(exists ? chapter : RestaurantUnlockPanel::kComingSoon);
+}
+
+void MainMenuController::OnClickZoneBtn() { SceneController::instance->LoadScene("Zones", true); }
+
+void MainMenuController::OnClickSwitchZone() {
+  tabIndex = MenuTab::kPopup;
+  const int reached = ZoneReachedWith(DataController::instance->GetTotalKeyGranted());
+  if (reached > std::max(ShownZoneIndex(), 0) || reached == kZoneCount - 1) {
+    nextZonePanelPrefab.Instantiate<ZoneUnlockPanelController>(*overlayCanvas)->Init(reached);
+  } else {
+    unlockZonePanelPrefab.Instantiate(*overlayCanvas);
+  }
+}
+
+void MainMenuController::OnChooseZone(int zoneIndex) { EnterZone(zoneIndex); }
+
+void MainMenuController::OpenLastestRestaurant() {
+  int chapter = 1;
+  while (DataController::instance->IsRestaurantUnlocked(chapter + 1)) ++chapter;
+  OnSelectRestaurant(chapter, false, false, false);
+}
+
+void MainMenuController::OnOpenMaxResInZone() {
+  OnSelectRestaurant(DataController::instance->GetHighestRestaurant(), false, false, false);
+}
+
+void MainMenuController::FindLevel() {
+  AfterReal(0.5, [this] { OnOpenMaxResInZone(); });
+}
+
+void MainMenuController::UnlockResAndCollectReward() {
+  StartRoutine(CompleteRestaurant(DataController::instance->currentChapter));
+}
+
+Routine MainMenuController::CompleteRestaurant(int chapter) {
+  DataController& data = *DataController::instance;
+  const Ref<RestaurantCollection> map = activeRestaurantCollection;
+  data.isUpgrade = true;
+  ShowUI();
+  co_await WaitReal(0.2);
+
+  // Both the level list's last key box and the map's last chest lead here.
+  if (data.HasRestaurantRewarded(chapter)) co_return;
+  data.SetRestaurantRewarded(chapter);
+  data.SetHighestRestaurant(chapter + 1);
+  // A level begun before the popup opens would lose the reward.
+  goBlockEvent->SetActive(true);
+  co_await WaitReal(0.2);
+  map->InitiateResBtns();
+  co_await WaitReal(0.2);
+
+  if (chapter == kZoneTable.at(DataController::GetZoneIndexByChapter(chapter)).LastChapter()) {
+    goBlockEvent->SetActive(false);
+    map->ScrollToNextZoneBtn([map] { OfferCompletionReward(kZoneRubies, [map] { map->ShowSwitchZoneTutorial(); }); });
+    tabIndex = MenuTab::kPopup;
+    co_return;
+  }
+
+  LogFirstCompletions();
+  if (const Ref<Node> next = map->GetRestaurantById(chapter + 1)) {
+    map->ScrollToTarget(*next);
+    unlockRestaurantPrefab.Instantiate(*next)->DestroyAfter(kUnlockEffectSeconds);
+  }
+  co_await WaitReal(1);
+  goBlockEvent->SetActive(false);
+  if (kRateUs.Get() != 0) co_return;
+  OfferCompletionReward(kRestaurantRubies, {});
+  tabIndex = MenuTab::kPopup;
+}
+
+}  // namespace pan

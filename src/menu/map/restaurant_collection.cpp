@@ -1,0 +1,149 @@
+// The map's restaurants, chests and overlays.
+#include "menu/map/restaurant_collection.h"
+
+#include "core/find_in.h"
+#include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/button_level_ui.h"
+#include "menu/map/chest_progress.h"
+#include "menu/map/key_controller.h"
+#include "menu/map/restaurant_button.h"
+#include "engine/ui/scroll_view.h"
+
+namespace pan {
+namespace {
+
+constexpr float kLockedBrightness = 0.5;
+constexpr Vec2 kBannerPlace{107, 27};
+constexpr float kKeyFlightSeconds = 0.75;
+
+// The sky's pace follows from a span that shrinks with each restaurant unlocked.
+constexpr float kSkySpan = 4406;
+constexpr float kSkySpanPerRestaurant = 240;
+
+const IntPref kLastZoneIntroduced{"ZoneIntroduction_3"};
+/// By zone, the ids under which the save records its introduction and the tutorial of its way out.
+const std::map<int, int> kIntroductionIds{{1, 204}, {2, 208}};
+const std::map<int, int> kSwitchTutorialIds{{0, 205}, {1, 207}};
+
+/// Asking records the visit.
+bool IsFirstVisit(int zoneIndex) {
+  if (kIntroductionIds.contains(zoneIndex)) {
+    return AddOnce(DataController::instance->GetTutorialData(), kIntroductionIds.at(zoneIndex));
+  }
+  if (zoneIndex != kZoneCount - 1 || kLastZoneIntroduced.Get() == 1) return false;
+  kLastZoneIntroduced.Set(1);
+  return true;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RestaurantCollection, Component);
+
+void RestaurantCollection::InitiateResBtns() {
+  for (const auto& button : restaurantButtons) {
+    button->SetUpColor(DataController::instance->IsRestaurantUnlocked(button->resIndex) ? 1 : kLockedBrightness);
+  }
+  ShowZoneIntroduction();
+}
+
+void RestaurantCollection::LoadData() {
+  ChestProgress::Initialise();
+  ChestProgress::CatchUpWith(ShownZone());
+  const int due = ChestProgress::DueIn(ShownZone());
+  ShowOnlyChest(due);
+  if (GetBoxKeyOnZoneController()) prefs::kOpenChestPerLevels.Set(due);
+
+  const int highestRes = DataController::instance->GetHighestRestaurant() - 1;
+  ratio = (kSkySpan - highestRes * kSkySpanPerRestaurant) / (Screen::Size().x / 2);
+  ScrollBG();
+}
+
+void RestaurantCollection::ShowOnlyChest(int position) {
+  for (int i = 0; i < std::ssize(listKeyBox); ++i) {
+    if (const auto chest = listKeyBox[i]) chest->node.SetActive(i == position);
+  }
+}
+
+Ref<BoxKeyOnZoneController> RestaurantCollection::GetBoxKeyOnZoneController() const {
+  for (const auto& chest : listKeyBox) {
+    if (chest && chest->node.IsActiveSelf()) return chest;
+  }
+  return nullptr;
+}
+
+Ref<RestaurantButton> RestaurantCollection::ButtonOf(int chapter) const {
+  for (const auto& button : restaurantButtons) {
+    if (button->resIndex == chapter) return button;
+  }
+  return nullptr;
+}
+
+Ref<Node> RestaurantCollection::GetRestaurantById(int resIndex) const {
+  if (const auto button = ButtonOf(resIndex)) return button->node;
+  return resIndex == kZoneTable.front().LastChapter() ? switchZoneBtn : nullptr;
+}
+
+void RestaurantCollection::ShowKeyBanner(int chapter) {
+  DataController& data = *DataController::instance;
+  keyBanner->SetText(fmt::format("{}/{}", data.GetTotalKeyGranted(), data.RestaurantOf(chapter).keyRequired));
+  resNameText->SetText(RestaurantTitle(chapter));
+
+  Node& banner = *keyBanner->node.Parent();
+  const auto button = ButtonOf(chapter);
+  banner.SetActive(button && !data.IsRestaurantUnlocked(chapter));
+  if (!button) return;
+  banner.SetParent(button->node);
+  banner.position = kBannerPlace;
+}
+
+Routine RestaurantCollection::CollectPendingKey() {
+  if (prefs::kLevelGetKey.Get().empty()) co_return;
+  const Ref<KeyController> key = buttonLevelCollectKey ? buttonLevelCollectKey->keyController : nullptr;
+  if (key && key->node.IsActive() && GetBoxKeyOnZoneController()) {
+    key->OnCollectKey(kKeyFlightSeconds);
+    // It hides itself on landing. Watching for that also covers a key that is taken off its button on the way.
+    while (key && key->node.IsActive()) co_await NextFrame();
+  }
+  buttonLevelCollectKey = nullptr;
+  prefs::kLevelGetKey.Set("");
+  if (const auto chest = GetBoxKeyOnZoneController()) chest->LoadData();
+}
+
+void RestaurantCollection::ShowZoneIntroduction() {
+  if (IsFirstVisit(ShownZoneIndex())) StartRoutine(Introduce());
+}
+
+Routine RestaurantCollection::Introduce() {
+  const Ref<Animator> overlay = zoneIntroductionPrefab.Instantiate<Animator>(node.SceneRoot());
+  overlay->Play("Appear");
+  co_await Wait(1.8);
+  overlay->Play("Disappear");
+  co_await Wait(0.2);
+  overlay->node.Destroy();
+}
+
+void RestaurantCollection::ShowSwitchZoneTutorial() {
+  if (!zoneTutorialPrefab) return;
+  const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
+  if (id != kSwitchTutorialIds.end() && !AddOnce(DataController::instance->GetTutorialData(), id->second)) return;
+  UIController::instance->CanBack = false;
+  zoneTutorialPrefab.Instantiate(node.SceneRoot());
+}
+
+void RestaurantCollection::OnClickSwitchZone() { FindComponent<MainMenuController>()->OnClickSwitchZone(); }
+
+void RestaurantCollection::OnClickComingSoon() {
+  FindComponent<MainMenuController>()->OnSelectRestaurant(DataController::MAX_RESTAURANT + 1, false, false, true);
+}
+
+void RestaurantCollection::OnClickIceCreamCar() {}
+
+}  // namespace pan
