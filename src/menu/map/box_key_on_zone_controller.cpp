@@ -50,9 +50,8 @@ void BoxKeyOnZoneController::LoadData() {
 
 void BoxKeyOnZoneController::OfferTutorial() {
   if (!mysteryBoxTutorialPrefab || !AddOnce(DataController::instance->GetTutorialData(), kTutorialId)) return;
-  AfterReal(kTutorialDelay, [this] {
-    mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition());
-  });
+  AfterReal(kTutorialDelay,
+            [this] { mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition()); });
 }
 
 void BoxKeyOnZoneController::OnTouch() { boxSkeleton->Play("touch"); }

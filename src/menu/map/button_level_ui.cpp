@@ -75,8 +75,6 @@ void ButtonLevelUI::DropKey() {
   keyController = nullptr;
 }
 
-void ButtonLevelUI::BTN_OnClicked() {
-  Map().ButtonOf(chapter)->OnClickForZone_Adventure(true, true);
-}
+void ButtonLevelUI::BTN_OnClicked() { Map().ButtonOf(chapter)->OnClickForZone_Adventure(true, true); }
 
 }  // namespace pan

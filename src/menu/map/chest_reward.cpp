@@ -10,9 +10,7 @@ namespace {
 
 constexpr int kChestRubies = 10;
 
-void GoOn(Ref<MainMenuController> menu) {
-  menu->goBlockEvent->SetActive(false);
-}
+void GoOn(Ref<MainMenuController> menu) { menu->goBlockEvent->SetActive(false); }
 
 }  // namespace
 

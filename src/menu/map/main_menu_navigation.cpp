@@ -39,8 +39,7 @@ void LogFirstCompletions() {
 
 }  // namespace
 
-void MainMenuController::OnSelectRestaurant(int chapter, bool, bool,
-                                            bool isOpenNH) {
+void MainMenuController::OnSelectRestaurant(int chapter, bool, bool, bool isOpenNH) {
   if (isRewarding) return;
   DataController& data = *DataController::instance;
   if (!data.IsRestaurantUnlocked(chapter)) {

@@ -9,13 +9,13 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/button_level_ui.h"
 #include "menu/map/chest_progress.h"
 #include "menu/map/key_controller.h"
 #include "menu/map/restaurant_button.h"
-#include "engine/ui/scroll_view.h"
 
 namespace pan {
 namespace {
