@@ -1,0 +1,51 @@
+#include "lab/menu_visit.h"
+
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "engine/scene/scenes.h"
+
+namespace pan::lab {
+namespace {
+
+constexpr double kAppearSeconds = 0.6;
+
+}  // namespace
+
+void PassLevelsUpTo(LevelId last) {
+  DataController& data = *DataController::instance;
+  if (!data.IsLoaded()) {
+    data.LoadLocalData();
+    PlayerClassifyController::instance->LoadData();
+    LevelDataController::instance->LoadLevel(1, 1);
+  }
+  for (int chapter = 1; chapter <= last.chapter; ++chapter) {
+    const int levels = chapter == last.chapter ? last.level : countLevelChap.at(chapter);
+    for (int level = 1; level <= levels; ++level) {
+      const LevelPtr content = data.GetLevel(chapter, level);
+      data.SetLevelState(chapter, level, content ? content->key : 1);
+    }
+  }
+}
+
+void EnterMenu(Driver& driver) {
+  Scenes::Get().Load("MainMenu");
+  driver.Step(2);
+  driver.Until([] { return !FindNode("ReturnCover"); });
+  driver.Wait(kAppearSeconds);
+}
+
+void EnterQuietMenu(Driver& driver) {
+  DataController::instance->currentChapter = 0;
+  DataController::instance->SetStateGame(PlayStateScene::changeScene);
+  EnterMenu(driver);
+}
+
+void OpenSettings(Driver& driver) {
+  driver.TapWhenReady("SandwichButton");
+  driver.Wait(kAppearSeconds);
+  driver.Tap("SettingsButton");
+  driver.Wait(kAppearSeconds);
+}
+
+}  // namespace pan::lab

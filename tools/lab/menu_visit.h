@@ -1,0 +1,21 @@
+/// Puts a player with a given history in the main menu.
+#pragma once
+
+#include "core/content/level_id.h"
+#include "lab/driver.h"
+
+namespace pan::lab {
+
+/// Loads the player and passes every level up to that one, with its key.
+void PassLevelsUpTo(LevelId last);
+
+/// Loads the menu as the game does, and steps until it has shown whatever it shows by itself.
+void EnterMenu(Driver& driver);
+
+/// The same, but as if from the island chooser, so that it stays on the map.
+void EnterQuietMenu(Driver& driver);
+
+/// By taps, through the side menu.
+void OpenSettings(Driver& driver);
+
+}  // namespace pan::lab
