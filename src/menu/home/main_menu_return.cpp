@@ -48,7 +48,8 @@ Routine MainMenuController::CollectLevelRewards() {
   co_await Wait(kArrivalSeconds);
   // As a routine of its own, so that the cover comes down even if a popup fails to open.
   const bool hasWon = LevelDataController::instance->lastestPassedLevel != nullptr;
-  co_await StartRoutine(hasWon ? ReturnFromWin() : ReturnWithoutWin());
+  const Task welcome = StartRoutine(hasWon ? ReturnFromWin() : ReturnWithoutWin());
+  co_await welcome;
   bgLocked->SetActive(false);
   RefreshKeyBanner();
   DataController::instance->SetStateGame(PlayStateScene::mainHome);
