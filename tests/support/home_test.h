@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/panels/ui_controller.h"
+#include "engine/render/label.h"
+#include "engine/scene/scenes.h"
+#include "lab/menu_visit.h"
+#include "menu/home/main_menu_controller.h"
+#include "support/player_test.h"
+
+namespace pan {
+
+/// A player in the main menu.
+class HomeTest : public PlayerTest {
+ protected:
+  static constexpr double kSettled = 0.7;
+
+  static MainMenuController& Menu() { return *FindComponent<MainMenuController>(); }
+  static std::string TextOf(std::string_view path) { return FindNode(path)->Require<Label>().PlainText(); }
+
+  void ShowMapAfter(LevelId level) {
+    lab::PassLevelsUpTo(level);
+    lab::EnterQuietMenu(*driver);
+  }
+  void Tap(std::string_view what) {
+    driver->TapWhenReady(what, 5);
+    driver->Wait(kSettled);
+  }
+  void Back() {
+    driver->Back();
+    driver->Wait(kSettled);
+  }
+
+  /// Nothing is open, the bars take taps and the back key is alive.
+  void ExpectFreeMap() {
+    EXPECT_THAT(driver->Panels(), testing::IsEmpty());
+    EXPECT_TRUE(driver->CanTap("PlayButton"));
+    EXPECT_TRUE(UIController::instance->CanBack);
+  }
+};
+
+}  // namespace pan
