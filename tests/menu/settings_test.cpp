@@ -3,7 +3,7 @@
 #include "engine/data/localization.h"
 #include "engine/ui/text_input.h"
 #include "platform/device.h"
-#include "platform/script.h"
+#include "platform/scripted/script.h"
 #include "support/calls.h"
 #include "support/home_test.h"
 

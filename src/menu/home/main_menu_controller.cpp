@@ -9,6 +9,8 @@
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "menu/account/account_alert.h"
+#include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/restaurant_collection.h"
 #include "menu/settings/sandwich_panel_controller.h"
 #include "menu/zones/zone_table.h"
 #include "tutorial/instruction_controller.h"
@@ -66,6 +68,17 @@ void MainMenuController::HideUI() {
 void MainMenuController::ShowUI() {
   if (!std::exchange(hideUI, false)) return;
   for (const auto& bar : barAnimator) bar->Play("Appear");
+}
+
+void MainMenuController::OnClickPlay() {
+  const auto chest = activeRestaurantCollection->GetBoxKeyOnZoneController();
+  if (chest && chest->IsOpenable()) {
+    chest->BTN_OnClick_Box();
+  } else if (ShownZone().Holds(DataController::instance->GetHighestRestaurant())) {
+    OnOpenMaxResInZone();
+  } else {
+    OnClickSwitchZone();
+  }
 }
 
 void MainMenuController::OnHidePanel() {

@@ -101,7 +101,7 @@ class MainMenuController final : public Component {
   void FindLevel();
   void UnlockResAndCollectReward();
 
-  HANDLERS(setIndexTab, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
+  HANDLERS(setIndexTab, OnClickPlay, OnClickZoneBtn, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
 
   /// A `MenuTab`.
   int tabIndex = MenuTab::kMap;

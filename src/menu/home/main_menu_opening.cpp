@@ -91,9 +91,15 @@ void MainMenuController::ShowFeatureButtons() {
   if (LuckyNumberIcon) LuckyNumberIcon->SetActive(hasLuckyNumber);
 }
 
-void MainMenuController::BuildMap() { RefreshKeyBanner(); }
+void MainMenuController::BuildMap() {
+  activeRestaurantCollection = restaurantCollections.at(ZoneIndex()).Instantiate<RestaurantCollection>(*zoneCanvas);
+  activeRestaurantCollection->InitiateResBtns();
+  RefreshKeyBanner();
+  activeRestaurantCollection->LoadData();
+  activeRestaurantCollection->LoadBaseLevelData(true);
+}
 
-void MainMenuController::RefreshKeyBanner() {}
+void MainMenuController::RefreshKeyBanner() { activeRestaurantCollection->ShowKeyBanner(FirstLockedRestaurant()); }
 
 void MainMenuController::OfferUpdate() {
   const NewUpdateData& update = PlayerClassifyController::instance->newUpdateData;

@@ -59,6 +59,7 @@ Routine MainMenuController::ReturnFromWin() {
   const LevelPtr won = LevelDataController::instance->lastestPassedLevel;
   if (won->chapter >= kFirstEventChapter) co_return;
   CollectReward(*won);
+  co_await activeRestaurantCollection->CollectPendingKey();
   co_await Wait(kLandingSeconds);
   ShowFirstAfterWin();
 }
@@ -66,6 +67,7 @@ Routine MainMenuController::ReturnFromWin() {
 Routine MainMenuController::ReturnWithoutWin() {
   DataController& data = *DataController::instance;
   const LevelDataController& levels = *LevelDataController::instance;
+  co_await activeRestaurantCollection->CollectPendingKey();
   if (levels.lastestLoseLevel) IntroduceLuckyNumber();
 
   if (data.currentChapter > 0) {
@@ -76,6 +78,7 @@ Routine MainMenuController::ReturnWithoutWin() {
     DisPlayMenuSessionSecond();
   } else {
     data.countShowPopupMainHome = kEntryPopupsOver;
+    OnOpenMaxResInZone();
   }
 }
 
@@ -106,7 +109,7 @@ void MainMenuController::CollectReward(const LevelData& level) {
   const int ruby = std::exchange(LevelDataController::instance->collectedRuby, 0);
   AudioController::instance->PlaySfx(rewardAudio);
 
-  bool isOnMap = level.chapter > 0;
+  const bool isOnMap = static_cast<bool>(activeRestaurantCollection->GetRestaurantById(level.chapter));
   if (isOnMap && gold != 0) {
     IncreaseCoin({}, gold);
     FlyEventPoints(*this);

@@ -58,7 +58,9 @@ class MenuTestTools final : public Component {
 
   void Start() override { node.SetActive(DataController::instance->IsTestUser()); }
 
-  void Update() override {}
+  void Update() override {
+    if (Input::WasTyped("p")) menu->StartRoutine(menu->DelayOpenResUnlockPanel(chapter));
+  }
 
   void AddName(const std::string& name) { names += fmt::format("\"{}{}\",", name, Random::Game().Int(100000, 999999)); }
 

@@ -68,7 +68,10 @@ void GuardFirstVisit() {
 }
 
 /// A chest that is ready to open keeps the player on the map.
-void OpenRestaurantUnlessChestIsFull(MainMenuController& menu) { (void)menu; }
+void OpenRestaurantUnlessChestIsFull(MainMenuController& menu) {
+  const auto chest = menu.activeRestaurantCollection->GetBoxKeyOnZoneController();
+  if (chest && !chest->IsOpenable()) menu.OnOpenMaxResInZone();
+}
 
 void GoOnAfterWin(MainMenuController& menu) {
   if (menu.isOpenEventPanel || Holds(kHarvestMilestones, OrangeHarvestDataController::instance->points.Get())) return;
