@@ -60,6 +60,7 @@ void WirePlayerData() {
   WireLiveEvents();
   KeepLoaded(&ButtonLevelZoneDataController::LoadDefaultButtonLevelData);
   DataController::instance->onSaveReplaced.Connect(ChestProgress::Forget);
+  DataController::instance->onLoadFeatureContent.Connect(data, [] { IAPPackHelper::StockStore(); });
   Store::Get().purchaseCompleted.Connect(data,
                                          [](const Order& order) { IAPPackHelper::RecordPurchase(order.productId); });
 }

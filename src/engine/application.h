@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/service.h"
 #include "engine/base/signal.h"
 #include "engine/input/events.h"
 #include "engine/time/date_time.h"
@@ -23,7 +24,7 @@ struct ApplicationOptions {
 
 /// One run of the engine: it owns every engine service and steps them in order. It knows no window, so the same code
 /// runs on a desktop and headless; whoever drives it pushes events in and asks the `Renderer` for frames.
-class Application {
+class Application : public Service<Application> {
  public:
   /// Throws a message for the player when the data folder cannot be used.
   explicit Application(const ApplicationOptions& options = {});
@@ -35,6 +36,8 @@ class Application {
   void Step(double seconds);
 
   bool IsPaused() const { return paused; }
+  /// As closing the window does.
+  void RequestQuit() { quitRequested = true; }
   bool WantsToQuit() const { return quitRequested; }
 
   /// Tells the components, then destroys every node. The destructor does so if nobody has.

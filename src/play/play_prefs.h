@@ -18,4 +18,9 @@ inline const IntPref kTotalHeartCache{"Total_Heart_Cache"};
 /// 1 once the player's own time in the event pass is over.
 inline const IntPref kEventPassSwitchedOff{"EP_Set_Active_False"};
 
+/// 1 once the main menu has announced that the piggy bank is full.
+inline const IntPref kOpenFullPiggy{"open_full_piggy"};
+/// Where a shop was last opened, for the report of a purchase.
+inline const StringPref kShopLocation{"shop_loaction"};
+
 }  // namespace pan::prefs

@@ -3,6 +3,7 @@
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/remote/firebase_service_controller.h"
+#include "platform/store.h"
 
 namespace pan {
 namespace {
@@ -32,6 +33,15 @@ std::string IAPPackHelper::GetContentPack(std::string_view packId) {
   const Packs catalogue = ShippedCatalogue();
   const Pack* pack = catalogue.GetPackById(packId);
   return pack ? ToJson(*pack) : "";
+}
+
+void IAPPackHelper::StockStore() {
+  std::vector<Product> products;
+  for (const Pack& pack : Catalogue().packs) {
+    const bool isOnlyRubies = pack.rubyAmount > 0 && pack.itemIds.empty() && pack.unlimitedEnergyTime == 0;
+    products.push_back({.id = pack.id, .titleKey = isOnlyRubies ? "common_rubies" : "store_pack", .price = pack.price});
+  }
+  Store::Get().Initialize(products);
 }
 
 void IAPPackHelper::RecordPurchase(std::string_view packId) {

@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "play/customers/customer_factory.h"
 #include "play/level/game_controller.h"
+#include "play/panels/offers/game_play_buy_item_panel_controller.h"
 
 namespace pan {
 
@@ -46,7 +47,11 @@ void PuddingItemController::OnClickPudding() {
   OpenBuyPanel();
 }
 
-void PuddingItemController::OpenBuyPanel() { OnReturnFromBuyPanel(); }
+void PuddingItemController::OpenBuyPanel() {
+  GamePlayBuyItemPanelController::Spawn(buyItemPanelController, kItem, *overlayCanvas, [self = Ref(this)] {
+    if (self) self->OnReturnFromBuyPanel();
+  });
+}
 
 void PuddingItemController::OnReturnFromBuyPanel() {
   Time::SetScale(1);

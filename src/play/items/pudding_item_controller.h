@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace pan {
 
@@ -23,7 +24,9 @@ class PuddingItemController final : public Component {
   /// Drains while a pudding works.
   Ref<Image> timer;
   Sound useAudio;
-  FIELDS(itemDurationEffect, itemQuantity, plusSign, timer, useAudio)
+  Template buyItemPanelController;
+  Ref<Node> overlayCanvas;
+  FIELDS(itemDurationEffect, itemQuantity, plusSign, timer, useAudio, buyItemPanelController, overlayCanvas)
   HANDLERS(OnClickPudding)
 
  private:

@@ -9,8 +9,6 @@
 namespace pan::event_scores {
 namespace {
 
-constexpr int kPassPointsPerWin = 3;
-
 bool IsRunning(const Pass& pass) { return pass.hasShow.Get() == 1 && pass.GetActiveEvent(); }
 
 void RecordFirstWin() {

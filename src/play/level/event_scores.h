@@ -3,6 +3,8 @@
 
 namespace pan::event_scores {
 
+constexpr int kPassPointsPerWin = 3;
+
 struct Win {
   /// The level had no star before.
   bool isFirstWin = false;

@@ -13,6 +13,10 @@
 #include "events/super_chef/super_chef_data_controllers.h"
 #include "play/level/level_reports.h"
 #include "play/level/top_board.h"
+#include "play/panels/end/lose_panel_controller.h"
+#include "play/panels/end/win_panel_controller.h"
+#include "play/panels/offers/end_game_item_panel.h"
+#include "play/panels/pause/pause_panel_controller.h"
 #include "play/rewards/combo_bar_controller.h"
 
 namespace pan {

@@ -10,7 +10,11 @@
 namespace pan {
 
 class ComboBarController;
+class EndGameItemPanel;
+class LosePanelController;
+class PausePanelController;
 class TopBoard;
+class WinPanelController;
 
 /// Runs one level from the opening of its scene to its win or lose panel. It keeps the level's counters, to which
 /// customers, stations and items report, and checks the stage's limit and rule each frame.
@@ -82,10 +86,15 @@ class GameController final : public Component, public SingleInstance<GameControl
   Ref<TopBoard> board;
   Ref<ComboBarController> comboBar;
   Ref<Node> btnCheat;
+  Ref<PausePanelController> pausePanel;
+  Ref<EndGameItemPanel> itemPanel;
+  Ref<WinPanelController> winPanel;
+  Ref<LosePanelController> losePanel;
   /// The loop waits for `ManualStartGameLoop`.
   bool isTut = false;
   bool isEvent = false;
-  FIELDS(backgroundMusic, winAudio, loseAudio, board, comboBar, btnCheat, isTut, isEvent)
+  FIELDS(backgroundMusic, winAudio, loseAudio, board, comboBar, btnCheat, pausePanel, itemPanel, winPanel, losePanel,
+         isTut, isEvent)
   HANDLERS(OnClickPause, OnClickCompleteLevel)
 
   /// Both are set when the scene wakes.

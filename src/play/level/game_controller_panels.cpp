@@ -2,12 +2,20 @@
 #include "core/panels/ui_controller.h"
 #include "engine/input/input.h"
 #include "play/level/game_controller.h"
+#include "play/panels/end/lose_panel_controller.h"
+#include "play/panels/end/win_panel_controller.h"
+#include "play/panels/offers/end_game_item_panel.h"
+#include "play/panels/pause/pause_panel_controller.h"
 #include "services/ads/ads_controller.h"
 
 namespace pan {
 namespace {
 
 constexpr double kPauseAdDelay = 0.4;
+
+LevelStatistics StatisticsOf(const GameController& game) {
+  return {.combos = game.totalCombo5, .likes = game.totalHeart, .dishes = game.ServedCount()};
+}
 
 }  // namespace
 
@@ -44,12 +52,16 @@ void GameController::ShowInterstialAds() {
   });
 }
 
-void GameController::OpenPausePanel() {}
+void GameController::OpenPausePanel() { pausePanel->Init(); }
 
-void GameController::OpenOffer(int /*itemId*/) {}
+void GameController::OpenOffer(int itemId) { itemPanel->Init(itemId); }
 
-void GameController::OpenWinPanel(int /*gold*/, int /*rubies*/) {}
+void GameController::OpenWinPanel(int gold, int rubies) {
+  winPanel->Init({.gold = gold, .comboGold = comboGold, .rubies = rubies}, StatisticsOf(*this));
+}
 
-void GameController::OpenLosePanel(const Text& /*progress*/, bool /*isConditionViolate*/) {}
+void GameController::OpenLosePanel(const Text& progress, bool isConditionViolate) {
+  losePanel->Init(progress, isConditionViolate, StatisticsOf(*this));
+}
 
 }  // namespace pan

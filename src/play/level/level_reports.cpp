@@ -53,6 +53,12 @@ void Ended(const Stage& stage, bool won, int seconds) {
   LogToBackend(stage, won ? "win" : "lose");
 }
 
+void Quit(const Stage& stage, int seconds) {
+  LogToBackend(stage, "quit");
+  if (Reachability::Get().IsOnline()) LogToSdk(stage, sdk::LevelTrackingStatus::quit, seconds);
+  Api().LogEventQuitLevel(fmt::format("{}_{}_{}", stage.id.chapter, stage.id.level, stage.Attempts().Key()));
+}
+
 void FirstWin(const Stage& stage) {
   if (stage.stars >= kStagesPerLevel || !Reachability::Get().IsOnline()) return;
   Api().LogFirstWin({stage.LevelName(), "firstwin", stage.Attempts().Get() + 1});

@@ -13,6 +13,7 @@ void Started(const Stage& stage);
 
 void ItemUsed(const Stage& stage, int itemId);
 void Ended(const Stage& stage, bool won, int seconds);
+void Quit(const Stage& stage, int seconds);
 /// Reports the attempts that a stage took, and forgets them. Without a connection they are kept.
 void FirstWin(const Stage& stage);
 

@@ -54,15 +54,16 @@ bool AdsController::IsRewardVideoAdsReady() {
   return isPassLevel13;
 }
 
-void AdsController::ShowVideoReward(AdCallback onUserEarnedReward, AdCallback onAdClosed,
+bool AdsController::ShowVideoReward(AdCallback onUserEarnedReward, AdCallback onAdClosed,
                                     const std::string& locationShow) {
-  if (!MaxAdsController::instance->IsVideoRewardAdsReady()) return;
+  if (!MaxAdsController::instance->IsVideoRewardAdsReady()) return false;
   APIController::instance->LogEventAdReward();
   MaxAdsController::instance->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
   APIController::instance->AdsReward(locationShow);
   QBXController::instance->AdsLogReward(DataController::instance->GetMaxPassedLevelToInt(), locationShow);
   AdsFullConditionWinCount = 0;
   AdsFullConditionFailCount = 0;
+  return true;
 }
 
 bool AdsController::CanShowIntersAds(int chap, int Level, InterstitialTrigger type) {

@@ -31,9 +31,9 @@ class AdsController final : public Keeper<AdsController> {
   AdsSetting GetAdsSettingByName(const std::string& name) const;
   /// Whether the player has come far enough to be offered videos, not whether one is loaded.
   bool IsRewardVideoAdsReady();
-  /// With no ad loaded nothing is called back. Otherwise `onAdClosed` always runs, after the reward if there is one.
-  /// Both run in a later frame, so they hold a `Ref` to what they use; see `WhileAlive`.
-  void ShowVideoReward(AdCallback onUserEarnedReward, AdCallback onAdClosed, const std::string& locationShow);
+  /// With no ad loaded it returns false and nothing is called back. Otherwise `onAdClosed` always runs, after the
+  /// reward if there is one. Both run in a later frame, so they hold a `Ref` to what they use; see `WhileAlive`.
+  bool ShowVideoReward(AdCallback onUserEarnedReward, AdCallback onAdClosed, const std::string& locationShow);
 
   // Interstitials
 
