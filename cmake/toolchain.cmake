@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Designated initialisers leave fields out on purpose; GCC 12 reports -Wrestrict falsely inside std::string.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pthread)
+# Optimising, it also takes the unused alternatives of a variant or optional for uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 add_link_options(-pthread -Wl,--as-needed)
 
 find_program(CCACHE ccache)

@@ -5,7 +5,6 @@
 #include "app/wiring.h"
 #include "core/scenes/login_controller.h"
 #include "engine/data/localization.h"
-#include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
 #include "sdk/core/qbx_initialization.h"
 
@@ -42,7 +41,7 @@ Game::Game(const GameOptions& options) : application(options.application), platf
   application.frameBegan.Connect([this] { platform.Update(); });
   sdk::QBXInitialization::Start();
   WireGame(application);
-  if (SceneLibrary::Get().HasScene(kFirstScene)) Scenes::Get().Load(kFirstScene);
+  Scenes::Get().Load(kFirstScene);
 }
 
 // The scenes go while the outside services are still there to hear their last words.

@@ -15,7 +15,7 @@ constexpr int kProgressRewards = 5;
 /// Of a restaurant's expected pay, what all of its upgrades cost.
 constexpr float kSpentShare = 0.8;
 /// The last upgrade costs this many times the first.
-constexpr float kPriceSpread = 11;
+constexpr float kPriceSpread = 8;
 constexpr int kInstantUpgrades = 3;
 constexpr int kLongestWait = 180;
 

@@ -15,6 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// How much more than their plain dishes the first and the last level pay, through combos and upgrades.
+constexpr float kFirstPayGain = 1.1;
+constexpr float kLastPayGain = 1.8;
+
 RestaurantDesign ReadDesign(const fs::path& root, int chapter) {
   const fs::path path = root / fmt::format("tools/levels/designs/{:02}.json", chapter);
   const FileContents file = ReadFile(path);
@@ -70,7 +74,7 @@ Value Generate(int chapter, const GeneratorOptions& options) {
   for (int id = 1; id <= design.LevelCount(); ++id) {
     LevelData& level = levels.emplace_back(BlankLevel(design, id));
     for (int stage = 0; stage < kStagesPerLevel; ++stage) WriteStage(design, menu, PlanStage(design, id, stage), level);
-    pay.push_back(lab::LeastPay(level, 0));
+    pay.push_back(static_cast<int>(lab::LeastPay(level, 0) * Lerp(kFirstPayGain, kLastPayGain, design.Progress(id))));
   }
   const RestaurantData restaurant = MakeRestaurant(design, pay);
   Write(folder / fmt::format("RestaurantsData/res_config_{}.json", chapter), restaurant);
