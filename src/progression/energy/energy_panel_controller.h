@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/panels/ui_view.h"
+#include "engine/scene/template.h"
 
 namespace pan {
 
@@ -28,6 +29,7 @@ class EnergyPanelController final : public UIView {
 
  private:
   void OnOpen() override;
+  void OfferRubies();
   void OnEarnReward();
   void OnCloseAds();
   void EnableButtons(bool on);
@@ -40,7 +42,9 @@ class EnergyPanelController final : public UIView {
   Ref<Label> refillAmount;
   /// The video's side of the panel, which goes when there is none to offer.
   Ref<Node> videoOffer;
-  FIELDS(adsName, videoRewardBtn, refillBtn, refillPrice, refillAmount, videoOffer)
+  /// Opens in a level when rubies are short.
+  Template endgameRubyPanelPrefab;
+  FIELDS(adsName, videoRewardBtn, refillBtn, refillPrice, refillAmount, videoOffer, endgameRubyPanelPrefab)
 
   std::function<void()> onBuyCompleted;
 };

@@ -9,6 +9,7 @@
 
 namespace pan {
 
+class Grid;
 class UpgradeButton;
 class UpgradeDetail;
 
@@ -52,9 +53,10 @@ class UpgradeController : public Component {
   void onUserEarnedReward() { hasClaimReward = true; }
   void onAdClosed();
 
+  Ref<Grid> shelf;
   Ref<UpgradeDetail> detail;
   Sound upgradeAudio{"reward/purchase"};
-  FIELDS(detail, upgradeAudio)
+  FIELDS(shelf, detail, upgradeAudio)
 
   Pauses pauses;
   Ref<UpgradeButton> current;

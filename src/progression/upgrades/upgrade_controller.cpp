@@ -1,0 +1,185 @@
+#include "progression/upgrades/upgrade_controller.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/notices/ruby_shortage.h"
+#include "core/player/data_controller.h"
+#include "core/saturating.h"
+#include "engine/data/preferences.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/layout.h"
+#include "menu/home/main_menu_controller.h"
+#include "progression/upgrades/upgrade_button.h"
+#include "progression/upgrades/upgrade_detail.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/api_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr char kAdsName[] = "x2speed_waiting_upgrade";
+constexpr double kAdCountDelay = 0.25;
+/// More buttons than this stand in two rows.
+constexpr int kLongestSingleRow = 3;
+
+/// How many upgrade videos have paid out.
+const IntPref kFreeX2SpeedAds{"Free_X2Speed_Ads"};
+
+DataController& Data() { return *DataController::instance; }
+
+/// The recommended upgrade, else the first within the player's means, else the first.
+UpgradeButton& FirstChoice(const std::vector<Ref<UpgradeButton>>& buttons) {
+  for (const auto& button : buttons) {
+    if (button->Item().IsUnlocked() && button->Item().IsRecommended()) return *button;
+  }
+  for (const auto& button : buttons) {
+    if (button->Item().IsAffordable()) return *button;
+  }
+  return *buttons.at(0);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UpgradeController, Component);
+REGISTER_COMPONENT(MachineUpgradeController, UpgradeController);
+REGISTER_COMPONENT(IngredientUpgradeController, UpgradeController);
+
+Template UpgradeController::ScreenOf(UpgradeKind kind, int chapter) {
+  return Template(fmt::format("{}{}", UpgradeTraits::Of(kind).screenTemplate, chapter));
+}
+
+std::vector<Ref<UpgradeButton>> UpgradeController::Buttons() const {
+  return node.GetAllInChildren<UpgradeButton>(Search::All);
+}
+
+bool UpgradeController::IsUpgradeAvailable() const {
+  return std::ranges::any_of(Buttons(), [](const Ref<UpgradeButton>& button) {
+    return button->Item().IsAffordable() || button->Item().HasJustCompleted();
+  });
+}
+
+void UpgradeController::Start() {
+  const auto buttons = Buttons();
+  const int count = static_cast<int>(buttons.size());
+  shelf->columns = count <= kLongestSingleRow ? count : (count + 1) / 2;
+  for (const auto& button : buttons) button->Init();
+  FirstChoice(buttons).OnSelect();
+}
+
+void UpgradeController::HidePanel() { node.Destroy(); }
+
+UpgradeItem UpgradeController::Selected() const { return current->Item(); }
+
+void UpgradeController::Select(UpgradeButton& button) {
+  if (current) current->OnLostFocus();
+  current = button;
+  Refresh();
+}
+
+void UpgradeController::Refresh() {
+  StopAllRoutines();
+  isUpgrading = false;
+  StartRoutine(UpdateDetailPanelView());
+}
+
+Routine UpgradeController::UpdateDetailPanelView() {
+  detail->Hide();
+  co_await Wait(pauses.beforeRefresh);
+  const UpgradeItem item = Selected();
+  detail->Show(item, current->PictureAt(item.Level()));
+  if (!item.IsWaiting()) co_return;
+
+  AdsController& ads = *AdsController::instance;
+  const bool offersAd = ads.CanShowAds(kAdsName) && ads.IsRewardVideoAdsReady() && item.Speed() == 1;
+  detail->EnableAdButton(offersAd);
+  if (offersAd) APIController::instance->LogEventShowAds(kAdsName);
+  co_await ShowUpgradeProcess();
+}
+
+Routine UpgradeController::ShowUpgradeProcess() {
+  const UpgradeItem item = Selected();
+  // At double speed the seconds go by too fast for one step a second.
+  const double pause = item.Speed() == 1 ? 1 : 0;
+  do {
+    duration = SaturatingInt(item.SecondsLeft());
+    detail->ShowCountdown(duration, item.UpgradeTime());
+    co_await WaitReal(std::min(pause, item.SecondsLeft()));
+  } while (duration > 0);
+  OnCompleteUpgrade();
+}
+
+void UpgradeController::OnClickUpgrade() {
+  if (isUpgrading || !Selected().CanBegin()) return;
+  detail->PlayTapEffect();
+  AudioController::instance->PlaySfx(upgradeAudio);
+
+  const int price = Selected().Price();
+  const std::string destination(Selected().Traits().goldDestination);
+  if (Data().Gold() < price) return;
+  Data().AddGold(-price);
+  BeginUpgrade();
+  APIController::instance->LogEventSpentGold(price, destination);
+}
+
+void UpgradeController::BeginUpgrade() {
+  const UpgradeItem item = Selected();
+  if (!item.CanBegin()) return;
+  Data().isUpgrade = true;
+  isUpgrading = true;
+  const int price = item.Price();
+  item.Begin();
+  if (item.UpgradeTime() == 0) {
+    OnCompleteUpgrade();
+  } else {
+    current->AutoWaitForUpgrade();
+    StartRoutine(DelayUpgrade());
+  }
+  item.Announce(price);
+  Data().SaveData(true);
+}
+
+Routine UpgradeController::DelayUpgrade() {
+  co_await Wait(pauses.afterUpgrade);
+  current->PlayUpgradeEffect();
+  Refresh();
+}
+
+void UpgradeController::OnCompleteUpgrade() {
+  current->OnCompletedUpgrade();
+  Refresh();
+}
+
+void UpgradeController::OnClickGetNowbyruby() {
+  if (!Selected().IsWaiting()) return;
+  const int rubies = RubiesToFinish(duration, Data().CurrentRestaurant());
+  if (Data().Ruby() < rubies) return OfferMoreRubies(node.SceneRoot());
+  if (rubies > 0) {
+    Data().AddRuby(-rubies);
+    APIController::instance->LogEventSpentRuby(rubies, "finished_upgrade");
+  }
+  OnCompleteUpgrade();
+}
+
+void UpgradeController::OnClickGetNowbyAds() {
+  AdsController::instance->ShowVideoReward(WhileAlive(*this, &UpgradeController::onUserEarnedReward),
+                                           WhileAlive(*this, &UpgradeController::onAdClosed),
+                                           std::string(Selected().Traits().adLocation));
+}
+
+void UpgradeController::onAdClosed() {
+  if (!std::exchange(hasClaimReward, false)) return;
+  // The wait may have ended while the video played; completing it again then only refreshes.
+  if (Selected().IsWaiting() && Data().CurrentRestaurant().nowAdsTime < duration) {
+    Selected().Process()->hasUsedX2Speed = true;
+    Data().SaveData();
+    current->Init();
+    Refresh();
+  } else {
+    OnCompleteUpgrade();
+  }
+  APIController::instance->LogEventViewAds(kAdsName);
+  // The player's data keeps this timer, so that it outlasts the screen.
+  Data().After(kAdCountDelay, [] { kFreeX2SpeedAds.Add(1); });
+}
+
+}  // namespace pan

@@ -1,0 +1,102 @@
+#include "progression/upgrades/upgrade_detail.h"
+
+#include "core/player/data_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+
+namespace pan {
+namespace {
+
+/// The one station of which an upgrade brings no more.
+constexpr int kUncountedMachine = 1350;
+constexpr float kStrollSpeed = 0.5;
+constexpr float kRushSpeed = 1.5;
+constexpr double kTapEffectSeconds = 1;
+
+/// The hours go beyond 23.
+std::string HoursMinutesSeconds(int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
+                     seconds % kSecondsPerMinute);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UpgradeFigure, Component);
+REGISTER_COMPONENT(UpgradeDetail, Component);
+
+void UpgradeFigure::Show(Text now, Text next, bool isAtTopLevel) {
+  node.SetActive(true);
+  nowText->SetText(std::move(now));
+  nextText->SetText(std::move(next));
+  after->SetActive(!isAtTopLevel);
+}
+
+void UpgradeDetail::Show(UpgradeItem item, Picture picture) {
+  detailPanel->SetActive(true);
+  nameText->SetText(item.Name());
+  levelText->SetText(Tr("upgrade_level", item.Level()));
+  itemImage->picture = std::move(picture);
+  ShowFigures(item);
+
+  costPanel->SetActive(item.CanBegin());
+  progressPanel->SetActive(item.IsWaiting());
+  maxLevelPanel->SetActive(item.IsAtTopLevel() && !item.IsWaiting());
+  if (item.CanBegin()) ShowCost(item);
+  if (item.IsWaiting()) ShowDelivery(item);
+}
+
+void UpgradeDetail::ShowFigures(UpgradeItem item) {
+  const RestaurantData& restaurant = DataController::instance->CurrentRestaurant();
+  const bool isTop = item.IsAtTopLevel();
+  for (const auto& figure : {countFigure, workTimeFigure, goldFigure}) figure->node.SetActive(false);
+
+  if (!item.IsMachine()) {
+    const IngredientData& ingredient = restaurant.IngredientOf(item.id);
+    return goldFigure->Show(ingredient.Gold(), ingredient.GetUpgradedGoldValue(), isTop);
+  }
+  const MachineData& machine = restaurant.MachineOf(item.id);
+  if (item.id != kUncountedMachine) countFigure->Show(machine.MachineCount(), machine.NextLevelMachineCount(), isTop);
+  if (machine.WorkTime() != 0) workTimeFigure->Show(machine.WorkTime(), machine.NextLevelWorkTime(), isTop);
+}
+
+void UpgradeDetail::ShowCost(UpgradeItem item) {
+  priceText->SetText(item.Price());
+  upgradeTimeRow->SetActive(item.UpgradeTime() != 0);
+  instantNote->SetActive(item.UpgradeTime() == 0);
+  upgradeTimeText->SetText(HoursMinutesSeconds(item.UpgradeTime()));
+  upgradeBtn->Require<Animator>().Play("bounce");
+}
+
+void UpgradeDetail::ShowDelivery(UpgradeItem item) {
+  const bool isDoubled = item.Speed() > 1;
+  car->Play(isDoubled ? "play-2" : "play");
+  background->speed = isDoubled ? kRushSpeed : kStrollSpeed;
+}
+
+void UpgradeDetail::ShowCountdown(int secondsLeft, int upgradeTime) {
+  const RestaurantData& restaurant = DataController::instance->CurrentRestaurant();
+  countdownText->SetText(HoursMinutesSeconds(secondsLeft));
+  progressSlider->SetValue(1 - static_cast<float>(secondsLeft) / std::max(upgradeTime, 1));
+
+  const int rubies = RubiesToFinish(secondsLeft, restaurant);
+  rubyText->SetText(rubies > 0 ? Text(rubies) : Tr("upgrade_free"));
+
+  const bool adFinishes = secondsLeft <= restaurant.nowAdsTime;
+  adsText->SetText(Tr(adFinishes ? "get_now" : "x2_speed"));
+  if (adFinishes) EnableAdButton(true);
+}
+
+void UpgradeDetail::EnableAdButton(bool on) { adsBtn->SetInteractable(on); }
+
+void UpgradeDetail::PlayTapEffect() {
+  // Not under the button, which goes as soon as the upgrade has begun.
+  const Ref<Node> effect = tapEffect.Instantiate(node);
+  effect->SetWorldPosition(upgradeBtn->WorldPosition());
+  effect->DestroyAfter(kTapEffectSeconds);
+}
+
+}  // namespace pan
