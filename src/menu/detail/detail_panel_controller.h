@@ -51,7 +51,7 @@ class DetailPanelController final : public UIView {
 
   void OnClose() override;
 
-  void BeginOpening(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside);
+  void OpenOnTab(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside);
   void ShowBadges();
   void ShowLevels(bool isOpenOutside, bool isOpenKeyWithBoxOutside);
   void SwitchToTab(int tab);

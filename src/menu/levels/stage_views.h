@@ -11,9 +11,6 @@ class Image;
 class Label;
 struct LevelData;
 
-/// The stages of a level.
-constexpr int kStagesPerLevel = 3;
-
 /// One stage's star, with what it pays.
 class SubLevelBtnController final : public Component {
  public:

@@ -1,0 +1,121 @@
+#include "menu/boosters/booster_slot.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/find_in.h"
+#include "core/notices/tooltip_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "engine/data/preferences.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "menu/home/main_menu_controller.h"
+#include "platform/analytics.h"
+
+namespace pan {
+namespace {
+
+constexpr double kDisplayInterval = 0.1;
+
+std::vector<int>& CompletedTutorials() { return DataController::instance->GetTutorialData(); }
+
+/// Older installs marked a tutorial as done in a preference instead of in the save.
+bool IsDone(int tutorialId, std::string_view preference, int itemId) {
+  if (IntPref(fmt::format("{}{}", preference, itemId)).Get() == 1) AddOnce(CompletedTutorials(), tutorialId);
+  return Holds(CompletedTutorials(), tutorialId);
+}
+
+void LogTutorial(const char* kind, int itemId) {
+  Analytics::Get().LogEvent("tut_boost_level_select", {{kind, int64_t{itemId}}});
+}
+
+void CountAsPopup() {
+  if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BoosterSlot, Component);
+
+bool BoosterSlot::IsUnlocked() const { return DataController::instance->IsItemUnlocked(itemId); }
+bool BoosterSlot::IsEquipped() const { return LevelDataController::instance->CheckItemActive(itemId); }
+int BoosterSlot::Stock() const { return DataController::instance->GetItemQuantity(itemId); }
+bool BoosterSlot::IsEquipTutorialDue() const { return !Holds(CompletedTutorials(), itemId); }
+
+void BoosterSlot::Present() {
+  GiveDueTutorial();
+  display.Stop();
+  display = StartRoutine(KeepStockOnDisplay());
+}
+
+Routine BoosterSlot::KeepStockOnDisplay() {
+  while (true) {
+    ShowStock();
+    co_await WaitReal(kDisplayInterval);
+  }
+}
+
+void BoosterSlot::ShowStock() {
+  const int stock = Stock();
+  itemCount->SetText(stock > 0 ? std::to_string(stock) : "+");
+  plusIcon->SetActive(stock <= 0);
+  recommendTag->SetActive(LevelDataController::instance->GetRecommendItemId() == itemId);
+}
+
+void BoosterSlot::ShowLocked() {
+  display.Stop();
+  plusIcon->SetActive(false);
+  recommendTag->SetActive(false);
+  itemCount->node.Parent()->SetActive(false);
+}
+
+void BoosterSlot::GiveDueTutorial() {
+  const bool knowsBuying = Holds(CompletedTutorials(), BuyTutorialId());
+  if (quatity > 0 && knowsBuying) {
+    if (!IsDone(itemId, "item_equip_tut", itemId)) ShowEquipTutorial();
+  } else if (!IsDone(BuyTutorialId(), "item_buy_tut", itemId)) {
+    ShowBuyTutorial();
+  }
+}
+
+void BoosterSlot::ShowBuyTutorial() {
+  LogTutorial("buy", itemId);
+  // With some in stock, an ordinary tap would equip one.
+  tutorialLeadsToShop = quatity > 0;
+  if (itemBuyTutorial) itemBuyTutorial.Instantiate(node);
+  AddOnce(CompletedTutorials(), BuyTutorialId());
+}
+
+void BoosterSlot::ShowEquipTutorial() {
+  LogTutorial("equip", itemId);
+  tutorialLeadsToShop = false;
+  if (itemEquipTutorial) {
+    itemEquipTutorial.Instantiate(node);
+    CountAsPopup();
+  }
+  AddOnce(CompletedTutorials(), itemId);
+}
+
+void BoosterSlot::OnClickThroughTutorial() {
+  if (tutorialLeadsToShop) {
+    OnClickTut();
+  } else {
+    OnClick();
+  }
+}
+
+void BoosterSlot::OnClickTut() {
+  if (!onClickBuy.HasListeners()) return Refuse(Tr("select_none_left"));
+  onClickBuy.Emit();
+  CountAsPopup();
+}
+
+void BoosterSlot::ShowUnlockMessage() { Refuse(DataController::instance->GetItemUnlockMessage(itemId)); }
+
+void BoosterSlot::Refuse(Text reason) {
+  AudioController::instance->PlaySfx(Sound("ui/deny"));
+  node.Require<TooltipController>().InitWithMessage(std::move(reason));
+}
+
+}  // namespace pan

@@ -1,0 +1,184 @@
+#include "menu/detail/detail_panel_controller.h"
+
+#include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "menu/detail/upgrade_with_ruby_panel.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_selector_controller.h"
+#include "services/rewards/free_reward_panels.h"
+
+namespace pan {
+namespace {
+
+constexpr double kOpenDelay = 0.1;
+constexpr LevelId kUpgradesGate{1, 3};
+
+constexpr float kCoinHolderY = 510;
+constexpr float kCoinHolderTravel = 800;
+constexpr float kCoinHolderInSeconds = 0.5;
+constexpr float kCoinHolderOutSeconds = 0.8;
+constexpr const char* kSlideTween = "slide";
+
+/// From 100 to 499, each hundred rarer than the one before.
+int DrawFreeGold() {
+  constexpr std::array kPercentiles{70, 90, 98};
+  constexpr int kBand = 100;
+  const float draw = Random::Game().Float(0, 100);
+  const int least = kBand * (1 + std::ranges::count_if(kPercentiles, [&](int bound) { return draw >= bound; }));
+  return Random::Game().Int(least, least + kBand);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DetailPanelController, UIView);
+
+void DetailPanelController::OpenDetailPanel(int panelIndex) {
+  DataController::instance->isUpgrade = false;
+  OpenDetailPanel(panelIndex, false, false);
+  if (panelIndex == MenuTab::kLevels) {
+    HideCoinHolder();
+  } else {
+    ShowCoinHolder();
+  }
+}
+
+void DetailPanelController::OpenDetailPanel(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside) {
+  DataController& data = *DataController::instance;
+  data.countShowPopupMainHome = MainMenuController::kEntryPopupsOver;
+  CheatBtn->SetActive(data.IsTestUser());
+  UIController::instance->PushUitoStack(*this);
+  closing.Stop();
+  opening.Stop();
+  opening = After(kOpenDelay, [=, this] { OpenOnTab(panelIndex, isOpenOutside, isOpenKeyWithBoxOutside); });
+}
+
+void DetailPanelController::OpenOnTab(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside) {
+  Open();
+  restaurantName->SetText(RestaurantTitle(DataController::instance->currentChapter));
+  ShowBadges();
+  if (panelIndex == MenuTab::kLevels) {
+    ShowLevels(isOpenOutside, isOpenKeyWithBoxOutside);
+  } else if (panelIndex == MenuTab::kIngredients) {
+    OnClickIngredientUpgrade();
+  } else {
+    OnClickMachineUpgrade();
+  }
+}
+
+void DetailPanelController::OnShow() {
+  DataController::instance->countShowPopupMainHome = MainMenuController::kEntryPopupsOver;
+  UIController::instance->isShowLevelDetail = true;
+  closing.Stop();
+  Open();
+  coinHolder->SetActive(false);
+}
+
+void DetailPanelController::OnHide() {
+  mainMenuController->tabIndex = MenuTab::kMap;
+  UIController::instance->isShowLevelDetail = false;
+  opening.Stop();
+  // It is on the back stack a moment before it shows.
+  if (!Close()) UIController::instance->PopUiOutStack(*this);
+}
+
+void DetailPanelController::OnClose() {
+  levelSelectorController->ShrinkCard(kCloseDelay);
+  closing = After(kCloseDelay, [this] {
+    levelSelectorController->HidePanel();
+    HideUpgradeViews();
+    HideCoinHolder();
+    if (!hasShowFreeCoin) prefs::kCloseRubyUpgrade.Set(0);
+    OfferFreeGold();
+  });
+}
+
+void DetailPanelController::OfferFreeGold() {
+  DataController& data = *DataController::instance;
+  if (data.isUpgrade || Time::Now() - data.timeCoinRV <= data.timeDelayCoinRV) return;
+  freeCoinPanelPrefab.Instantiate<FreeCoinPanelController>(*overlayCanvas)->Init(DrawFreeGold());
+  mainMenuController->tabIndex = MenuTab::kPopup;
+  hasShowFreeCoin = true;
+  data.timeCoinRV = Time::Now();
+  data.timeDelayCoinRV = PlayerClassifyController::instance->shopRewardRubyData.time;
+}
+
+void DetailPanelController::ShowBadges() {
+  const bool canUpgrade = kUpgradesGate.IsPassed();
+  ingredientNotiIcon->SetActive(canUpgrade);  // @UP@
+  machineNotiIcon->SetActive(canUpgrade);
+}
+
+void DetailPanelController::OnClickLevelSelect() {
+  ShowLevels(false, false);
+  HideCoinHolder();
+}
+
+void DetailPanelController::ShowLevels(bool isOpenOutside, bool isOpenKeyWithBoxOutside) {
+  DataController& data = *DataController::instance;
+  const bool isBeginner =
+      data.GetHighestRestaurant() == 1 && data.GetHighestLevel(kUpgradesGate.chapter) < kUpgradesGate.level;
+  BtnUpgrade->SetActive(!isBeginner);
+  SwitchToTab(MenuTab::kLevels);
+  levelSelectorController->Init(data.currentChapter, isOpenOutside, isOpenKeyWithBoxOutside);
+}
+
+void DetailPanelController::OnClickIngredientUpgrade() {
+  SwitchToUpgrades(MenuTab::kIngredients, *ingredientNotiIcon);
+  // @UP@
+}
+
+void DetailPanelController::OnClickMachineUpgrade() {
+  SwitchToUpgrades(MenuTab::kStations, *machineNotiIcon);
+  // @UP@
+}
+
+void DetailPanelController::SwitchToUpgrades(int tab, Node& badge) {
+  SwitchToTab(tab);
+  levelSelectorController->MakeWayForUpgrades();
+  levelSelectorController->HidePanel();
+  badge.SetActive(false);
+  ShowCoinHolder();
+}
+
+void DetailPanelController::SwitchToTab(int tab) {
+  mainMenuController->tabIndex = tab;
+  levelSelectBtn->SetActive(tab == MenuTab::kLevels);
+  ingredientUpgradeBtn->SetActive(tab == MenuTab::kIngredients);
+  machineUpgradeBtn->SetActive(tab == MenuTab::kStations);
+  HideUpgradeViews();
+}
+
+void DetailPanelController::HideUpgradeViews() {
+  // @UP@
+}
+
+void DetailPanelController::ShowCoinHolder() {
+  if (std::exchange(hasShowCoinHolder, true)) return;
+  coinHolder->SetActive(true);
+  coinHolder->position.y = kCoinHolderY + kCoinHolderTravel;
+  Tween::MoveY(*coinHolder, kCoinHolderY, kCoinHolderInSeconds).Eased(Ease::OutCubic).Keyed(kSlideTween);
+}
+
+void DetailPanelController::HideCoinHolder() {
+  if (!std::exchange(hasShowCoinHolder, false)) return;
+  Tween::MoveY(*coinHolder, coinHolder->position.y + kCoinHolderTravel, kCoinHolderOutSeconds)
+      .Keyed(kSlideTween)
+      .Then([this] { coinHolder->SetActive(false); });
+}
+
+void DetailPanelController::CheatKey() {
+  DataController& data = *DataController::instance;
+  const LevelPtr level = LevelDataController::instance->currentLevel;
+  if (!level) return;
+  data.SetLevelState(*level, level->chapter, level->id);
+  ShowLevels(false, false);
+  data.SaveData(true);
+}
+
+}  // namespace pan

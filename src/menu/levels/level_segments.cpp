@@ -1,0 +1,53 @@
+#include "menu/levels/level_segments.h"
+
+#include <algorithm>
+
+#include "core/player/data_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr int kRowPitch = 227;
+constexpr int kRowsInView = 3;
+/// The view is this much shorter than its three rows.
+constexpr int kOverhang = 14;
+
+}  // namespace
+
+LevelSegment LevelSegment::Reached(int chapter) {
+  DataController& data = *DataController::instance;
+  const std::vector<int>& ends = data.GetLevelProgressUnlock(chapter);
+  if (ends.empty()) return {};
+
+  const auto last = ends.end() - 1;
+  const auto reached = std::lower_bound(ends.begin(), last, data.GetHighestLevel(chapter));
+  LevelSegment segment{.end = *reached, .nextEnd = *std::min(reached + 1, last)};
+  for (int id = 1; id <= segment.end; ++id) {
+    const LevelPtr level = data.GetLevel(chapter, id);
+    if (level && level->IsKeyGranted()) ++segment.keys;
+  }
+  return segment;
+}
+
+std::vector<LevelRow> LayOutLevels(int lastLevel, KeyBoxPlaces keyBox) {
+  std::vector<LevelRow> rows;
+  for (int level = 1; level <= lastLevel; ++level) {
+    if (level % kLevelsPerRow == 1) rows.emplace_back();
+    rows.back().levels.push_back(level);
+  }
+  if (keyBox.inGap && lastLevel % kLevelsPerRow > 0) {
+    rows.back().hasKeyBox = true;
+  } else if (keyBox.inOwnRow) {
+    rows.push_back({.hasKeyBox = true});
+  }
+  return rows;
+}
+
+int ScrollPositionOf(int level, int rowCount) {
+  const int row = (level - 1) / kLevelsPerRow;
+  const bool isNearEnd = rowCount >= kRowsInView && row >= rowCount - 2;
+  if (isNearEnd) return (rowCount - kRowsInView) * kRowPitch + kOverhang;
+  return row < 2 ? 0 : (row - 1) * kRowPitch + kOverhang;
+}
+
+}  // namespace pan
