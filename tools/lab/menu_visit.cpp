@@ -4,6 +4,8 @@
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "engine/scene/scenes.h"
+#include "menu/detail/detail_panel_controller.h"
+#include "menu/home/main_menu_controller.h"
 
 namespace pan::lab {
 namespace {
@@ -39,6 +41,14 @@ void EnterQuietMenu(Driver& driver) {
   DataController::instance->currentChapter = 0;
   DataController::instance->SetStateGame(PlayStateScene::changeScene);
   EnterMenu(driver);
+}
+
+void OpenLevels(Driver& driver, int chapter) {
+  const auto menu = FindComponent<MainMenuController>();
+  DataController::instance->currentChapter = chapter;
+  menu->currentChapter = chapter;
+  menu->detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  driver.Wait(1);
 }
 
 void OpenSettings(Driver& driver) {

@@ -15,6 +15,9 @@ void EnterMenu(Driver& driver);
 /// The same, but as if from the island chooser, so that it stays on the map.
 void EnterQuietMenu(Driver& driver);
 
+/// From the map: opens that restaurant on its levels, and steps until one of them is selected.
+void OpenLevels(Driver& driver, int chapter);
+
 /// By taps, through the side menu.
 void OpenSettings(Driver& driver);
 

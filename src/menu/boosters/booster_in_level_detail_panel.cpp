@@ -37,7 +37,8 @@ void BoosterInLevelDetailPanel::LoadBooster() {
 Routine BoosterInLevelDetailPanel::CountDown() {
   const Unlimited mode = UnlimitedModeOf(itemId).value();
   while (const int left = std::max(DataController::instance->PeriodOf(mode).SecondsLeft(), 0)) {
-    _infinityBoosterTimeLeftText->SetText(fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute));
+    _infinityBoosterTimeLeftText->SetText(
+        fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute));
     co_await WaitReal(1);
   }
 }

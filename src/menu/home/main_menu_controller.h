@@ -206,14 +206,15 @@ class MainMenuController final : public Component {
   Sound coinIncreaseAudio{"reward/coin"};
   Sound rewardAudio{"reward/coins"};
   Sound backgroundAudio{"music/menu"};
-  FIELDS(sandwichPanel, instructionController, zoneCanvas, cameraCanvas, overlayCanvas, goBlockEvent, bgLocked,
-         barAnimator, goldText, rubyText, restaurantCollections, levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn,
-         coinIcon, rubyIcon, shopIcon, evPassIcon, christmasNightIcon, easterDayPassIcon, collectHeartIcon,
-         superChefIcon, coinProp, gemProp, itemProp, evPassProp, christmasNightProp, easterDayPassProp,
-         collectHeartProp, superChefProp, dailyReward, unlockZonePanelPrefab, nextZonePanelPrefab,
-         restaurantUnlockPrefab, restaurantCommingSoonPrefab, unlockRestaurantPrefab, internetNoti, updateVersionPrefab,
-         UIRateUsController, UILuckyNumberController, uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, profilePanel,
-         coinIncreaseAudio, rewardAudio, backgroundAudio)
+  FIELDS(detailPanel, levelSelectorController, levelSelectHelper, sandwichPanel, instructionController, zoneCanvas,
+         cameraCanvas, overlayCanvas, goBlockEvent, bgLocked, barAnimator, goldText, rubyText, restaurantCollections,
+         levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, coinIcon, rubyIcon, shopIcon, evPassIcon,
+         christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp, itemProp,
+         evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
+         unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab, restaurantCommingSoonPrefab,
+         unlockRestaurantPrefab, internetNoti, updateVersionPrefab, UIRateUsController, UILuckyNumberController,
+         uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, profilePanel, coinIncreaseAudio, rewardAudio,
+         backgroundAudio)
 
   Task returnFlow;
   CurrencyCounter goldCounter;

@@ -32,7 +32,8 @@ void StageTerms::Show(const LevelData& level) const {
   objectiveIcon.picture = IconOf(level.ObjectiveType());
   objectiveText.SetText(std::to_string(level.Objective()));
   limitIcon.picture = IconOf(level.LimitType());
-  limitText.SetText(fmt::format("{}{}", level.Limit(), level.LimitType() == StageLimit::Customers ? "" : secondsSuffix));
+  limitText.SetText(
+      fmt::format("{}{}", level.Limit(), level.LimitType() == StageLimit::Customers ? "" : secondsSuffix));
   conditionIcon.picture = IconOf(level.ConditionType());
   conditionIcon.node.Parent()->SetActive(level.ConditionType() != StageRule::None);
 }
