@@ -53,9 +53,9 @@ GALLERY("menu/settings") { ShowMenu(driver, {"SandwichButton", "SettingsButton",
 GALLERY("menu/settings-tester") {
   DataController& data = PrepareRegular();
   data.deviceIdData.deviceId = {Device::Get().Facts().id};
-  data.version.androidVersion = "999.0.0";
   SignIn();
   EnterQuietMenu(driver);
+  data.version.androidVersion = "999.0.0";
   OpenSettings(driver);
 }
 GALLERY("menu/languages") { ShowSetting(driver, "Language"); }
