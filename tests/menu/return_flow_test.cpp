@@ -46,7 +46,7 @@ TEST_F(ReturnFlowTest, EarningsFlyHomeAndAreCreditedOnce) {
   EXPECT_FALSE(driver->CanTap("PlayButton"));
   driver->Back();
 
-  driver->Until("LevelSelect");
+  driver->Until("LevelsTab");
   EXPECT_EQ(TextOf("GoldCounter/Text"), "235");
   EXPECT_EQ(TextOf("RubyCounter/Text"), "30");
   EXPECT_EQ(prefs::kLevelGetKey.Get(), "");
@@ -121,7 +121,7 @@ TEST_F(ReturnFlowTest, ARepeatedLossOpensTheFirstUpgradeWithinMeans) {
 }
 
 TEST_F(ReturnFlowTest, OfflineTheEarningsWaitForTheConnection) {
-  Launch({{"check_internet_config", R"({"isCheck": true, "chapter": 1, "level": 3})"}});
+  Launch({{"internet_config", R"({"isCheck": true, "chapter": 1, "level": 3})"}});
   Data().SetGold(0);
   Win({1, 3}, 50);
   Script::Get().online = false;
@@ -132,7 +132,7 @@ TEST_F(ReturnFlowTest, OfflineTheEarningsWaitForTheConnection) {
 
   Script::Get().online = true;
   Back();
-  driver->Until("LevelSelect");
+  driver->Until("LevelsTab");
   EXPECT_EQ(Data().Gold(), 50);
 }
 
@@ -183,7 +183,7 @@ TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
     driver.Wait(1);
     if (driver.Panels().empty()) driver.Tap("PlayButton");
     driver.Wait(1);
-    driver.TapWhenReady("Play");
+    driver.TapWhenReady("Stages/Play");
     driver.Until([&] { return driver.SceneName().starts_with("Restaurant1"); });
     EXPECT_EQ(LevelDataController::instance->currentLevel->id, level + 1);
   }

@@ -47,7 +47,10 @@ void MainMenuController::AnswerSharedPanels() {
 void MainMenuController::Update() {
   goldCounter.Update(DataController::instance->Gold());
   rubyCounter.Update(DataController::instance->Ruby());
-  if (Input::PointerWentDown()) OnTouch();
+  if (detailPanel->coinHolderText->text != goldText->text) detailPanel->coinHolderText->SetText(goldText->text);
+  ShowIdleHint();
+  if (Input::PointerWentDown() || Input::BackReleased()) OnTouch();
+  if (Input::PointerWentDown()) touchFoldsSideMenu = UIController::instance->IsShowSandwichBtn;
   // On release, so that the touch can still be a tap on one of the side menu's own buttons.
   if (Input::PointerWentUp() && std::exchange(touchFoldsSideMenu, false)) sandwichPanel->Dismiss();
   if (Input::BackReleased()) OnHidePanel();
@@ -58,8 +61,7 @@ void MainMenuController::OnTouch() {
   if (!canInstruction || isShowingHandPlay) instructionController->TurnOff();
   canInstruction = true;
   isShowingHandPlay = false;
-  touchFoldsSideMenu = UIController::instance->IsShowSandwichBtn;
-}
+  }
 
 int MainMenuController::ZoneIndex() { return ShownZoneIndex(); }
 
@@ -91,6 +93,8 @@ void MainMenuController::OnHidePanel() {
   if (goBlockEvent->IsActive() && top != RewardPanelController::instance) return;
   if (top) {
     top->OnHide();
+  } else if (UIController::instance->IsShowSandwichBtn) {
+    sandwichPanel->Dismiss();
   } else if (!bgLocked->IsActive()) {
     uiQuitPanel.Instantiate(*overlayCanvas);
   }

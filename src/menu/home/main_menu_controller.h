@@ -101,7 +101,7 @@ class MainMenuController final : public Component {
   void FindLevel();
   void UnlockResAndCollectReward();
 
-  HANDLERS(setIndexTab, OnClickPlay, OnClickZoneBtn, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
+  HANDLERS(setIndexTab, ShowHandPlayBtn, OnClickPlay, OnClickZoneBtn, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
 
   /// A `MenuTab`.
   int tabIndex = MenuTab::kMap;

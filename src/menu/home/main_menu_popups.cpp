@@ -1,6 +1,7 @@
 /// The popups that the menu opens for others.
 #include "core/notices/item_message_panel.h"
 #include "engine/scene/scenes.h"
+#include "menu/detail/upgrade_with_ruby_panel.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
 
@@ -17,6 +18,12 @@ Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
 
 void MainMenuController::ShowMessagePanel(const Text& message) {
   uiMessagePanel.Instantiate<ItemMessagePanel>(*overlayCanvas)->Show(message);
+}
+
+void MainMenuController::ShowUpgradeWithRubyPanel(int upgradeGold, std::function<void()> callback,
+                                                  const std::string& upgradeDes) {
+  const auto panel = uiUpgradeWithRubyPanel.Instantiate<UpgradeWithRubyPanel>(*overlayCanvas);
+  panel->Init(upgradeGold, std::move(callback), upgradeDes);
 }
 
 void MainMenuController::ShowRateUs() { OpenPopup(UIRateUsController); }

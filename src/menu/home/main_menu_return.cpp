@@ -5,7 +5,9 @@
 #include "core/player/player_classify_controller.h"
 #include "core/prefs.h"
 #include "menu/home/event_fly_ins.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_select_helper.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/restaurant_collection.h"
 #include "play/play_prefs.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr double kArrivalSeconds = 0.5;
 constexpr double kLandingSeconds = 1;
-constexpr int kGoldPerRuby = 20;
 
 /// Reports the first day's milestones in the first restaurant.
 void LogEventCompleteLevel() {
@@ -91,6 +92,7 @@ void MainMenuController::ReopenRestaurant() {
 
   const bool showsUpgrades = prefs::kCanShowUpgrade.Get() == 1;
   if (!showsUpgrades) IntroduceLuckyNumber();
+  if (!isShowLucky) detailPanel->OpenDetailPanel(showsUpgrades ? GetDetailPanelIndex() : MenuTab::kLevels);
 }
 
 bool MainMenuController::IntroduceLuckyNumber() {
@@ -123,15 +125,8 @@ void MainMenuController::CollectReward(const LevelData& level) {
 }
 
 int MainMenuController::GetDetailPanelIndex() {
-  DataController& data = *DataController::instance;
-  const int64_t budget = data.Gold() + int64_t{kGoldPerRuby} * data.Ruby();
-  const int reached = data.GetHighestLevel(data.currentChapter);
-  const auto isWithinMeans = [&](const auto& upgrade) {
-    return upgrade.IsUnlocked(reached) && upgrade.Level() < kMaxUpgradeLevel && upgrade.UpgradePrice() < budget;
-  };
-  if (std::ranges::any_of(data.CurrentRestaurant().machines, isWithinMeans)) return MenuTab::kStations;
-  if (std::ranges::any_of(data.CurrentRestaurant().ingredients, isWithinMeans)) return MenuTab::kIngredients;
-  return MenuTab::kLevels;
+  if (LevelSelectHelper::HasAffordableMachine()) return MenuTab::kStations;
+  return LevelSelectHelper::HasAffordableIngredient() ? MenuTab::kIngredients : MenuTab::kLevels;
 }
 
 }  // namespace pan

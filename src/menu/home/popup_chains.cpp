@@ -7,6 +7,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "events/harvest/harvest_data_controllers.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/box_key_on_zone_controller.h"
@@ -31,6 +32,7 @@ bool FirstLevelList(MainMenuController& menu) {
   if (!AddOnce(DataController::instance->GetTutorialData(), kLevelListTutorial)) return false;
   menu.canInstruction = false;
   menu.tabIndex = MenuTab::kLevels;
+  menu.detailPanel->OpenDetailPanel(MenuTab::kLevels);
   return true;
 }
 
