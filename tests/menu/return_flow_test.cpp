@@ -29,7 +29,8 @@ class ReturnFlowTest : public HomeTest {
   }
 
   static int Pieces(std::string_view name) {
-    return std::ranges::count_if(Menu().overlayCanvas->Children(), [&](const auto& piece) { return piece->name == name; });
+    return std::ranges::count_if(Menu().overlayCanvas->Children(),
+                                 [&](const auto& piece) { return piece->name == name; });
   }
 };
 
@@ -142,8 +143,8 @@ TEST_F(ReturnFlowTest, TheZoneIsThatOfTheHighestRestaurantUnlessAReachableOneWas
     int stored;
     int shown;
   } cases[] = {
-      {.reached = {1, 3}, .stored = 4, .shown = 0},       {.reached = {1, 3}, .stored = 2, .shown = 0},
-      {.reached = {4, 1}, .stored = kNoZone, .shown = 0}, {.reached = {5, 1}, .stored = kNoZone, .shown = 1},
+      {.reached = {1, 3}, .stored = 4, .shown = 0},        {.reached = {1, 3}, .stored = 2, .shown = 0},
+      {.reached = {4, 1}, .stored = kNoZone, .shown = 0},  {.reached = {5, 1}, .stored = kNoZone, .shown = 1},
       {.reached = {13, 1}, .stored = kNoZone, .shown = 2}, {.reached = {13, 1}, .stored = 1, .shown = 1},
       {.reached = {17, 1}, .stored = kNoZone, .shown = 3},
   };

@@ -61,7 +61,7 @@ void MainMenuController::OnTouch() {
   if (!canInstruction || isShowingHandPlay) instructionController->TurnOff();
   canInstruction = true;
   isShowingHandPlay = false;
-  }
+}
 
 int MainMenuController::ZoneIndex() { return ShownZoneIndex(); }
 
