@@ -1,0 +1,169 @@
+#include "engine/data/data_folder.h"
+#include "menu/detail/detail_panel_controller.h"
+#include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/button_level_zone_data_controller.h"
+#include "support/map_test.h"
+#include "menu/map/position_exporter.h"
+
+namespace pan {
+namespace {
+
+using ZoneMapTest = MapTest;
+
+TEST_F(ZoneMapTest, KeysOpenEveryChestRestaurantAndZoneInTurn) {
+  int chests = 0;
+  for (int zoneIndex = 0; zoneIndex < kZoneCount; ++zoneIndex) {
+    const Zone& zone = kZoneTable.at(zoneIndex);
+    for (int chapter = zone.ChapterAt(0); chapter <= zone.LastChapter(); ++chapter) {
+      const RestaurantData& restaurant = Data().RestaurantOf(chapter);
+      for (const int end : restaurant.levelProgressLock) {
+        SCOPED_TRACE(fmt::format("the chest of {}-{}", chapter, end));
+        PassLevels(chapter, end, 2);
+        OpenMap();
+        CloseEverything();
+        ASSERT_EQ(ShownZoneIndex(), zoneIndex);
+        const int rubies = Data().Ruby();
+
+        TapOnMap(fmt::format("Chest{}", chests - zone.chestBase));
+        CloseEverything();
+
+        ASSERT_EQ(prefs::kKeyBoxChefOpen.Get(), ++chests);
+        const bool isLast = end == restaurant.LevelCount();
+        EXPECT_EQ(Data().Ruby() - rubies, isLast && chapter != zone.LastChapter() ? 40 : 10);
+        EXPECT_EQ(Data().HasRestaurantRewarded(chapter), isLast);
+        EXPECT_FALSE(Menu().IsUIHidden());
+      }
+      if (chapter == zone.LastChapter()) break;
+      TapOnMap(fmt::format("Restaurant{}/Shop", chapter + 1));
+      driver->Wait(1);
+      ASSERT_TRUE(Menu().detailPanel->IsOpen()) << chapter + 1;
+      EXPECT_EQ(Data().currentChapter, chapter + 1);
+    }
+    if (zoneIndex == kZoneCount - 1) break;
+    TapOnMap("SwitchZone");
+    driver->TapWhenReady("Go");
+    driver->Wait(3);
+  }
+  TapOnMap("ComingSoon");
+  driver->Until("ComingSoonPanel");
+}
+
+TEST_F(ZoneMapTest, ALevelButtonOpensItsOwnLevelInEveryZone) {
+  const struct {
+    int keys;
+    LevelId next;
+  } cases[] = {{3, {1, 4}}, {127, {5, 3}}, {297, {10, 3}}, {457, {15, 3}}};
+  for (const auto& [keys, next] : cases) {
+    EarnKeys(keys);
+    ChestProgress::Forget();
+    OpenMap();
+    CloseEverything();
+    EXPECT_FALSE(driver->CanTap(LevelId{next.chapter, next.level + 1}.ToString()));
+    // The map has scrolled there by itself.
+    driver->Tap(next.ToString());
+    driver->Wait(1);
+    EXPECT_TRUE(Menu().detailPanel->IsOpen());
+    EXPECT_EQ(Data().currentChapter, next.chapter);
+    if (!Data().GetLevel(next.chapter, next.level)) continue;
+    EXPECT_EQ(LevelDataController::instance->currentLevel->id, next.level);
+  }
+}
+
+TEST_F(ZoneMapTest, AWonKeyReachesTheChestWithOrWithoutAButtonToFlyFrom) {
+  const struct {
+    int keys;
+    const char* level;
+    const char* count;
+  } cases[] = {{4, "1_4", "4/7"}, {88, "4_3", "3/8"}};
+  for (const auto& [keys, level, count] : cases) {
+    EarnKeys(keys);
+    ChestProgress::Forget();
+    prefs::kLevelGetKey.Set(level);
+    OpenMap();
+    driver->Until(count, 5);
+    EXPECT_EQ(prefs::kLevelGetKey.Get(), "");
+  }
+}
+
+TEST_F(ZoneMapTest, AChestShortOfKeysStaysShutAndOneWithTooManyOpens) {
+  EarnKeys(6);
+  OpenMap();
+  TapOnMap("Chest0");
+  driver->Until("KeyPanel");
+  CloseEverything();
+  EXPECT_EQ(prefs::kKeyBoxChefOpen.Get(), 0);
+
+  EarnKeys(9);
+  OpenMap();
+  EXPECT_TRUE(driver->Sees("7/7"));
+  TapOnMap("Chest0");
+  CloseEverything();
+  EXPECT_EQ(prefs::kKeyBoxChefOpen.Get(), 1);
+  EXPECT_FALSE(Data().HasRestaurantRewarded(1));
+}
+
+TEST_F(ZoneMapTest, AReplacedSaveHasItsChestsWorkedOutAgain) {
+  const struct {
+    int keys;
+    int due;
+    bool secondGateOpen;
+  } cases[] = {{0, 0, false}, {15, 1, false}, {16, 2, true}, {27, 3, true}, {140, 15, true}};
+  for (const auto& [keys, due, secondGateOpen] : cases) {
+    EarnKeys(keys);
+    Data().SaveData(Data().gameData);
+    ChestProgress::Initialise();
+    EXPECT_EQ(prefs::kKeyBoxChefOpen.Get(), due) << keys;
+    EXPECT_EQ(ChestProgress::IsGateOpen(1), secondGateOpen) << keys;
+  }
+}
+
+TEST_F(ZoneMapTest, ChestsLeftBehindDoNotHoldUpTheNextZone) {
+  ChestProgress::Initialise();
+  EarnKeys(125);
+  prefs::kZoneIndex.Set(1);
+  OpenMap();
+  ASSERT_TRUE(Map().GetBoxKeyOnZoneController());
+  EXPECT_EQ(Map().GetBoxKeyOnZoneController()->chapter, 5);
+}
+
+TEST_F(ZoneMapTest, ARestaurantPaysForItsCompletionOnce) {
+  EarnKeys(15);
+  OpenMap();
+  const int rubies = Data().Ruby();
+  Data().currentChapter = 1;
+  for (int time = 0; time < 2; ++time) {
+    Menu().UnlockResAndCollectReward();
+    CloseEverything();
+    EXPECT_EQ(Data().Ruby(), rubies + 40);
+  }
+}
+
+TEST_F(ZoneMapTest, WhatIsLockedTellsItsKeysAndLeadsToTheLatestRestaurant) {
+  EarnKeys(5);
+  OpenMap();
+  for (const auto& [target, text] : {std::pair{"Restaurant3/Shop", "You have 5/45 keys."},
+                                     std::pair{"SwitchZone", "You have 5/125 keys."}}) {
+    TapOnMap(target);
+    driver->Until(text, 2);
+    driver->TapWhenReady("Find");
+    driver->Wait(1);
+    EXPECT_EQ(UIController::instance->GetCurrentUi(), Ref<UIView>(Menu().detailPanel));
+    CloseEverything();
+  }
+}
+
+TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {
+  Node& button = Scenes::Get().Lasting().Root().AddChild("2_7");
+  button.position = {10.9, -4.9};
+  auto& exporter = button.Add<PositionExporter>();
+  exporter.uiElements = {button};
+  exporter.ExportPositionsToJSON();
+
+  const auto file = DataFolder::Get().Read("Resources/button_level_zone_data_1.json");
+  const auto entry = FromJson<ButtonLevelZoneDataDefaults>(file.bytes).ButtonLevelZones.at(0);
+  EXPECT_EQ(entry.id, "2_7");
+  EXPECT_EQ(entry.Place(), Vec2(10, -4));
+}
+
+}  // namespace
+}  // namespace pan
