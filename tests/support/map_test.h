@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/panels/ui_controller.h"
-#include "lab/menu_visit.h"
 #include "engine/scene/scenes.h"
+#include "lab/menu_visit.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/map/chest_progress.h"
 #include "menu/map/restaurant_collection.h"

@@ -9,6 +9,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/key_panel_controller.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/map/chest_progress.h"
 #include "menu/map/chest_reward.h"
 #include "menu/map/restaurant_button.h"
@@ -66,6 +68,9 @@ void BoxKeyOnZoneController::BTN_OnClick_Box() {
   if (menu->isRewarding || isOpening) return;
   if (IsOpenable()) {
     StartRoutine(Open(menu));
+  } else {
+    keyPanelPrefab.Inspect<KeyPanelController>().Spawn(*menu->levelSelectorController, *menu->cameraCanvas, CountKeys(),
+                                                       totalLevels);
   }
 }
 
@@ -82,21 +87,30 @@ Routine BoxKeyOnZoneController::Open(Ref<MainMenuController> menu) {
   Input::InterceptBack(*this, [] {});
   RecordOpening();
 
+  const Ref<LevelSelectorController> list = menu->levelSelectorController;
+  list->isOpenKeyWithBoxOutside = true;
+  list->goBackground->alpha = 0;
+  list->detailLevelZone1->scale = {};
   Map().ButtonOf(chapter)->OnClickForZone1(false, false);
+  list->notifyZone1->SetActive(false);
+  if (isChangeRes) list->detailLevelZone1->SetActive(false);
+  list->goBlockBg->SetActive(true);
   menu->goBlockEvent->SetActive(true);
 
   co_await WaitReal(1);
-  co_await DelayOpenBox({});
+  list->SetAnimOpenChest([self = Ref(*this), list] { self->StartRoutine(self->DelayOpenBox(list)); });
 }
 
-Routine BoxKeyOnZoneController::DelayOpenBox(Ref<LevelSelectorController>) {
+Routine BoxKeyOnZoneController::DelayOpenBox(Ref<LevelSelectorController> list) {
   co_await Wait(0.5);
   DataController& data = *DataController::instance;
+  list->goBlockBg->SetActive(false);
   if (isChangeRes) prefs::kUnlockChapterWithBoxOnZone.Set(chapter);
   data.isUpgrade = true;
 
   const bool completesRestaurant = totalLevels == data.RestaurantOf(chapter).LevelCount();
   if (completesRestaurant) Map().ScrollToHighestRestaurant();
+  HandOverChest(*list, {.completesRestaurant = completesRestaurant, .rewardDelay = kRewardDelay});
 
   co_await Wait(0.5);
   LoadMap();

@@ -7,6 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_btn_controller.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/map/chest_progress.h"
 #include "menu/map/key_controller.h"
 #include "menu/map/restaurant_button.h"
@@ -75,6 +77,13 @@ void ButtonLevelUI::DropKey() {
   keyController = nullptr;
 }
 
-void ButtonLevelUI::BTN_OnClicked() { Map().ButtonOf(chapter)->OnClickForZone_Adventure(true, true); }
+void ButtonLevelUI::BTN_OnClicked() {
+  const Ref<LevelSelectorController> list = FindComponent<MainMenuController>()->levelSelectorController;
+  list->notifyZone1->SetActive(false);
+  Map().ButtonOf(chapter)->OnClickForZone_Adventure(true, true);
+  AfterReal(kSelectDelay, [this, list] {
+    if (const auto button = list->GetLevelBtn(chapter, level)) button->OnSelectLevel();
+  });
+}
 
 }  // namespace pan

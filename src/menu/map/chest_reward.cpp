@@ -1,29 +1,42 @@
 #include "menu/map/chest_reward.h"
 
+#include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "engine/scene/scenes.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_segments.h"
+#include "menu/levels/level_selector_controller.h"
 
 namespace pan {
 namespace {
 
 constexpr int kChestRubies = 10;
 
-void GoOn(Ref<MainMenuController> menu) { menu->goBlockEvent->SetActive(false); }
+void GoOn(Ref<MainMenuController> menu, Ref<LevelSelectorController> list, bool completesRestaurant) {
+  menu->goBlockEvent->SetActive(false);
+  list->isOpenKeyWithBoxOutside = false;
+  // An earlier chest opened late, from within the last segment, must not bring the certificate.
+  const bool isInLastSegment = LevelSegment::Reached(DataController::instance->currentChapter).IsLast();
+  if (completesRestaurant || !isInLastSegment) list->OnClickOpenLevelBox();
+}
 
 }  // namespace
 
-void HandOverChest(LevelSelectorController&, ChestContents contents) {
+void HandOverChest(LevelSelectorController& levelList, ChestContents contents) {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-  if (contents.completesRestaurant) return GoOn(menu);
+  const Ref<LevelSelectorController> list = levelList;
+  list->imgOpenChest->SetActive(false);
+  if (contents.completesRestaurant) return GoOn(menu, list, true);
 
-  menu->AfterReal(contents.rewardDelay, [menu] {
+  menu->detailPanel->OnHide();
+  menu->AfterReal(contents.rewardDelay, [menu, list] {
     RewardPanelController::instance->Init({.rubyAmount = kChestRubies,
                                            .itemIds = {LevelDataController::GetItemRandom()},
                                            .itemAmounts = {1},
                                            .adsName = "default",
-                                           .closeCallBack = [menu] { GoOn(menu); }});
+                                           .closeCallBack = [menu, list] { GoOn(menu, list, false); }});
   });
 }
 

@@ -2,7 +2,9 @@
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/map/chest_progress.h"
 #include "menu/map/restaurant_button.h"
 #include "menu/map/restaurant_collection.h"
@@ -39,7 +41,8 @@ void LogFirstCompletions() {
 
 }  // namespace
 
-void MainMenuController::OnSelectRestaurant(int chapter, bool, bool, bool isOpenNH) {
+void MainMenuController::OnSelectRestaurant(int chapter, bool isOpenOutside, bool isOpenKeyWithBoxOutside,
+                                            bool isOpenNH) {
   if (isRewarding) return;
   DataController& data = *DataController::instance;
   if (!data.IsRestaurantUnlocked(chapter)) {
@@ -58,6 +61,8 @@ void MainMenuController::OnSelectRestaurant(int chapter, bool, bool, bool isOpen
     StartRoutine(DelayOpenResUnlockPanel(chapter));
     return;
   }
+  const int tab = isOpenNH ? MenuTab::kIngredients : MenuTab::kLevels;
+  detailPanel->OpenDetailPanel(tab, isOpenOutside, isOpenKeyWithBoxOutside);
 }
 
 Routine MainMenuController::DelayOpenResUnlockPanel(int chapter) {
@@ -92,6 +97,7 @@ void MainMenuController::OnOpenMaxResInZone() {
 }
 
 void MainMenuController::FindLevel() {
+  detailPanel->OnHide();
   AfterReal(0.5, [this] { OnOpenMaxResInZone(); });
 }
 
@@ -102,7 +108,9 @@ void MainMenuController::UnlockResAndCollectReward() {
 Routine MainMenuController::CompleteRestaurant(int chapter) {
   DataController& data = *DataController::instance;
   const Ref<RestaurantCollection> map = activeRestaurantCollection;
+  levelSelectorController->imgOpenChest->SetActive(false);
   data.isUpgrade = true;
+  detailPanel->OnHide();
   ShowUI();
   co_await WaitReal(0.2);
 
@@ -131,7 +139,7 @@ Routine MainMenuController::CompleteRestaurant(int chapter) {
   co_await WaitReal(1);
   goBlockEvent->SetActive(false);
   if (kRateUs.Get() != 0) co_return;
-  OfferCompletionReward(kRestaurantRubies, {});
+  OfferCompletionReward(kRestaurantRubies, [menu = Ref(*this)] { menu->ShowRateUs(); });
   tabIndex = MenuTab::kPopup;
 }
 
