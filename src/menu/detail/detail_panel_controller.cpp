@@ -11,6 +11,7 @@
 #include "menu/detail/upgrade_with_ruby_panel.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
+#include "progression/upgrades/upgrade_controller.h"
 #include "services/rewards/free_reward_panels.h"
 
 namespace pan {
@@ -59,10 +60,11 @@ void DetailPanelController::OpenDetailPanel(int panelIndex, bool isOpenOutside, 
 }
 
 void DetailPanelController::OpenOnTab(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside) {
+  const int chapter = DataController::instance->currentChapter;
   Open();
-  restaurantName->SetText(RestaurantTitle(DataController::instance->currentChapter));
+  restaurantName->SetText(RestaurantTitle(chapter));
   ShowBadges();
-  if (panelIndex == MenuTab::kLevels) {
+  if (panelIndex == MenuTab::kLevels || !UpgradeController::HasScreens(chapter)) {
     ShowLevels(isOpenOutside, isOpenKeyWithBoxOutside);
   } else if (panelIndex == MenuTab::kIngredients) {
     OnClickIngredientUpgrade();
@@ -109,9 +111,10 @@ void DetailPanelController::OfferFreeGold() {
 }
 
 void DetailPanelController::ShowBadges() {
-  const bool canUpgrade = kUpgradesGate.IsPassed();
-  ingredientNotiIcon->SetActive(canUpgrade);  // @UP@
-  machineNotiIcon->SetActive(canUpgrade);
+  const int chapter = DataController::instance->currentChapter;
+  const bool canUpgrade = kUpgradesGate.IsPassed() && UpgradeController::HasScreens(chapter);
+  ingredientNotiIcon->SetActive(canUpgrade && IngredientUpgradeController::Of(chapter).IsIngredientUpgradeAvailable());
+  machineNotiIcon->SetActive(canUpgrade && MachineUpgradeController::Of(chapter).IsMachineUpgradeAvailable());
 }
 
 void DetailPanelController::OnClickLevelSelect() {
@@ -123,22 +126,24 @@ void DetailPanelController::ShowLevels(bool isOpenOutside, bool isOpenKeyWithBox
   DataController& data = *DataController::instance;
   const bool isBeginner =
       data.GetHighestRestaurant() == 1 && data.GetHighestLevel(kUpgradesGate.chapter) < kUpgradesGate.level;
-  BtnUpgrade->SetActive(!isBeginner);
+  BtnUpgrade->SetActive(!isBeginner && UpgradeController::HasScreens(data.currentChapter));
   SwitchToTab(MenuTab::kLevels);
   levelSelectorController->Init(data.currentChapter, isOpenOutside, isOpenKeyWithBoxOutside);
 }
 
 void DetailPanelController::OnClickIngredientUpgrade() {
   SwitchToUpgrades(MenuTab::kIngredients, *ingredientNotiIcon);
-  // @UP@
+  activeIngredientUpgrade =
+ IngredientUpgradeController::Of(DataController::instance->currentChapter).Spawn(*upgradePage);
 }
 
 void DetailPanelController::OnClickMachineUpgrade() {
   SwitchToUpgrades(MenuTab::kStations, *machineNotiIcon);
-  // @UP@
+  activeMachineUpgrade = MachineUpgradeController::Of(DataController::instance->currentChapter).Spawn(*upgradePage);
 }
 
 void DetailPanelController::SwitchToUpgrades(int tab, Node& badge) {
+  BtnUpgrade->SetActive(true);
   SwitchToTab(tab);
   levelSelectorController->MakeWayForUpgrades();
   levelSelectorController->HidePanel();
@@ -155,7 +160,8 @@ void DetailPanelController::SwitchToTab(int tab) {
 }
 
 void DetailPanelController::HideUpgradeViews() {
-  // @UP@
+  if (const auto view = std::exchange(activeIngredientUpgrade, nullptr)) view->HidePanel();
+  if (const auto view = std::exchange(activeMachineUpgrade, nullptr)) view->HidePanel();
 }
 
 void DetailPanelController::ShowCoinHolder() {

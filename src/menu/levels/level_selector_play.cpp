@@ -8,6 +8,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_select_helper.h"
 #include "menu/levels/level_selector_controller.h"
+#include "progression/energy/energy_controller.h"
 
 namespace pan {
 namespace {
@@ -94,7 +95,7 @@ Routine LevelSelectorController::DelayLoadLevel() {
 
   if (!PayEnergy()) {
     FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
-    // @ENERGY@
+    FindComponent<EnergyController>()->OpenBuyEnergyPanel();
     co_return;
   }
   const std::string scene = ChooseScene(levels.currentLevel->Id());

@@ -6,6 +6,7 @@
 #include "core/saturating.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/layout.h"
 #include "menu/home/main_menu_controller.h"
@@ -38,14 +39,22 @@ UpgradeButton& FirstChoice(const std::vector<Ref<UpgradeButton>>& buttons) {
   return *buttons.at(0);
 }
 
+std::string ScreenName(UpgradeKind kind, int chapter) {
+  return fmt::format("{}{}", UpgradeTraits::Of(kind).screenTemplate, chapter);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UpgradeController, Component);
 REGISTER_COMPONENT(MachineUpgradeController, UpgradeController);
 REGISTER_COMPONENT(IngredientUpgradeController, UpgradeController);
 
-Template UpgradeController::ScreenOf(UpgradeKind kind, int chapter) {
-  return Template(fmt::format("{}{}", UpgradeTraits::Of(kind).screenTemplate, chapter));
+Template UpgradeController::ScreenOf(UpgradeKind kind, int chapter) { return Template(ScreenName(kind, chapter)); }
+
+bool UpgradeController::HasScreens(int chapter) {
+  const SceneLibrary& library = SceneLibrary::Get();
+  return library.HasTemplate(ScreenName(UpgradeKind::Machine, chapter)) &&
+         library.HasTemplate(ScreenName(UpgradeKind::Ingredient, chapter));
 }
 
 std::vector<Ref<UpgradeButton>> UpgradeController::Buttons() const {

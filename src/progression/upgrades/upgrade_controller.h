@@ -19,6 +19,8 @@ class UpgradeController : public Component {
  public:
   /// The restaurant's template: "MachineUpgrades3", say.
   static Template ScreenOf(UpgradeKind kind, int chapter);
+  /// Whether the restaurant has both.
+  static bool HasScreens(int chapter);
 
   void HidePanel();
   /// In display order. It also works on the template.

@@ -54,6 +54,10 @@ GALLERY("select/levels") {
   StockBoosters();
   ShowLevels(driver, {"AntiOvercook"});
 }
+GALLERY("select/stations-tab") {
+  PrepareRegular();
+  ShowLevels(driver, {"StationsTab"});
+}
 GALLERY("select/locked-booster") {
   PrepareRegular(4);
   ShowLevels(driver, {"AutoServe"});
