@@ -134,7 +134,7 @@ void DetailPanelController::ShowLevels(bool isOpenOutside, bool isOpenKeyWithBox
 void DetailPanelController::OnClickIngredientUpgrade() {
   SwitchToUpgrades(MenuTab::kIngredients, *ingredientNotiIcon);
   activeIngredientUpgrade =
- IngredientUpgradeController::Of(DataController::instance->currentChapter).Spawn(*upgradePage);
+      IngredientUpgradeController::Of(DataController::instance->currentChapter).Spawn(*upgradePage);
 }
 
 void DetailPanelController::OnClickMachineUpgrade() {
