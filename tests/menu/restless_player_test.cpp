@@ -1,0 +1,67 @@
+#include "core/scenes/scene_controller.h"
+#include "engine/base/random.h"
+#include "support/home_test.h"
+
+namespace pan {
+namespace {
+
+class RestlessPlayerTest : public HomeTest {
+ protected:
+  bool IsInMenu() const { return driver->SceneName() == "MainMenu" && !SceneController::instance->IsLoading(); }
+  bool IsMapFree() const { return driver->Panels().empty() && driver->CanTap("PlayButton"); }
+
+  /// Faster than the panels open and close.
+  void Fidget(Random& random) {
+    auto targets = driver->Targets();
+    std::erase_if(targets, [](const lab::Sight& target) { return target.path.ends_with("/Quit"); });
+    if (targets.empty() || random.Chance(0.25)) {
+      story += " back";
+      driver->Back();
+    } else {
+      const lab::Sight& target = random.Pick(targets);
+      story += " " + target.node->name;
+      driver->TapAt(target.point);
+    }
+    driver->Wait(random.Float(0, 0.7));
+  }
+
+  /// By the back key alone, but for the stand-ins of outside services, which have their own buttons.
+  void BackOut() {
+    for (int tries = 0; tries < 20 && IsInMenu(); ++tries) {
+      driver->Wait(2.5);
+      if (IsMapFree()) return;
+      if (driver->CanTap("Finish")) driver->Tap("Finish");
+      driver->Back();
+    }
+  }
+
+  std::string story;
+};
+
+TEST_F(RestlessPlayerTest, NoOrderOfTapsAndBackKeysLeavesTheMenuStuck) {
+  for (int seed = 1; seed <= 12; ++seed) {
+    Random random(seed);
+    Launch();
+    lab::PassLevelsUpTo({1, 3 + seed % 13});
+    Data().SetGold(random.Int(0, 2000));
+    lab::EnterMenu(*driver);
+    for (int burst = 0; burst < 6; ++burst) {
+      story.clear();
+      for (int step = 0; step < 12 && IsInMenu(); ++step) Fidget(random);
+      BackOut();
+      if (IsInMenu()) {
+        SCOPED_TRACE(fmt::format("seed {}:{}", seed, story));
+        ExpectFreeMap();
+        if (HasFailure()) return;
+      } else {
+        driver->Until([] { return !SceneController::instance->IsLoading(); });
+        lab::EnterMenu(*driver);
+      }
+    }
+    driver.reset();
+    std::filesystem::remove_all(options.data);
+  }
+}
+
+}  // namespace
+}  // namespace pan
