@@ -5,8 +5,8 @@
 #include "core/login/database_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
-#include "core/scenes/login_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/data/localization.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -71,8 +71,7 @@ void SettingPanelController::ShowSwitch(Image& icon, bool isOn) const {
 void SettingPanelController::OnClickLanguageBtn() { languagePanelPrefab->OnShow(); }
 
 void SettingPanelController::UpdateLanguage() {
-  const std::string code = prefs::kLanguageCode.Get();
-  textLanguage->SetText(code.empty() ? "EN" : code);
+  textLanguage->SetText(Localization::Get().Current().code);
 }
 
 // The account
