@@ -70,9 +70,7 @@ void SettingPanelController::ShowSwitch(Image& icon, bool isOn) const {
 
 void SettingPanelController::OnClickLanguageBtn() { languagePanelPrefab->OnShow(); }
 
-void SettingPanelController::UpdateLanguage() {
-  textLanguage->SetText(Localization::Get().Current().code);
-}
+void SettingPanelController::UpdateLanguage() { textLanguage->SetText(Localization::Get().Current().code); }
 
 // The account
 
