@@ -2,13 +2,14 @@
 
 #include "core/player/data_controller.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 
 namespace pan {
 namespace {
 
 constexpr int kLastChapter = 4;
-/// The marker comes to rest a share of the map's width, less a margin, right of the map's own origin.
+/// The marker comes to rest a share of the map's width, less a margin, right of the map's anchor.
 constexpr float kLeadShare = 0.25;
 constexpr float kLeadMargin = 100;
 /// The height over which a marker's place takes the view from its bottom to its top.
@@ -39,6 +40,7 @@ int LevelUnlockController::CurrentChapter() const {
 }
 
 void LevelUnlockController::CenterToItem() {
+  Layout::ArrangeOn(*contentPanel);
   const int chapter = CurrentChapter();
   const int level = DataController::instance->GetFocusKeyLevel(chapter);
   const Node& target = *ClampedAt(ResLevels.at(chapter - 1).listLevel, level - 1);

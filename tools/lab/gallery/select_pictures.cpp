@@ -108,6 +108,10 @@ GALLERY("select/booster-offer") {
   OverMap<BootsSalePanel>(driver, "BoosterOfferPopup").Init();
   driver.Wait(kSettled);
 }
+GALLERY("select/level-strip") {
+  PrepareRegular(7);
+  ShowTemplate(driver, "LevelStrip");
+}
 GALLERY("select/level-popup") {
   PrepareRegular().AddUnlimitedAntiOvercook(30);
   StockBoosters();
