@@ -1,10 +1,10 @@
 #include "core/find_in.h"
+#include "core/widgets/simple_scroll_snap.h"
 #include "menu/boosters/boots_sale_panel.h"
 #include "menu/boosters/level_detail_panel.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/detail/level_reward_progress.h"
 #include "menu/detail/upgrade_with_ruby_panel.h"
-#include "core/widgets/simple_scroll_snap.h"
 #include "platform/scripted/script.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "support/level_list_test.h"
@@ -139,14 +139,15 @@ TEST_F(DetailPanelTest, MissingGoldIsPaidInWholeRubiesAndOnlyOnce) {
     Data().SetRuby(c.rubies);
     int upgrades = 0;
     auto& panel = Make<UpgradeWithRubyPanel>("UpgradeWithRubyPopup");
-    panel.Init(100 + c.missing, [&] { ++upgrades; }, "upgrade_machine");
+    panel.Init(
+        100 + c.missing, [&] { ++upgrades; }, "upgrade_machine");
     driver.TapWhenReady("Pay");
     panel.OnClickUpgrade();
     driver.Wait(0.5);
     EXPECT_EQ(Data().Ruby(), c.rubies - c.charged);
     EXPECT_EQ(Data().Gold(), c.charged > 0 ? 0 : 100);
     EXPECT_EQ(upgrades, c.charged > 0 ? 1 : 0);
-    EXPECT_TRUE(driver.Panels().empty());
+    EXPECT_FALSE(driver.Sees("UpgradeWithRubyPopup"));
   }
 }
 

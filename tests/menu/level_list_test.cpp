@@ -23,7 +23,8 @@ TEST(LevelRows, ScrollingCentresALevelButStopsAtTheEnds) {
   struct Case {
     int level, rows, position;
   };
-  for (const Case c : {Case{6, 10, 0}, {7, 10, 241}, {24, 10, 1376}, {25, 10, 1603}, {30, 10, 1603}, {4, 3, 14}, {5, 2, 0}}) {
+  for (const Case c :
+       {Case{6, 10, 0}, {7, 10, 241}, {24, 10, 1376}, {25, 10, 1603}, {30, 10, 1603}, {4, 3, 14}, {5, 2, 0}}) {
     EXPECT_EQ(ScrollPositionOf(c.level, c.rows), c.position) << c.level << " in " << c.rows << " rows";
   }
 }
@@ -194,7 +195,8 @@ TEST_F(LevelListTest, BoosterAdviceEquipsAndNeverUnequips) {
   Reach(14);
   Data().AddItem(ItemId::kDoubleGold, 1);
   OpenList();
-  for (int id = 14; Levels().GetRecommendItemId() != ItemId::kDoubleGold; --id) List().GetLevelBtn(1, id)->OnSelectLevel();
+  for (int id = 14; Levels().GetRecommendItemId() != ItemId::kDoubleGold; --id)
+    List().GetLevelBtn(1, id)->OnSelectLevel();
   driver.Wait(0.5);
   for (int round = 0; round < 2; ++round) {
     Tap(kPlay);

@@ -3,6 +3,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "engine/data/preferences.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
 #include "lab/menu_visit.h"
@@ -42,7 +43,6 @@ class LevelListTest : public GameTest {
     driver.Wait(0.5);
   }
   static void SkipAdvice() { FloatPref("helper_timestamp").Set(TimeStamp::UtcNow()); }
-
 };
 
 }  // namespace pan

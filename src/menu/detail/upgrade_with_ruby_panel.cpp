@@ -1,6 +1,6 @@
 #include "menu/detail/upgrade_with_ruby_panel.h"
 
-#include "core/audio/audio_controller.h"
+#include "core/notices/ruby_shortage.h"
 #include "core/player/data_controller.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -23,7 +23,7 @@ void UpgradeWithRubyPanel::Init(int upgradeGold, std::function<void()> callback,
 void UpgradeWithRubyPanel::OnClickUpgrade() {
   if (!Close()) return;
   DataController& data = *DataController::instance;
-  if (data.Ruby() < ruby) return AudioController::instance->PlaySfx(Sound("ui/deny"));
+  if (data.Ruby() < ruby) return OfferMoreRubies(*node.Parent());
 
   data.AddRuby(-ruby);
   data.SetGold(0);
