@@ -124,7 +124,12 @@ void UpgradeController::OnClickUpgrade() {
 
   const int price = Selected().Price();
   const std::string destination(Selected().Traits().goldDestination);
-  if (Data().Gold() < price) return;
+  if (Data().Gold() < price) {
+    const auto onPaid = [self = Ref(this)] {
+      if (self) self->BeginUpgrade();
+    };
+    return FindComponent<MainMenuController>()->ShowUpgradeWithRubyPanel(price, onPaid, destination);
+  }
   Data().AddGold(-price);
   BeginUpgrade();
   APIController::instance->LogEventSpentGold(price, destination);

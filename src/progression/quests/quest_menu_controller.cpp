@@ -1,0 +1,115 @@
+#include "progression/quests/quest_menu_controller.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/player/data_controller.h"
+#include "core/saturating.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "progression/quests/quest_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr double kCardEntrySeconds = 0.5;
+constexpr float kBarSeconds = 0.75;
+constexpr double kCardRestSeconds = 0.25;
+/// From one card to the next.
+constexpr double kCardSeconds = 2.25;
+constexpr double kDoubleTapSeconds = 0.5;
+constexpr int kQuestTutorial = 7;
+constexpr double kTutorialDelay = 1;
+
+QuestController& Quests() { return *QuestController::instance; }
+
+}  // namespace
+
+REGISTER_COMPONENT(QuestFloatUpNotification, Component);
+REGISTER_COMPONENT(QuestMenuController, Component);
+
+void QuestFloatUpNotification::Init(const Quest& quest) {
+  node.SetActive(true);
+  icon->picture = Picture(quest.icon);
+  tittle->SetText(quest.Name());
+  description->SetText(quest.Description());
+  tickImage->SetActive(false);
+  ShowCount(quest, quest.tmpCount);
+  StopAllRoutines();
+  StartRoutine(ShowGain(quest));
+}
+
+Routine QuestFloatUpNotification::ShowGain(Quest quest) {
+  animator->Play("Appear");
+  co_await Wait(kCardEntrySeconds);
+  const auto show = [this, quest](float count) { ShowCount(quest, count); };
+  const Tween growth = Tween::Value(*this, quest.tmpCount, quest.count, kBarSeconds, show).Eased(Ease::OutQuint);
+  co_await growth;
+  progressText->SetText(quest.OutOfTarget(quest.count));
+  tickImage->SetActive(quest.IsCompleted());
+  if (quest.IsCompleted()) AudioController::instance->PlaySfx(completeAudio);
+  co_await Wait(kCardRestSeconds);
+  animator->Play("Disappear");
+}
+
+void QuestFloatUpNotification::ShowCount(const Quest& quest, float count) {
+  progressBar->SetValue(quest.FractionAt(count));
+  progressText->SetText(quest.OutOfTarget(SaturatingInt(count)));
+}
+
+void QuestMenuController::Start() {
+  Quests().InitiateQuest();
+  // What the last level added is safe from here on, however the run ends.
+  Quests().SaveToJson();
+  DisplayQuestIcon();
+  if (Quests().IsReady()) StartRoutine(FloatUp());
+}
+
+void QuestMenuController::DisplayQuestIcon() {
+  questBtn->SetActive(QuestController::IsQuestUnlocked() && Quests().IsReady());
+  newQuestNoti->SetActive(Quests().newQuestActived);
+  questCompletedNoti->SetActive(Quests().HasClaimableQuest());
+}
+
+Routine QuestMenuController::FloatUp() {
+  co_await NextFrame();
+  for (int row = 0; row < QuestController::kTiers; ++row) {
+    Quest& quest = Quests().ActiveQuest(row);
+    if (quest.isClaimed || quest.count == quest.tmpCount) continue;
+    floatUpNotification->Init(quest);
+    co_await Wait(kCardSeconds);
+    quest.tmpCount = quest.count;
+  }
+  floatUpNotification->HideFloatNotification();
+}
+
+void QuestMenuController::OnClickQuestBtn() {
+  if (!Quests().IsReady()) return;
+  Quests().newQuestActived = false;
+  newQuestNoti->SetActive(false);
+  questCompletedNoti->SetActive(false);
+  if (clickTimeStamp && Time::Now() - *clickTimeStamp < kDoubleTapSeconds) return;
+  clickTimeStamp = Time::Now();
+  questPanelPrefab.Instantiate(*cameraCanvas);
+}
+
+void QuestMenuController::DisplayQuestTutorial() {
+  DataController& data = *DataController::instance;
+  if (!QuestController::IsQuestUnlocked() || !data.HasRestaurantTutorial(kQuestTutorial)) return;
+  data.SaveData(true);
+  After(kTutorialDelay, [this] { ShowTutorialOverlay(); });
+}
+
+void QuestMenuController::ShowTutorialOverlay() {
+  const Ref<Node> overlay = questIconTutorialPrefab.Instantiate(*cameraCanvas);
+  overlay->At("Spot").SetWorldPosition(questBtn->WorldPosition());
+  overlay->At("Target").Require<Button>().onClick.Connect(*this, [this, overlay] {
+    OnClickQuestBtn();
+    overlay->Destroy();
+  });
+}
+
+}  // namespace pan
