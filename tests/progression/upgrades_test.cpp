@@ -1,0 +1,226 @@
+#include "engine/data/preferences.h"
+#include "engine/ui/button.h"
+#include "platform/scripted/script.h"
+#include "progression/upgrades/upgrade_controller.h"
+#include "support/home_test.h"
+#include "support/listener.h"
+
+namespace pan {
+namespace {
+
+constexpr int kToaster = 1100;
+constexpr int kPlates = 1105;
+constexpr int kToast = 11100;
+constexpr int kLongWait = 600;
+
+/// In the cafe, with numbers of its own: every upgrade costs 100 and then 200, and takes ten minutes.
+class UpgradesTest : public HomeTest {
+ protected:
+  UpgradesTest() {
+    Data().SetGold(1000);
+    Data().SetRuby(20);
+    EnterCafe();
+  }
+
+  static RestaurantData& Cafe() { return Data().restaurantDatas.at(0); }
+
+  void EnterCafe() {
+    lab::PassLevelsUpTo({1, 4});
+    const auto tune = [](UpgradableData& record) {
+      record.upgradePrices = {0, 100, 200};
+      record.upgradeTimes = {0, kLongWait, kLongWait};
+    };
+    std::ranges::for_each(Cafe().machines, tune);
+    std::ranges::for_each(Cafe().ingredients, tune);
+    Cafe().nowRubyTime = 60;
+    Cafe().conversTimeValue = 120;
+    Cafe().nowAdsTime = 100;
+    lab::EnterQuietMenu(*driver);
+    lab::OpenLevels(*driver, 1);
+  }
+  void OpenTab(std::string_view tab) {
+    Tap(tab);
+    driver->Wait(1);
+  }
+  void BuyToaster() {
+    OpenTab("StationsTab");
+    Tap("Cost/Upgrade");
+  }
+  void Pass(double seconds) {
+    driver->Skip(seconds);
+    driver->Wait(2.5);
+  }
+  void WatchVideo(AdOutcome outcome) {
+    Script::Get().ad = outcome;
+    Tap("Progress/Video");
+  }
+  static bool OffersVideo() { return FindNode("Progress/Video")->Require<Button>().IsInteractable(); }
+};
+
+TEST(UpgradePriceTest, FinishingCostsARubyForEachStartedStepUntilItIsFree) {
+  const RestaurantData restaurant{.conversTimeValue = 120, .nowRubyTime = 60};
+  for (const auto& [seconds, rubies] : {std::pair{0, 0}, {60, 0}, {61, 1}, {119, 1}, {120, 2}, {599, 5}}) {
+    EXPECT_EQ(RubiesToFinish(seconds, restaurant), rubies) << seconds;
+  }
+  EXPECT_EQ(RubiesToFinish(5000, {.conversTimeValue = 0}), 1);
+  EXPECT_EQ(RubiesToFinish(5000, {.conversTimeValue = -3}), 1);
+}
+
+TEST_F(UpgradesTest, AnUpgradeIsPaidOnceAndAnnouncedWithTheLevelOfThatMoment) {
+  std::vector<std::pair<int, int>> heard;
+  Listener listener(CookingMessageType::OnUpgradeMachine, [&](const Message& message) {
+    heard.emplace_back(message.As<msg::OnUpgradeMachine>().level, message.As<msg::OnUpgradeMachine>().price);
+  });
+  Cafe().machines.at(0).upgradeTimes = {0, 0, kLongWait};
+  BuyToaster();
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+
+  driver->Tap("Cost/Upgrade");
+  driver->Tap("Cost/Upgrade");
+  driver->Wait(1);
+  EXPECT_EQ(Data().Gold(), 700);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+  EXPECT_THAT(heard, testing::ElementsAre(std::pair(2, 100), std::pair(2, 200)));
+
+  Pass(kLongWait);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 3);
+  EXPECT_TRUE(driver->Sees("Fully upgraded!"));
+  EXPECT_FALSE(driver->CanTap("Cost/Upgrade"));
+  EXPECT_TRUE(Data().gameData.GetUpgradeMachineProcessing(kToaster)->hasCompleteUpgradeInMenu);
+}
+
+TEST_F(UpgradesTest, SelectingAnotherAtOnceLeavesBothUpgradesWorking) {
+  OpenTab("StationsTab");
+  driver->Tap("Cost/Upgrade");
+  Tap("Item1105");
+  Tap("Cost/Upgrade");
+  EXPECT_EQ(Data().Gold(), 800);
+
+  driver->Background();
+  driver->Skip(kLongWait);
+  driver->Foreground();
+  driver->Wait(3);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+  EXPECT_EQ(Data().GetMachineLevel(kPlates), 2);
+  EXPECT_TRUE(driver->Sees("Item1100/Face/Contents/Pips/Pip2"));
+}
+
+TEST_F(UpgradesTest, AWaitThatEndsAsTheSelectionMovesIsStillCompleted) {
+  BuyToaster();
+  driver->Skip(kLongWait);
+  driver->Step();
+  Tap("Item1105");
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+}
+
+TEST_F(UpgradesTest, TheWaitRunsOnWhileTheGameIsClosed) {
+  OpenTab("IngredientsTab");
+  Tap("Cost/Upgrade");
+  driver->Restart();
+  driver->Skip(kLongWait / 2);
+  EnterCafe();
+  OpenTab("IngredientsTab");
+  EXPECT_THAT(TextOf("Progress/Bar/Text"), testing::StartsWith("00:04:5"));
+
+  driver->Restart();
+  driver->Skip(kLongWait / 2);
+  EnterCafe();
+  Data().SetGold(0);
+  EXPECT_TRUE(IngredientUpgradeController::Of(1).IsIngredientUpgradeAvailable());
+  OpenTab("IngredientsTab");
+  Tap("StationsTab");
+  OpenTab("IngredientsTab");
+  EXPECT_EQ(Data().GetIngredientLevel(kToast), 2);
+  EXPECT_FALSE(IngredientUpgradeController::Of(1).IsIngredientUpgradeAvailable());
+}
+
+TEST_F(UpgradesTest, FinishingAtOnceChargesTheShownRubiesOnce) {
+  BuyToaster();
+  EXPECT_EQ(TextOf("Finish/Content/Price"), "5");
+  Data().SetRuby(4);
+  Tap("Progress/Finish");
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 1);
+  EXPECT_EQ(Data().Ruby(), 4);
+  Back();
+
+  Data().SetRuby(12);
+  driver->Tap("Progress/Finish");
+  FindComponent<UpgradeController>()->OnClickGetNowbyruby();
+  driver->Wait(2);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+  EXPECT_EQ(Data().Ruby(), 7);
+}
+
+TEST_F(UpgradesTest, MissingGoldIsPaidInRubies) {
+  Data().SetGold(40);
+  BuyToaster();
+  EXPECT_EQ(Data().gameData.GetUpgradeMachineProcessing(kToaster), nullptr);
+  Tap("Pay");
+  EXPECT_EQ(Data().Gold(), 0);
+  EXPECT_EQ(Data().Ruby(), 17);
+  EXPECT_TRUE(driver->CanTap("Progress/Finish"));
+}
+
+TEST_F(UpgradesTest, OneVideoDoublesTheWholeWaitAndALateOneEndsIt) {
+  BuyToaster();
+  Pass(100);
+  WatchVideo(AdOutcome::Skip);
+  WatchVideo(AdOutcome::None);
+  EXPECT_THAT(TextOf("Progress/Bar/Text"), testing::StartsWith("00:08:1"));
+
+  WatchVideo(AdOutcome::Complete);
+  EXPECT_THAT(TextOf("Progress/Bar/Text"), testing::StartsWith("00:06:2"));
+  EXPECT_FALSE(OffersVideo());
+  EXPECT_EQ(IntPref("Free_X2Speed_Ads").Get(), 1);
+
+  Pass(150);
+  EXPECT_EQ(TextOf("Progress/Video/Content/Text"), "Get now");
+  WatchVideo(AdOutcome::Complete);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+}
+
+TEST_F(UpgradesTest, AVideoThatOutlastsTheWaitRaisesNothingMore) {
+  BuyToaster();
+  WatchVideo(AdOutcome::Ask);
+  Pass(kLongWait);
+  ASSERT_EQ(Data().GetMachineLevel(kToaster), 2);
+  Data().RemoveMachineUpgradeProcess(kToaster);
+  driver->TapWhenReady("Finish");
+  driver->Wait(2);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+  EXPECT_TRUE(driver->CanTap("Cost/Upgrade"));
+  EXPECT_EQ(IntPref("Free_X2Speed_Ads").Get(), 1);
+}
+
+TEST_F(UpgradesTest, AnUpgradeThatALevelCompletedIsReplayedAndForgotten) {
+  OpenTab("StationsTab");
+  Tap("IngredientsTab");
+  Data().AddMachineUpgradeProcess(kPlates);
+  Data().CompletedMachineUpgrade(kPlates, false, true);
+
+  driver->Tap("StationsTab");
+  driver->Wait(0.2);
+  EXPECT_FALSE(driver->Sees("Item1105/Face/Contents/Pips/Pip2"));
+  driver->Wait(kSettled);
+  EXPECT_TRUE(driver->Sees("Item1105/Face/Contents/Pips/Pip2"));
+  EXPECT_EQ(Data().GetMachineLevel(kPlates), 2);
+  EXPECT_EQ(Data().gameData.GetUpgradeMachineProcessing(kPlates), nullptr);
+}
+
+TEST_F(UpgradesTest, BoxesOpenOnceAndALockedOneOnlyExplainsItself) {
+  driver->Tap("IngredientsTab");
+  driver->Wait(0.3);
+  EXPECT_TRUE(driver->Sees("Item11100/Face/Mystery"));
+  driver->Wait(2);
+  Tap("StationsTab");
+  driver->Tap("IngredientsTab");
+  driver->Wait(0.3);
+  EXPECT_FALSE(driver->Sees("Item11100/Face/Mystery"));
+
+  Tap("Item11800");
+  EXPECT_TRUE(driver->Sees("Continue playing to unlock this ingredient"));
+  EXPECT_EQ(TextOf("Sheet/Name"), "Toast");
+}
+
+}  // namespace
+}  // namespace pan
