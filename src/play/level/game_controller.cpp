@@ -18,6 +18,7 @@
 #include "play/panels/offers/end_game_item_panel.h"
 #include "play/panels/pause/pause_panel_controller.h"
 #include "play/rewards/combo_bar_controller.h"
+#include "progression/titles/achivement_controller.h"
 
 namespace pan {
 
@@ -69,13 +70,8 @@ void GameController::OnDestroy() {
 }
 
 void GameController::CountStart() {
-  GameData& save = DataController::instance->gameData;
-  ++save.profileDatas.totalPlayedGame;
-  if (LevelDataController::instance->IsExtraJob) return;
-  CertificateData& certificate = save.GetCertificateDataAtRes(stage.id.chapter);
-  certificate.playedGame = std::max(certificate.playedGame, 0) + 1;
-  if (certificate.winGame > 0)
-    certificate.winRate = static_cast<int>(100.0 * certificate.winGame / certificate.playedGame);
+  ++DataController::instance->gameData.profileDatas.totalPlayedGame;
+  if (!LevelDataController::instance->IsExtraJob) AchivementController::OnGameStart(stage.id.chapter);
 }
 
 Routine GameController::Countdown() {
