@@ -7,7 +7,6 @@
 namespace pan {
 
 class AvatarView;
-class Label;
 class MainMenuController;
 
 namespace prefs {
@@ -27,17 +26,15 @@ class ProfileController final : public Component {
 
  private:
   void Start() override;
-  void ShowPlayer();
   void OnHideCoverAndUnlockRes();
   void TurnNotifyIconOn();
 
   Ref<MainMenuController> menuController;
   Ref<Node> profileNotify;
   Ref<AvatarView> portrait;
-  Ref<Label> nameTxt;
   Template certificateCover;
   Template profilePanel;
-  FIELDS(menuController, profileNotify, portrait, nameTxt, certificateCover, profilePanel)
+  FIELDS(menuController, profileNotify, portrait, certificateCover, profilePanel)
 
   /// The restaurant of the certificate that came in since the profile was last opened.
   int coverIndex = 0;

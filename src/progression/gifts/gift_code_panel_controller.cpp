@@ -1,0 +1,80 @@
+#include "progression/gifts/gift_code_panel_controller.h"
+
+#include "core/panels/ui_controller.h"
+#include "core/rewards/reward_panel_controller.h"
+#include "engine/data/record.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/text_input.h"
+#include "platform/reachability.h"
+#include "services/analytics/qbx_controller.h"
+
+namespace pan {
+namespace {
+
+constexpr int kMostFailures = 5;
+constexpr const char* kServerError = "Server error!";
+
+bool IsSound(const GiftPack& gift) {
+  const bool holdsSomething = gift.GoldAmount > 0 || gift.RubyAmount > 0 || gift.UnlimitedEnergyTime > 0 ||
+                              !gift.ItemId.empty() || gift.IsRemoveAds;
+  return holdsSomething && gift.ItemId.size() == gift.ItemAmount.size() &&
+         std::ranges::none_of(gift.ItemAmount, [](int amount) { return amount < 0; });
+}
+
+/// The reward popup is the main menu's, and a slow answer may find the player in a kitchen.
+Routine PayInMenu(GiftPack gift) {
+  while (!RewardPanelController::instance) co_await NextFrame();
+  RewardPanelController::instance->Init({.goldAmount = gift.GoldAmount,
+                                         .rubyAmount = gift.RubyAmount,
+                                         .unlimitEnergyTime = gift.UnlimitedEnergyTime,
+                                         .itemIds = gift.ItemId,
+                                         .itemAmounts = gift.ItemAmount,
+                                         .isRemoveAds = gift.IsRemoveAds});
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GiftCodePanelController, UIView);
+
+void GiftCodePanelController::OnClickClaim() {
+  if (!IsOpen() || !enterCodeLayer->IsActiveSelf()) return;
+  if (!Reachability::Get().IsOnline()) return UIController::instance->ShowNotiFy(NotifyType::NoInternet);
+  if (giftCodeIf->Value().empty()) return;
+  enterCodeLayer->SetActive(false);
+  processingLayer->SetActive(true);
+  const Ref self(this);
+  QBXController::instance->RedeemGiftCode(
+      giftCodeIf->Value(), [self](const std::string& giftPack) { OnCheckSuccess(self, giftPack); },
+      [self](const std::string& log) {
+        if (self) self->OnCheckFail(log);
+      });
+}
+
+void GiftCodePanelController::OnCheckSuccess(Ref<GiftCodePanelController> panel, const std::string& giftPack) {
+  const std::optional<GiftPack> gift = TryFromJson<GiftPack>(giftPack);
+  if (!gift || !IsSound(*gift)) {
+    Log::Warning("The answer to a gift code holds no gift");
+    if (panel) panel->OnCheckFail(kServerError);
+    return;
+  }
+  if (panel) panel->OnHide();
+  QBXController::instance->StartRoutine(PayInMenu(*gift));
+}
+
+void GiftCodePanelController::OnCheckFail(const std::string& log) {
+  ++checkCount;
+  logTxt->text = log;
+  processingLayer->SetActive(false);
+  closeBtn->SetActive(false);
+  failLayer->SetActive(true);
+}
+
+void GiftCodePanelController::OnClickCloseFailLayer() {
+  if (checkCount >= kMostFailures) return OnHide();
+  closeBtn->SetActive(true);
+  failLayer->SetActive(false);
+  enterCodeLayer->SetActive(true);
+}
+
+}  // namespace pan

@@ -1,0 +1,37 @@
+#include "progression/widgets/tap_guide.h"
+
+#include "engine/scene/registry.h"
+
+namespace pan {
+namespace {
+
+/// Between the guide's dimming and its button.
+constexpr int kSpotlightLayer = 301;
+
+}  // namespace
+
+REGISTER_COMPONENT(TapGuide, Component);
+
+void TapGuide::PointAt(Node& thing, std::function<void()> onTap) {
+  target = thing;
+  action = std::move(onTap);
+  targetsOwnLayer = std::exchange(thing.layer, kSpotlightLayer);
+  spot->size = thing.Size();
+}
+
+// The panel may still be springing open.
+void TapGuide::LateUpdate() {
+  if (target) spot->SetWorldPosition(target->WorldPosition());
+}
+
+void TapGuide::OnClick() {
+  if (node.IsDoomed()) return;
+  node.Destroy();
+  if (action) action();
+}
+
+void TapGuide::OnDestroy() {
+  if (target) target->layer = targetsOwnLayer;
+}
+
+}  // namespace pan

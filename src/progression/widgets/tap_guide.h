@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace pan {
+
+/// Dims a panel except for one thing, points at that, and takes the one tap that it asks for.
+class TapGuide final : public Component {
+ public:
+  void PointAt(Node& thing, std::function<void()> onTap = {});
+  void OnClick();
+  HANDLERS(OnClick)
+
+ private:
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  /// The button over the target, with the hand and the words.
+  Ref<Node> spot;
+  FIELDS(spot)
+
+  Ref<Node> target;
+  decltype(Node::layer) targetsOwnLayer{};
+  std::function<void()> action;
+};
+
+}  // namespace pan
