@@ -44,6 +44,13 @@ void RewardPanelController::Awake() {
   body = rewardPanel;
 }
 
+// Whoever opened the popup has marked the reward as given, so it would never be offered again.
+void RewardPanelController::OnApplicationQuit() {
+  if (!canClaimReward) return;
+  GrantAll();
+  DataController::instance->FlushSave();
+}
+
 void RewardPanelController::Init(RewardOffer offer) {
   if (canClaimReward) GrantAll();
   node.BringToFront();

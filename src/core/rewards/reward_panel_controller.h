@@ -55,6 +55,7 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   static std::vector<Items> EntriesOf(const RewardOffer& offer);
 
   void Awake() override;
+  void OnApplicationQuit() override;
   void AddCells();
   void OfferDoubling(bool offered);
   Routine ClaimDoubled();

@@ -202,7 +202,6 @@ class MainMenuController final : public Component {
   Template uiQuitPanel;
   Template uiMessagePanel;
   Template uiUpgradeWithRubyPanel;
-  Template profilePanel;
   Sound coinIncreaseAudio{"reward/coin"};
   Sound rewardAudio{"reward/coins"};
   Sound backgroundAudio{"music/menu"};
@@ -213,7 +212,7 @@ class MainMenuController final : public Component {
          evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
          unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab, restaurantCommingSoonPrefab,
          unlockRestaurantPrefab, internetNoti, updateVersionPrefab, UIRateUsController, UILuckyNumberController,
-         uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, profilePanel, coinIncreaseAudio, rewardAudio,
+         uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, coinIncreaseAudio, rewardAudio,
          backgroundAudio)
 
   Task returnFlow;

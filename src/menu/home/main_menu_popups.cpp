@@ -4,11 +4,15 @@
 #include "menu/detail/upgrade_with_ruby_panel.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
+#include "progression/daily/daily_reward_controller.h"
+#include "progression/profile/profile_controller.h"
+#include "menu/map/restaurant_collection.h"
+#include "core/panels/ui_view.h"
 
 namespace pan {
 
 bool gates::IsDailyRewardDue(LevelId gate) {
-  return gate.IsPassed() && FindComponent<MainMenuController>()->dailyReward;
+  return gate.IsPassed() && DailyRewardController::CanClaimReward();
 }
 
 Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
@@ -30,7 +34,13 @@ void MainMenuController::ShowRateUs() { OpenPopup(UIRateUsController); }
 
 void MainMenuController::SpawnPopupLuckynumber() {
   isShowLucky = true;
-  OpenPopup(UILuckyNumberController);
+  OpenPopup(UILuckyNumberController)->Require<UIView>().onCloseCallback = [this] { isShowLucky = false; };
+}
+
+void MainMenuController::ShowProfilePanel() { FindComponent<ProfileController>()->ShowProfilePanel(); }
+
+void MainMenuController::OpenIceCreamCarPopup() {
+  if (activeRestaurantCollection) activeRestaurantCollection->OnClickIceCreamCar();
 }
 
 void MainMenuController::OnClickDailyRewardBtn() {

@@ -16,6 +16,7 @@
 #include "menu/map/chest_progress.h"
 #include "menu/map/key_controller.h"
 #include "menu/map/restaurant_button.h"
+#include "progression/truck/ice_cream_controller.h"
 
 namespace pan {
 namespace {
@@ -144,6 +145,6 @@ void RestaurantCollection::OnClickComingSoon() {
   FindComponent<MainMenuController>()->OnSelectRestaurant(DataController::MAX_RESTAURANT + 1, false, false, true);
 }
 
-void RestaurantCollection::OnClickIceCreamCar() {}
+void RestaurantCollection::OnClickIceCreamCar() { FindComponent<IceCreamController>()->OnBtnIceCreamCarClick(); }
 
 }  // namespace pan

@@ -35,7 +35,7 @@ void MonthlyRewardButton::Claim() {
 }
 
 void MonthlyRewardButton::Update() {
-  if (!Input::Get().WasPressed()) return;
+  if (!Input::PointerWentDown()) return;
   pressHidList = tooltip->IsActiveSelf();
   tooltip->SetActive(false);
 }

@@ -18,7 +18,7 @@ constexpr int kHighestNumber = 999999;
 REGISTER_COMPONENT(LuckyNumberController, UIView);
 
 void LuckyNumberController::OnOpen() {
-  if (kYourLuckyNumber.Get() == 0) kYourLuckyNumber.Set(Random::Game().Int(1, kHighestNumber));
+  if (kYourLuckyNumber.Get() == 0) kYourLuckyNumber.Set(Random::Game().Int(1, kHighestNumber + 1));
   number->text = kYourLuckyNumber.Get();
 }
 

@@ -22,7 +22,7 @@ class TapGuide final : public Component {
   FIELDS(spot)
 
   Ref<Node> target;
-  decltype(Node::layer) targetsOwnLayer{};
+  int targetsOwnLayer = 0;
   std::function<void()> action;
 };
 
