@@ -212,8 +212,7 @@ class MainMenuController final : public Component {
          evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
          unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab, restaurantCommingSoonPrefab,
          unlockRestaurantPrefab, internetNoti, updateVersionPrefab, UIRateUsController, UILuckyNumberController,
-         uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, coinIncreaseAudio, rewardAudio,
-         backgroundAudio)
+         uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, coinIncreaseAudio, rewardAudio, backgroundAudio)
 
   Task returnFlow;
   CurrencyCounter goldCounter;

@@ -1,19 +1,17 @@
 /// The popups that the menu opens for others.
 #include "core/notices/item_message_panel.h"
+#include "core/panels/ui_view.h"
 #include "engine/scene/scenes.h"
 #include "menu/detail/upgrade_with_ruby_panel.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
+#include "menu/map/restaurant_collection.h"
 #include "progression/daily/daily_reward_controller.h"
 #include "progression/profile/profile_controller.h"
-#include "menu/map/restaurant_collection.h"
-#include "core/panels/ui_view.h"
 
 namespace pan {
 
-bool gates::IsDailyRewardDue(LevelId gate) {
-  return gate.IsPassed() && DailyRewardController::CanClaimReward();
-}
+bool gates::IsDailyRewardDue(LevelId gate) { return gate.IsPassed() && DailyRewardController::CanClaimReward(); }
 
 Ref<Node> MainMenuController::OpenPopup(const Template& popup) {
   tabIndex = MenuTab::kPopup;

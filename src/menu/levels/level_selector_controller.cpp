@@ -17,6 +17,7 @@
 #include "menu/levels/stage_views.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
+#include "progression/profile/profile_controller.h"
 
 namespace pan {
 namespace {
@@ -77,7 +78,7 @@ void LevelSelectorController::OnClickOpenLevelBox() {
   const int chapter = DataController::instance->currentChapter;
   levelSelectPanel->SetActive(true);
   const LevelSegment segment = LevelSegment::Reached(chapter);
-  if (segment.IsLast()) return;  // @CERT@
+  if (segment.IsLast()) return FindComponent<ProfileController>()->ShowCertificateCover(chapter);
 
   const int lastLevel = LastListedLevel(segment);
   const std::vector<LevelRow> rows = LayOutLevels(lastLevel, {.inOwnRow = segment.keys != lastLevel});

@@ -15,9 +15,16 @@ void EnterAsRegular(Driver& driver) {
   PassLevelsUpTo({6, 4});
   GameData& save = DataController::instance->gameData;
   save.ruby = 5000;
-  save.profileDatas = {.totalWin = 171, .totalCombo = 1240, .totalLike = 2318, .totalServeFood = 5127,
-                       .totalPlayedGame = 204, .avatarID = 1, .borderID = 3, .fullName = "Melody",
-                       .certiTile = "craze", .certiColor = "1d7ee1"};
+  save.profileDatas = {.totalWin = 171,
+                       .totalCombo = 1240,
+                       .totalLike = 2318,
+                       .totalServeFood = 5127,
+                       .totalPlayedGame = 204,
+                       .avatarID = 1,
+                       .borderID = 3,
+                       .fullName = "Melody",
+                       .certiTile = "craze",
+                       .certiColor = "1d7ee1"};
   save.certificateDatas.clear();
   for (int id = 1; id <= 6; ++id)
     save.certificateDatas.push_back(

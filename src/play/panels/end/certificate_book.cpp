@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "menu/map/restaurant_button.h"
 #include "play/rewards/prop.h"
+#include "progression/titles/achivement_controller.h"
 
 namespace pan {
 
@@ -26,7 +27,8 @@ void CertificateBook::Enter(int chapter, const LevelStatistics& statistics) {
   node.SetActive(true);
   bookIcon->picture = ShopFront(chapter);
   certiIcon->node.SetActive(data.GetRestaurantKeyGranted(chapter) == data.GetTotalLevelsPerRestaurant(chapter));
-  (void)statistics;
+  AchivementController::AddCertificateValue(chapter, statistics.combos, statistics.likes, statistics.dishes);
+  certiIcon->color = AchivementController::GetWinrateCerti(chapter).Tint();
 }
 
 Routine CertificateBook::Collect() {
