@@ -25,12 +25,13 @@ class RestlessPlayerTest : public HomeTest {
     driver->Wait(random.Float(0, 0.7));
   }
 
-  /// By the back key alone, but for the stand-ins of outside services, which have their own buttons.
+  /// By the back key alone, but for a certificate's cover and the stand-ins of outside services, which have buttons.
   void BackOut() {
     for (int tries = 0; tries < 20 && IsInMenu(); ++tries) {
       driver->Wait(2.5);
       if (IsMapFree()) return;
       if (driver->CanTap("Finish")) driver->Tap("Finish");
+      if (driver->CanTap("Stage/Take")) driver->Tap("Stage/Take");
       driver->Back();
     }
   }

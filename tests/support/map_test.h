@@ -41,6 +41,10 @@ class MapTest : public PlayerTest {
       const bool hasPanel = UIController::instance->StackLenght() > 0;
       quiet = hasPanel || Menu().goBlockEvent->IsActiveSelf() ? 0 : quiet + 1;
       if (hasPanel) driver->Back();
+      if (driver->CanTap("Stage/Take")) {
+        driver->Tap("Stage/Take");
+        quiet = 0;
+      }
     }
   }
 };

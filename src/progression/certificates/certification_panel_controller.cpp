@@ -50,8 +50,7 @@ void CertificationPanelController::SetupData(int restaurant, bool isFulKey, bool
   CertificateData& record = CertificateOf(resID);
   if (record.completedTime.empty()) AchivementController::AddTimeAchievement(resID);
   ShowFigures(record);
-  const Text award = WinRateTitle(record.winRate).ToText() + " " + Tr(fmt::format("certi_res_{}", resID));
-  fullCertificateLayer->Init(isFulKey, resID, award, record.completedTime);
+  fullCertificateLayer->Init(isFulKey, resID, WinRateTitle(record.winRate), record.completedTime);
 
   DataController& data = *DataController::instance;
   if (isFulKey && !std::exchange(record.isCompletedCertificate, true)) {

@@ -11,10 +11,10 @@ namespace pan {
 
 REGISTER_COMPONENT(FullCertificateLayerController, Component);
 
-void FullCertificateLayerController::Init(bool isFullVer, int restaurant, const Text& certificate,
-                                          const std::string& time) {
+void FullCertificateLayerController::Init(bool isFullVer, int restaurant, const Title& title, const std::string& time) {
   resID = restaurant;
-  certificateText->text = certificate;
+  certificateText->text = title.ToText() + " " + Tr(fmt::format("certi_res_{}", resID));
+  title.Outline(*certificateText);
   signatureTxt->text = DataController::instance->GetRestaurantById(resID)->restaurantName;
   timeText->text = time;
   animator->Play(isFullVer ? "FullVersion" : "MissingVersion");

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "engine/data/text.h"
 #include "engine/scene/component.h"
 
 namespace pan {
 
 class Animator;
 class Label;
+struct Title;
 
 /// The certificate's right-hand page: blank until it is earned, then written out once before the player's eyes.
 class FullCertificateLayerController final : public Component {
  public:
-  void Init(bool isFullVer, int restaurant, const Text& certificate, const std::string& time);
+  void Init(bool isFullVer, int restaurant, const Title& title, const std::string& time);
   /// Plays the writing. A player who wears a win-rate title now wears this restaurant's.
   void OnCompleteCertificate();
 

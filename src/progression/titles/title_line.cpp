@@ -20,7 +20,9 @@ void TitleLine::CheckCertificateTitle() {
 bool TitleLine::ShowChosen() {
   const ProfileData& profile = DataController::instance->gameData.profileDatas;
   if (!Localization::Get().Has(profile.certiTile)) return false;
-  certiText->text = Title{profile.certiTile, profile.certiColor}.ToText();
+  const Title title{profile.certiTile, profile.certiColor};
+  certiText->text = title.ToText();
+  title.Outline(*certiText);
   return true;
 }
 

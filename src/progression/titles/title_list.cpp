@@ -49,6 +49,7 @@ bool BestFriendBtnController::Fill() {
   if (!title) return false;
   node.name = title.key;
   titleTxt->text = title.ToText();
+  title.Outline(*titleTxt);
   node.Require<Toggle>().SetOnSilently(title.key == Profile().certiTile);
   return true;
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/data/text.h"
+#include "engine/render/label.h"
 
 namespace pan {
 namespace {
 
+constexpr Color kWordsBesideDarkTitle = Color::Rgb(0x6b3b22);
 /// Only a damaged save gets near it.
 constexpr float kLargestPercent = 1e6;
 
@@ -15,6 +17,13 @@ constexpr float kLargestPercent = 1e6;
 Color Title::Tint() const { return Color::TryParse(color).value_or(Color{}); }
 
 Text Title::ToText() const { return Tr(key).Colored(Tint()); }
+
+void Title::Outline(Label& label) const {
+  const Color tint = Tint();
+  const bool isDark = 0.3f * tint.r + 0.6f * tint.g + 0.1f * tint.b < 0.5f;
+  label.outlineColor = isDark ? std::optional(Color{}) : std::nullopt;
+  label.color = isDark ? std::optional(kWordsBesideDarkTitle) : std::nullopt;
+}
 
 const TitleBand* BandOf(TitleLadder ladder, double figure) {
   const auto band = std::ranges::find_if(ladder, [figure](const TitleBand& each) { return figure >= each.from; });

@@ -10,6 +10,7 @@
 
 namespace pan {
 
+class Label;
 class Text;
 
 /// A text key with its colour as six hex digits. An empty key is no title.
@@ -22,6 +23,8 @@ struct Title {
   Color Tint() const;
   /// The translation, in its colour.
   Text ToText() const;
+  /// Outlines a label that prints this title, so that its colour can be read: light around dark, and the reverse.
+  void Outline(Label& label) const;
 };
 
 /// The title of every figure from `from` up to the band above.

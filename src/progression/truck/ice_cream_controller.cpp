@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/content/item_ids.h"
 #include "core/find_in.h"
+#include "core/notices/ruby_shortage.h"
 #include "core/player/data_controller.h"
 #include "core/time/tool_helper.h"
 #include "engine/animation/animator.h"
@@ -139,8 +140,7 @@ void IceCreamController::OnBtnClaimClick() {
 }
 
 void IceCreamController::OnBtnUpgradeClick() {
-  if (!IceCreamTruck::Upgrade())
-    return node.GetInParents<MainMenuController>()->ShowMessagePanel(Tr("truck_need_rubies"));
+  if (!IceCreamTruck::Upgrade()) return OfferMoreRubies(node);
   AudioController::instance->PlaySfx(upgradeSfx);
   Refresh();
   carPanelPrefab.Instantiate<IceCreamCarController>(node)->Init(IceCreamTruck::Level());
