@@ -90,7 +90,8 @@ TEST_F(ReturnFlowTest, TheMapStaysFreeWhenThereIsNothingToOpen) {
   Data().currentChapter = 0;
   Data().GetTutorialData().push_back(6000);
   lab::EnterMenu(*driver);
-  if (driver->Sees("DailyReward")) Back();
+  EXPECT_TRUE(driver->Sees("DailyRewardPanel"));
+  Back();
   ExpectFreeMap();
   Back();
   EXPECT_TRUE(driver->Sees("QuitPanel"));

@@ -29,7 +29,6 @@ TEST_F(ZoneMapTest, KeysOpenEveryChestRestaurantAndZoneInTurn) {
 
         ASSERT_EQ(prefs::kKeyBoxChefOpen.Get(), ++chests);
         const bool isLast = end == restaurant.LevelCount();
-        if (isLast) continue;
         EXPECT_EQ(Data().Ruby() - rubies, isLast && chapter != zone.LastChapter() ? 40 : 10);
         EXPECT_EQ(Data().HasRestaurantRewarded(chapter), isLast);
         EXPECT_FALSE(Menu().IsUIHidden());
