@@ -21,7 +21,7 @@ GameController& OpenKitchen(Driver& driver) {
   driver.Wait(kSettled);
   Data().LoadLocalData();
   PlayerClassifyController::instance->LoadData();
-  for (int level = 1; level <= kPassedLevels; ++level) Data().SetLevelState(1, level, 1);
+  for (int level = 1; level <= kPassedLevels; ++level) Data().SetLevelState(1, level, level == 1 ? 1 : 2);
   Data().currentChapter = 1;
   LevelDataController::instance->LoadLevel(1, 1);
   Scenes::Get().Load(Data().GetGamePlayScene(1));

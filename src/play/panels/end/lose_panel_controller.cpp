@@ -8,6 +8,7 @@
 #include "play/level/game_controller.h"
 #include "play/level/stage_icons.h"
 #include "play/panels/end/harvest_strip.h"
+#include "progression/energy/energy_panel_controller.h"
 #include "services/ads/ads_controller.h"
 
 namespace pan {
@@ -63,6 +64,7 @@ void LosePanelController::OnReplay() {
   if (!data.IsUnlimitedEnergy()) {
     if (data.Energy() <= 0) {
       isLeaving = false;
+      energyPanelPrefab.Inspect<EnergyPanelController>().Spawn(*node.Parent());
       return;
     }
     data.SetEnergy(data.Energy() - 1);

@@ -1,0 +1,140 @@
+#include "core/player/event_data_controller.h"
+#include "events/harvest/harvest_data_controllers.h"
+#include "menu/map/chest_progress.h"
+#include "play/panels/panel_test.h"
+#include "play/play_prefs.h"
+
+namespace pan {
+namespace {
+
+class WinPanelTest : public PanelTest {
+ protected:
+  void Win(const Plan& plan = {.goal = StageGoal::Gold, .objective = 50}) {
+    Play(plan);
+    Level().totalHeart = 4;
+    Level().OnClickCompleteLevel();
+    driver->Until("WinPanel");
+  }
+};
+
+TEST_F(WinPanelTest, RecordsOneStarAndItsKeyHoweverItIsLeft) {
+  Win({.id = {1, 1}});
+  EXPECT_EQ(Data().GetLevelState(1, 1), 0);
+  driver->Until("Continue");
+  driver->Wait(1);
+  EXPECT_EQ(Data().GetLevelState(1, 1), 1);
+  EXPECT_EQ(prefs::kLevelGetKey.Get(), "1_1");
+  EXPECT_EQ(Data().gameData.GetCertificateDataAtRes(1).like, 4);
+  EXPECT_EQ(Data().gameData.profileDatas.totalWin, 1);
+  EXPECT_FALSE(driver->Sees("Double"));
+  TapTwice("Continue");
+  driver->Until("MainMenu");
+  EXPECT_EQ(Data().GetLevelState(1, 1), 1);
+
+  Win({.id = {1, 2}});
+  driver->Back();
+  driver->Until("MainMenu");
+  EXPECT_EQ(Data().GetLevelState(1, 2), 1);
+
+  Win({.id = {1, 3}});
+  Launch();
+  EXPECT_EQ(Data().GetLevelState(1, 3), 1);
+}
+
+TEST_F(WinPanelTest, FeedsThePiggyBankOnceAndOpensItsWindowWhenFull) {
+  PassLevels(1, 5);
+  Win();
+  driver->Until("Continue");
+  driver->Wait(1);
+  EXPECT_GE(Data().PbRuby(), 23);
+  EXPECT_LE(Data().PbRuby(), 26);
+  EXPECT_EQ(Data().gameData.pbTimeDuration, 0);
+
+  Data().SetPbRuby(119);
+  prefs::kOpenFullPiggy.Set(1);
+  Win();
+  driver->Back();
+  driver->Step(2);
+  EXPECT_EQ(Data().PbRuby(), 120);
+  EXPECT_EQ(Data().gameData.pbTimeDuration, 7200);
+  EXPECT_EQ(prefs::kOpenFullPiggy.Get(), 0);
+}
+
+TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonus) {
+  PassLevels(1, 3);
+  Script::Get().ad = AdOutcome::Complete;
+  Play({.goal = StageGoal::Gold, .objective = 50});
+  Level().comboGold = 10;
+  Level().OnClickCompleteLevel();
+  driver->TapWhenReady("Double");
+  driver->Wait(4);
+  EXPECT_EQ(LevelDataController::instance->collectedGold, 120);
+  EXPECT_TRUE(driver->Sees("120"));
+  EXPECT_FALSE(driver->Sees("Double"));
+}
+
+TEST_F(WinPanelTest, AnEventWinGoesToTheEventSaveAlone) {
+  Win({.id = {51, 2}, .attributes = R"(event="true")", .contents = R"(<Edit name="Dishes" isEvent="false"/>)"});
+  driver->Until("Continue");
+  EXPECT_FALSE(driver->Sees("Certificate"));
+  EXPECT_EQ(EventDataController::instance->GetLevelState(51, 2), 1);
+  EXPECT_EQ(Data().GetLevelState(51, 2), 0);
+  EXPECT_EQ(LevelDataController::instance->lastestPassedLevel->chapter, 51);
+  EXPECT_FALSE(prefs::kLevelGetKey.Has());
+}
+
+TEST_F(WinPanelTest, TheHarvestBarGainsThisWinAndIsSkippedAfterTheLastMilestone) {
+  Harvest& harvest = StartHarvest(3);
+  harvest.claimReward.Set(1);
+  harvest.points.Set(5);
+  Win();
+  driver->Until("1/4", 0.5);
+  driver->Until("2/4", 2);
+
+  harvest.claimReward.Set(Harvest::kMilestones);
+  Win();
+  driver->Wait(2);
+  EXPECT_TRUE(driver->Sees("Orange"));
+  EXPECT_FALSE(driver->Sees("Orange/Bar"));
+}
+
+class LosePanelTest : public PanelTest {
+ protected:
+  void Lose() {
+    Play({.limitType = StageLimit::Seconds, .limit = 1});
+    Level().itemUsed = GameController::kMaxContinueItems;
+    driver->Until("Replay");
+  }
+};
+
+TEST_F(LosePanelTest, ReplayCostsOneEnergyAndWithoutAnyOffersARefill) {
+  Lose();
+  Data().SetEnergy(0);
+  driver->TapWhenReady("Replay");
+  driver->Until("EnergyPanel");
+  driver->Back();
+  driver->Wait(1);
+
+  Data().SetEnergy(2);
+  TapTwice("Replay");
+  driver->Until("Restaurant1");
+  EXPECT_EQ(Data().Energy(), 1);
+}
+
+TEST_F(LosePanelTest, LeavingWithoutALifeFallsBackToTheLastMilestone) {
+  Harvest& harvest = StartHarvest(1);
+  harvest.claimReward.Set(1);
+  harvest.points.Set(6);
+  Lose();
+  EXPECT_TRUE(driver->Sees("2/4"));
+  driver->Until("0/4", 5);
+  EXPECT_EQ(harvest.lives.Get(), 0);
+  driver->Back();
+  driver->Step(2);
+  EXPECT_EQ(harvest.points.Get(), 4);
+  EXPECT_EQ(harvest.lives.Get(), Harvest::kLives);
+  driver->Until("MainMenu");
+}
+
+}  // namespace
+}  // namespace pan
