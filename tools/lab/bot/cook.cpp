@@ -267,15 +267,25 @@ class Cook {
     });
   }
 
+  /// Whether a dish that nobody wants keeps an order from being made, or is about to burn.
+  bool IsInTheWay(const Portion& leftover) const {
+    if (pieces[leftover.piece].burnsIn.value_or(kAboutToBurn) < kAboutToBurn) return true;
+    const bool holdsUpOven = std::ranges::any_of(portions, [&](const Portion& raw) {
+      return IsFinished(raw) && Feeds(pieces[raw.piece], leftover.piece) && Room(pieces[raw.piece]) == 0;
+    });
+    return holdsUpOven || std::ranges::any_of(pieces, [&](const SeenPiece& maker) {
+             if (maker.output == Output::PlatedDish || !Feeds(maker, leftover.piece) || Room(maker) > 0) return false;
+             return Shortage(maker.foodId) + UnderWay(maker.foodId) > 0;
+           });
+  }
+
   Choice ClearLeftover() const {
     for (const Portion& portion : portions) {
       const SeenPiece& plate = pieces[portion.piece];
-      if (!glance.mayThrow || portion.order || plate.tossWindow <= 0 || plate.isTouchy || !plate.tapPoint) continue;
-      const bool isInTheWay = std::ranges::any_of(pieces, [&](const SeenPiece& maker) {
-        if (maker.output == Output::PlatedDish || !Feeds(maker, portion.piece) || Room(maker) > 0) return false;
-        return Shortage(maker.foodId) + UnderWay(maker.foodId) > 0;
-      });
-      if (isInTheWay) return Move{portion.piece, true};
+      if (!glance.mayThrow || portion.order || plate.isTouchy || !plate.tapPoint || !IsInTheWay(portion)) continue;
+      if (plate.tossWindow > 0) return Move{portion.piece, true};
+      // The only way off a pizza peel is through an oven.
+      if (plate.output == Output::Station && Room(plate) > 0) return Move{portion.piece};
     }
     return std::nullopt;
   }
