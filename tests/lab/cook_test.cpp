@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/dishes/cookbook.h"
+#include "support/stage.h"
 
 namespace pan::lab {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kHamPizza = kPlain + kHam;
 enum Piece { kDough, kPeel, kOven };
 
 /// A customer wants a plain pizza, and the one who ordered ham has left.
-class PizzaCookTest : public testing::Test {
+class PizzaCookTest : public StageTest {
  protected:
   PizzaCookTest() {
     cookbook.dishes = {Dish{{kPlain, {kPlain}}}, Dish{{kHamPizza, {kPlain, kHam}}}};
@@ -37,7 +38,7 @@ class PizzaCookTest : public testing::Test {
     return move && move->piece == piece && move->isDoubleTap == isDoubleTap;
   }
 
-  Cookbook cookbook;
+  Cookbook& cookbook = Show("").AddChild("Dishes").Add<Cookbook>();
   Glance glance;
 };
 
