@@ -186,7 +186,7 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   static int GetLevelIndex(int chapter, int id);
   static int LevelChange(int chapter, int id) { return GetLevelIndex(chapter, id); }
   /// "Level 20 - 2": that number, and the stage to be played.
-  std::string GetLevelText(int chapter, int id);
+  Text GetLevelText(int chapter, int id);
   /// That number for the furthest level played.
   int GetMaxPassedLevelToInt();
 

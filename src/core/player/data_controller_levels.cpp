@@ -63,9 +63,9 @@ int DataController::GetLevelIndex(int chapter, int id) {
   return std::accumulate(countLevelChap.begin(), countLevelChap.begin() + earlier, id);
 }
 
-std::string DataController::GetLevelText(int chapter, int id) {
+Text DataController::GetLevelText(int chapter, int id) {
   const int stage = std::min(GetLevelState(chapter, id) + 1, kStagesPerLevel);
-  return fmt::format("Level {0} - {1}", GetLevelIndex(chapter, id), stage);
+  return Tr("common_level_stage", GetLevelIndex(chapter, id), stage);
 }
 
 int DataController::GetMaxPassedLevelToInt() {

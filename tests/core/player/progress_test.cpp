@@ -100,7 +100,7 @@ TEST_F(ProgressTest, EachWinMovesALevelToItsNextStageAndOneOfThemEarnsTheKey) {
   for (int win = 0; win < 5; ++win) {
     seen.push_back(fmt::format("{} {} keys={} just={:d} focus={} {}", level->Objective(),
                                EnumName(level->ConditionType()), Data().GetRestaurantKeyGranted(2),
-                               level->IsJustGrantKey(), Data().GetFocusKeyLevel(2), Data().GetLevelText(2, 2)));
+                               level->IsJustGrantKey(), Data().GetFocusKeyLevel(2), Data().GetLevelText(2, 2).Plain()));
     Data().SetLevelState(*level, 2, 2);
   }
   EXPECT_THAT(seen,

@@ -25,8 +25,7 @@ bool IsAtStake(const Harvest& harvest) { return harvest.IsRunning() && harvest.d
 void PausePanelController::Init() {
   const GameController& game = *GameController::instance;
   if (game.levelData.IsEvent()) return InitWithoutAds();
-  const int number = DataController::GetLevelIndex(game.stage.id.chapter, game.stage.id.level);
-  Show(Tr("pause_level", number, game.levelData.StageIndex() + 1));
+  Show(DataController::instance->GetLevelText(game.stage.id.chapter, game.stage.id.level));
 }
 
 void PausePanelController::InitWithoutAds() {
