@@ -3,6 +3,7 @@
 #include <atomic>
 #include <iostream>
 
+#include "core/content/level_id.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
@@ -11,6 +12,7 @@
 #include "lab/commands.h"
 #include "lab/content.h"
 #include "lab/gallery.h"
+#include "lab/players/campaign.h"
 #include "lab/players/monkey.h"
 
 namespace pan::lab {
@@ -44,6 +46,11 @@ class CommandLine : public CLI::App {
     stages.add_option("--taps", proof.style.tapsPerSecond, "The bot's taps a second")->check(CLI::Range(0.1, 3.0));
     stages.add_flag("--upgrades,!--no-upgrades", proof.upgrades, "Whether the bot buys upgrades");
     stages.add_flag("--hardest", proof.hardestOnly, "Just the third stages of each restaurant's second half");
+
+    CLI::App& campaign =
+        Add("campaign", "Play a fresh install through", [&] { return PlayCampaign(until, game.seed); });
+    campaign.add_option("--until", until, "The last restaurant to complete")->check(CLI::Range(1, until));
+    campaign.add_option("--seed", game.seed, "The seed of all randomness");
 
     CLI::App& monkey = Add("monkey", "Abuse the game with random input", [&] { return RunMonkey(abuse); });
     monkey.add_option("--seed", abuse.seed, "The first seed");
@@ -80,6 +87,7 @@ class CommandLine : public CLI::App {
   DriverOptions game;
   StagesOptions proof;
   MonkeyOptions abuse;
+  int until = static_cast<int>(countLevelChap.size()) - 1;
   std::filesystem::path folder;
   std::string only;
 };

@@ -12,8 +12,8 @@ namespace pan::levels {
 namespace {
 
 constexpr int kProgressRewards = 5;
-/// Of a restaurant's expected pay, what all of its upgrades cost.
-constexpr float kSpentShare = 0.8;
+/// What all the upgrades cost, as a share of what the first stages pay to a player who only just wins them.
+constexpr float kSpentShare = 1;
 /// The last upgrade costs this many times the first.
 constexpr float kPriceSpread = 8;
 constexpr int kInstantUpgrades = 3;
