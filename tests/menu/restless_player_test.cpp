@@ -50,11 +50,9 @@ TEST_F(RestlessPlayerTest, NoOrderOfTapsAndBackKeysLeavesTheMenuStuck) {
       story.clear();
       for (int step = 0; step < 12 && IsInMenu(); ++step) Fidget(random);
       BackOut();
-      if (IsInMenu()) {
-        SCOPED_TRACE(fmt::format("seed {}:{}", seed, story));
-        ExpectFreeMap();
-        if (HasFailure()) return;
-      } else {
+      if (IsInMenu()) ExpectFreeMap();
+      ASSERT_FALSE(HasFailure()) << "seed " << seed << ":" << story;
+      if (!IsInMenu()) {
         driver->Until([] { return !SceneController::instance->IsLoading(); });
         lab::EnterMenu(*driver);
       }
