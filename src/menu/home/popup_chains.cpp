@@ -29,7 +29,9 @@ using Entry = bool (*)(MainMenuController& menu);
 bool LuckyNumber(MainMenuController& menu) { return menu.IntroduceLuckyNumber(); }
 
 bool FirstLevelList(MainMenuController& menu) {
-  if (!AddOnce(DataController::instance->GetTutorialData(), kLevelListTutorial)) return false;
+  DataController& data = *DataController::instance;
+  // A closing popup may run the chain before any restaurant was opened.
+  if (data.currentChapter <= 0 || !AddOnce(data.GetTutorialData(), kLevelListTutorial)) return false;
   menu.canInstruction = false;
   menu.tabIndex = MenuTab::kLevels;
   menu.detailPanel->OpenDetailPanel(MenuTab::kLevels);
