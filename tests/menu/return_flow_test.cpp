@@ -1,4 +1,3 @@
-#include "engine/audio/mixer.h"
 #include "lab/bot/bot.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/chest_progress.h"
@@ -97,6 +96,19 @@ TEST_F(ReturnFlowTest, TheMapStaysFreeWhenThereIsNothingToOpen) {
   EXPECT_TRUE(driver->Sees("QuitPanel"));
   Back();
   ExpectFreeMap();
+}
+
+TEST_F(ReturnFlowTest, AtTheStartTheDailyRewardComesBeforeTheRestaurant) {
+  lab::PassLevelsUpTo(gates::kDailyRewardAtEntry);
+  lab::EnterMenu(*driver);
+  EXPECT_TRUE(driver->Sees("DailyRewardPanel"));
+  Back();
+  driver->Until("LevelsTab", 2);
+
+  // Opening a restaurant has ended the chain.
+  Data().currentChapter = 0;
+  lab::EnterMenu(*driver);
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("DetailPanel"));
 }
 
 TEST_F(ReturnFlowTest, ARepeatedLossOpensTheFirstUpgradeWithinMeans) {
