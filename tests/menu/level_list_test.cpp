@@ -151,6 +151,19 @@ TEST_F(LevelListTest, TheLastKeyFliesInAndTheBoxPaysOnceEvenIfThePanelCloses) {
   EXPECT_TRUE(driver.CanTap("PlayButton"));
 }
 
+TEST_F(LevelListTest, TheLastBoxBringsTheCertificateAndIsGoneAfterwards) {
+  OpenAfter(15);
+  driver.Tap("KeyBox");
+  driver.TapWhenReady("Stage/Take");
+  driver.Until([] { return Data().HasRestaurantRewarded(1); });
+  EXPECT_EQ(Data().Ruby(), 0);
+
+  lab::EnterQuietMenu(driver);
+  OpenList();
+  EXPECT_TRUE(List().GetLevelBtn(1, 15));
+  EXPECT_FALSE(FindNode("KeyBox"));
+}
+
 TEST_F(LevelListTest, TheMissingKeysPopupLeadsToTheFirstOfThem) {
   Reach(10);
   Data().SetLevelState(*Levels().GetLevelData(1, 11), 1, 11);
