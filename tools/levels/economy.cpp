@@ -18,6 +18,10 @@ constexpr float kSpentShare = 1;
 constexpr float kPriceSpread = 8;
 constexpr int kInstantUpgrades = 3;
 constexpr int kLongestWait = 180;
+/// The seconds left at which finishing an upgrade is free, and at which a video does it.
+constexpr int kFreeFinish = 20;
+constexpr int kVideoFinish = 120;
+constexpr int kSecondsForARuby = 60;
 
 struct Step {
   UpgradableData* item;
@@ -75,6 +79,9 @@ RestaurantData MakeRestaurant(const RestaurantDesign& design, const std::vector<
   const bool isEvent = design.id >= kFirstEventChapter;
   RestaurantData restaurant{.id = design.id, .restaurantName = design.name, .sceneName = design.scene};
   restaurant.keyRequired = isEvent ? 0 : std::accumulate(countLevelChap.begin(), &countLevelChap.at(design.id), 0);
+  restaurant.nowRubyTime = kFreeFinish;
+  restaurant.nowAdsTime = kVideoFinish;
+  restaurant.conversTimeValue = kSecondsForARuby;
   restaurant.levelProgressLock = design.chests;
   for (int i = 1; i <= kProgressRewards; ++i) {
     restaurant.levelRewardProgress.push_back(design.LevelCount() * kStagesPerLevel * i / kProgressRewards);
