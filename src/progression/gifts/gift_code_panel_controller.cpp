@@ -8,6 +8,7 @@
 #include "engine/ui/text_input.h"
 #include "platform/reachability.h"
 #include "services/analytics/qbx_controller.h"
+#include "core/scenes/scene_controller.h"
 
 namespace pan {
 namespace {
@@ -22,9 +23,9 @@ bool IsSound(const GiftPack& gift) {
          std::ranges::none_of(gift.ItemAmount, [](int amount) { return amount < 0; });
 }
 
-/// The reward popup is the main menu's, and a slow answer may find the player in a kitchen.
+/// The reward popup is the main menu's, and a slow answer may find the player in a kitchen, or on the way to one.
 Routine PayInMenu(GiftPack gift) {
-  while (!RewardPanelController::instance) co_await NextFrame();
+  while (!RewardPanelController::instance || SceneController::instance->IsLoading()) co_await NextFrame();
   RewardPanelController::instance->Init({.goldAmount = gift.GoldAmount,
                                          .rubyAmount = gift.RubyAmount,
                                          .unlimitEnergyTime = gift.UnlimitedEnergyTime,

@@ -79,7 +79,7 @@ GALLERY("rewards/daily") {
   for (int day = 1; day <= 8; ++day) IntPref(fmt::format("monthly_reward_status_{}", day)).Set(1);
   EnterAsRegular(driver);
   OpenInMenu(driver, "DailyRewardPanel");
-  if (driver.CanTap("Month21")) driver.Tap("Month21");
+  driver.Tap("Month21");
   driver.Wait(kSettle);
 }
 GALLERY("rewards/vip") { Visit(driver, {"VipButton"}); }
