@@ -43,7 +43,8 @@ TEST_F(ProfileTest, AWonLevelIsCountedOnceOnTheCertificateWhichLeadsBackToTheLev
   EXPECT_TRUE(driver->Sees("Award/Hint"));
   Tap("CertificateGuide/Spot");
   EXPECT_TRUE(Menu().detailPanel->IsOpen());
-  EXPECT_EQ(UIController::instance->StackLenght(), 1);
+  Back();
+  ExpectFreeMap();
 }
 
 TEST_F(ProfileTest, TheCoverCompletesTheRestaurantOnceAndMarksItsCertificate) {

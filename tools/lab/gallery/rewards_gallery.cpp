@@ -2,7 +2,6 @@
 #include "engine/scene/scenes.h"
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
-#include "menu/home/main_menu_controller.h"
 #include "progression/profile/profile_controller.h"
 
 namespace pan::lab {
@@ -40,11 +39,6 @@ void Visit(Driver& driver, std::initializer_list<const char*> taps) {
   }
 }
 
-void OpenInMenu(Driver& driver, const char* name) {
-  FindComponent<MainMenuController>()->OpenPopup(Template(name));
-  driver.Wait(kSettle);
-}
-
 }  // namespace
 
 GALLERY("rewards/profile") { Visit(driver, {"ProfileButton"}); }
@@ -77,10 +71,7 @@ GALLERY("rewards/daily") {
   IntPref("received_progress").Set(3);
   IntPref("days_passed_monthly").Set(10);
   for (int day = 1; day <= 8; ++day) IntPref(fmt::format("monthly_reward_status_{}", day)).Set(1);
-  EnterAsRegular(driver);
-  OpenInMenu(driver, "DailyRewardPanel");
-  driver.Tap("Month21");
-  driver.Wait(kSettle);
+  Visit(driver, {"SandwichButton", "DailyButton", "Month21"});
 }
 GALLERY("rewards/vip") { Visit(driver, {"VipButton"}); }
 
