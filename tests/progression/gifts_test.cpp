@@ -1,13 +1,13 @@
 #include <set>
 
 #include "core/content/item_ids.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/data/message_pack.h"
 #include "menu/home/menu_gates.h"
 #include "platform/scripted/script.h"
 #include "progression/gifts/gift_code_panel_controller.h"
 #include "support/home_test.h"
 #include "support/test_server.h"
-#include "core/scenes/scene_controller.h"
 
 namespace pan {
 namespace {
@@ -68,8 +68,8 @@ TEST_F(GiftCodeTest, AGiftIsPaidEvenIfThePanelIsGoneWhenItArrives) {
 TEST_F(GiftCodeTest, BadGiftsPayNothingAndTheFifthClosesThePanel) {
   Connect();
   TypeCode();
-  for (const char* gift : {"", "{}", "not json", R"({"GoldAmount":5,"ItemId":[101000]})",
-                           R"({"ItemId":[101000],"ItemAmount":[-3]})"}) {
+  for (const char* gift :
+       {"", "{}", "not json", R"({"GoldAmount":5,"ItemId":[101000]})", R"({"ItemId":[101000],"ItemAmount":[-3]})"}) {
     AnswerWith(gift);
     Tap("Redeem");
     EXPECT_TRUE(driver->Sees("Server error!")) << gift;

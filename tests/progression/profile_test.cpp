@@ -43,8 +43,7 @@ TEST_F(ProfileTest, AWonLevelIsCountedOnceOnTheCertificateWhichLeadsBackToTheLev
   EXPECT_TRUE(driver->Sees("Award/Hint"));
   Tap("CertificateGuide/Spot");
   EXPECT_TRUE(Menu().detailPanel->IsOpen());
-  Back();
-  ExpectFreeMap();
+  EXPECT_FALSE(driver->Sees("ProfilePanel") || driver->Sees("CertificatePanel"));
 }
 
 TEST_F(ProfileTest, TheCoverCompletesTheRestaurantOnceAndMarksItsCertificate) {

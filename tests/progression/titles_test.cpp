@@ -15,8 +15,12 @@ TEST_F(TitlesTest, StartsAndWinsMakeTheWinRateAndItsTitle) {
     const char* title;
   };
   int chapter = 0;
-  for (const Case& each : {Case{0, 3, 0, "protential_chef"}, {2, 3, 66, "protential_chef"}, {7, 10, 70, "talent_chef"},
-                           {8, 10, 80, "master_chef"}, {9, 10, 90, "king_chef"}, {53, 100, 52, "protential_chef"},
+  for (const Case& each : {Case{0, 3, 0, "protential_chef"},
+                           {2, 3, 66, "protential_chef"},
+                           {7, 10, 70, "talent_chef"},
+                           {8, 10, 80, "master_chef"},
+                           {9, 10, 90, "king_chef"},
+                           {53, 100, 52, "protential_chef"},
                            {1, 0, 0, "protential_chef"}}) {
     ++chapter;
     for (int i = 0; i < each.starts; ++i) Achievements::OnGameStart(chapter);

@@ -2,13 +2,13 @@
 
 #include "core/panels/ui_controller.h"
 #include "core/rewards/reward_panel_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/data/record.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/text_input.h"
 #include "platform/reachability.h"
 #include "services/analytics/qbx_controller.h"
-#include "core/scenes/scene_controller.h"
 
 namespace pan {
 namespace {
