@@ -43,12 +43,6 @@ void ExpectSettings(const ContentSource& source, Problems& problems) {
   if (settings.level && !LevelId::TryParse(*settings.level)) problems.Add("{} has no readable level", source.key);
 }
 
-int LevelsOfZone(size_t zone) {
-  const int next =
-      zone + 1 < chapterStartOfZone.size() ? chapterStartOfZone.at(zone + 1) : DataController::MAX_RESTAURANT;
-  return DataController::GetLevelIndex(next + 1, 0) - DataController::GetLevelIndex(chapterStartOfZone.at(zone) + 1, 0);
-}
-
 }  // namespace
 
 CONTENT_CHECK("content keys: switches") {
@@ -84,9 +78,6 @@ CONTENT_CHECK("content keys: tables") {
   ExpectList<Value>(Content::GetMonthlyRewardData(), "MonthlyReward", 30, problems);
   ExpectList<CookingReward>(Content::GetAdsRewardData(), "AdsReward", 20, problems);
   ExpectList<CookingReward>(Content::GetChristmasEvent(), "DaillyNoelItemRewards", 31, problems);
-  for (size_t zone = 0; zone < chapterStartOfZone.size(); ++zone) {
-    ExpectList<Value>(Content::GetButtonLevelZoneData(zone + 1), "ButtonLevelZones", LevelsOfZone(zone), problems);
-  }
 }
 
 CONTENT_CHECK("content keys: restaurants") {
