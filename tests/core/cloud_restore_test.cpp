@@ -98,5 +98,12 @@ TEST_F(CloudRestoreTest, MixedTotalsWaitForThePlayersChoice) {
   EXPECT_EQ(prefs::kLoginType.Get(), LoginType::kNone);
 }
 
+TEST_F(CloudRestoreTest, ThePlatformSignInLeavesNothingInTheWay) {
+  DatabaseController::instance->LoginWithAppleID();
+  driver->Wait(0.1);
+  EXPECT_TRUE(Frame().CanBack);
+  EXPECT_THAT(driver->Panels(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace pan

@@ -1,3 +1,4 @@
+#include "core/rewards/reward_flight.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "platform/scripted/script.h"
 #include "support/panel_test.h"
@@ -75,6 +76,13 @@ TEST_F(RewardPanelTest, AnOpeningLosesNothingOfTheOneBefore) {
   driver->Tap("Claim");
   EXPECT_EQ(Data().Gold(), 111);
   EXPECT_EQ(Frame().StackLenght(), 0);
+}
+
+TEST_F(RewardPanelTest, AnIconLandsThoughOneFrameCarriesItPastItsTarget) {
+  const Ref<Node> icon = root.AddChild("Icon");
+  panel.StartRoutine(IMove(icon, {900, 500}, /*speed=*/100));
+  driver->Wait(0.2);
+  EXPECT_FALSE(icon);
 }
 
 }  // namespace

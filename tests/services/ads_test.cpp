@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/data/data_folder.h"
 #include "services/ads/ads_controller.h"
 #include "services_test.h"
 #include "support/test_log.h"
@@ -72,6 +73,17 @@ TEST_F(AdsTest, DamagedRecordsStartOver) {
   Launch(WithRules());
   EXPECT_THAT(log.warnings, Contains(HasSubstr("ads_data.dat")));
   EXPECT_TRUE(Ads().CanShowAds("gift"));
+}
+
+TEST_F(AdsTest, AViewThatCannotBeWrittenStillCounts) {
+  Launch(WithRules());
+  DataFolder::Get().Flush();
+  std::filesystem::create_directory(files.path / "data/ads_data.dat.partial");
+  TestLog log;
+  Ads().OnWatchAdsCompleted("gift");
+  EXPECT_FALSE(DataFolder::Get().Flush());
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("ads_data.dat")));
+  EXPECT_FALSE(Ads().CanShowAds("gift"));
 }
 
 TEST_F(AdsTest, NoOutcomeLeavesTheGameWaitingOrSilent) {

@@ -59,6 +59,19 @@ TEST_F(BackendTest, ABadLoginAnswerLeavesNoTokenAndLogsNone) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(BackendTest, WithoutAnAddressARequestFailsUnsentAndNothingKeepsTrying) {
+  Launch();
+  std::string error;
+  Api().PostRequest("{}", "/api/user/event", /*force=*/true, {}, [&](const std::string& text) { error = text; });
+  driver->Step();
+  EXPECT_EQ(error, "not a web address");
+
+  // Long enough for the campaign fetch and one retry, each of which would log its failure.
+  TestLog log;
+  driver->Wait(10);
+  EXPECT_THAT(log.infos, Not(Contains(HasSubstr("address"))));
+}
+
 using AnalyticsTest = ServicesTest;
 
 TEST_F(AnalyticsTest, RetentionCountsDaysPlayedWhicheverWayTheClockMoves) {

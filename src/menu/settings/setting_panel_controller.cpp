@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/login/clear_all_data_controller.h"
 #include "core/login/database_controller.h"
+#include "core/notices/feedback_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
@@ -128,10 +129,8 @@ void SettingPanelController::OnClickRateUs() { OpenBeside(rateUsPrefab); }
 
 void SettingPanelController::OnClickContactUs() {
   const DeviceFacts& device = Device::Get().Facts();
-  const std::string subject =
-      fmt::format("Tarnwell F Feedback_id_{}_{}_{}_{}", DataController::instance->gameData.userID, device.id,
-                  device.model, device.appVersion);
-  Opener::Get().ComposeMail(Opener::Get().GetLinks().supportAddress, subject, "Your feedback here:");
+  WriteToSupport(fmt::format("{}_{}_{}_{}", DataController::instance->gameData.userID, device.id, device.model,
+                             device.appVersion));
 }
 
 void SettingPanelController::OnclickPrivacy() { Opener::Get().OpenUrl(Opener::Get().GetLinks().privacyPage); }

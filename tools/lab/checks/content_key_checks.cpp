@@ -1,4 +1,5 @@
 // Every content key has a shipped file, which reads as its record and holds what the game takes for granted.
+#include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/player/event_data_controller.h"
 #include "core/player/player_classify_controller.h"
@@ -70,7 +71,6 @@ CONTENT_CHECK("content keys: tables") {
   for (const Pack& pack : Shipped<Packs>(Content::GetIAPPacksData(), problems).packs) {
     if (pack.itemIds.size() != pack.itemAmounts.size()) problems.Add("pack {} needs an amount for each item", pack.id);
   }
-  Shipped<PlayerClassifyData>(Content::GetPlayerClassifyData(), problems);
   for (const char* list : {"adsSettingsCollection", "adsFullConditions"}) {
     ExpectList<Value>(Content::GetPlayerClassifyData(), list, PlayerClassifyData::kPayingClasses, problems);
   }
@@ -78,6 +78,32 @@ CONTENT_CHECK("content keys: tables") {
   ExpectList<Value>(Content::GetMonthlyRewardData(), "MonthlyReward", 30, problems);
   ExpectList<CookingReward>(Content::GetAdsRewardData(), "AdsReward", 20, problems);
   ExpectList<CookingReward>(Content::GetChristmasEvent(), "DaillyNoelItemRewards", 31, problems);
+}
+
+// A placement without a rule of its own is never counted, so its quota and cooldown would silently not hold.
+CONTENT_CHECK("content keys: ad placements") {
+  constexpr std::array kPlacements{"x2Win",
+                                   "x2Daily",
+                                   "x2DailyNoel",
+                                   "x2Ruby",
+                                   "menuRewardRuby",
+                                   "menuRewardCoin",
+                                   "x2speed_waiting_upgrade",
+                                   "quest_ads_1",
+                                   "quest_ads_2",
+                                   "quest_ads_3",
+                                   "ads_reward_daily",
+                                   "energy",
+                                   "continue_item",
+                                   "free_coin",
+                                   "free_ruby"};
+  const auto classes = Shipped<PlayerClassifyData>(Content::GetPlayerClassifyData(), problems).adsSettingsCollection;
+  for (size_t payingClass = 0; payingClass < classes.size(); ++payingClass) {
+    for (const std::string placement : kPlacements) {
+      if (FindIn(classes[payingClass].adsSettings, &AdsSetting::adsName, placement)) continue;
+      problems.Add("paying class {} has no rule for the ad placement {}", payingClass, placement);
+    }
+  }
 }
 
 CONTENT_CHECK("content keys: restaurants") {
