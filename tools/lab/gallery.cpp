@@ -5,6 +5,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/shrink_to_fit.h"
 #include "lab/workers.h"
 
 namespace pan::lab {
@@ -16,6 +17,14 @@ constexpr std::string_view kBackdrop = R"(
   <Node name="Canvas" stretch="Screen" layer="10"/>
 </Scene>)";
 
+constexpr float kSmallestRowScale = 0.6f;
+
+/// A label that has no size of its own never shrinks; on a button, a tab or a heading the row around it does.
+bool IsSqueezed(const Node& label) {
+  const Ref<ShrinkToFit> row = label.GetInParents<ShrinkToFit>();
+  return row && row->node.scale.x < kSmallestRowScale;
+}
+
 Value Draw(const std::string& name, const std::filesystem::path& folder, const DriverOptions& options) {
   Driver driver(options);
   Catalogue<GalleryPicture>::All().at(name).arrange(driver);
@@ -23,7 +32,9 @@ Value Draw(const std::string& name, const std::filesystem::path& folder, const D
   Value overflows = Value::List();
   for (const Sight& sight : driver.Labels()) {
     const Label& label = sight.node->Require<Label>();
-    if (label.Overflows()) overflows.Push(fmt::format("{}: {} \"{}\"", name, sight.path, sight.text));
+    if (label.Overflows() || IsSqueezed(*sight.node)) {
+      overflows.Push(fmt::format("{}: {} \"{}\"", name, sight.path, sight.text));
+    }
     if (label.HasMissingGlyphs()) Log::Error("{}: no font has all of \"{}\"", name, sight.text);
   }
   return overflows;
