@@ -1,5 +1,6 @@
 #include "stations/cookers/cookers.h"
 
+#include "engine/render/particle_system.h"
 #include "stations/cookers/serving_cookers.h"
 #include "stations/kitchen_test.h"
 #include "stations/plates/pizza_plates.h"
@@ -176,6 +177,23 @@ TEST_P(BurningCookers, ObeyTheBoostersAndStopWithTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, BurningCookers, testing::ValuesIn(kCookers), kByType);
+
+using Pan = KitchenTest;
+
+TEST_F(Pan, StopsSimmeringAndSteamingWithTheLevel) {
+  Open(Units("BreadMachine", "Cooker", Cooker{}.attributes));
+  Unit().FillIngredent();
+  driver->Wait(1);
+  const Node& simmering = Unit().node.At("Simmering");
+  const auto& steam = Unit().node.At("Steam").Require<ParticleSystem>();
+  EXPECT_TRUE(steam.IsPlaying());
+
+  EndLevel();
+  const Vec2 scale = simmering.scale;
+  driver->Wait(2);
+  EXPECT_EQ(simmering.scale, scale);
+  EXPECT_FALSE(steam.IsPlaying());
+}
 
 class PizzaStations : public KitchenTest {
  protected:

@@ -1,6 +1,7 @@
 #include "play/items/pudding_item_controller.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
@@ -54,7 +55,8 @@ void PuddingItemController::OpenBuyPanel() {
 }
 
 void PuddingItemController::OnReturnFromBuyPanel() {
-  Time::SetScale(1);
+  // A second press of the back key may have opened the pause panel while the other one was closing.
+  if (!UIController::instance->GetCurrentUi()) Time::SetScale(1);
   if (Stock() > 0) StartRoutine(DoPuddingEffect());
 }
 

@@ -159,7 +159,7 @@ class GameController final : public Component, public SingleInstance<GameControl
   void Lose(int gain, bool isConditionViolate);
 
   /// Resuming would set the game going under an offer, or open a way out of a level that has been decided.
-  bool CanPause() const { return !waiting && !isEndGame; }
+  bool CanPause() const { return !isOffering && !isEndGame; }
   void OpenPausePanel();
   void OpenOffer(int itemId);
   void OpenWinPanel(int gold, int rubies);
@@ -169,6 +169,8 @@ class GameController final : public Component, public SingleInstance<GameControl
   int bonusTime = 0;
   int bonusCustomer = 0;
   bool hasLoopStarted = false;
+  /// Outlasts `waiting` until the loop has noticed the answer.
+  bool isOffering = false;
   bool isSentMessage = false;
 };
 

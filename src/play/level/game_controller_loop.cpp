@@ -75,9 +75,11 @@ Routine GameController::GamePlay() {
 }
 
 Routine GameController::OfferToContinue() {
+  isOffering = true;
   waiting = true;
   OpenOffer(ContinueItem());
   while (waiting) co_await WaitReal(kOfferPollSeconds);
+  isOffering = false;
 }
 
 int GameController::ContinueItem() {

@@ -2,6 +2,8 @@
 
 #include "core/content/item_ids.h"
 #include "core/player/progress_view.h"
+#include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/registry.h"
 #include "stations/base/level_in_play.h"
 #include "stations/looks/level_image.h"
@@ -34,6 +36,12 @@ void RequireClips(const MachineAnimationController& animation, const Moves& move
 
 void Perform(MachineAnimationController& animation, Move move, float speed = 1) {
   if (!move.clip.empty()) animation.PlayAnimation(move.clip, move.loop, speed);
+}
+
+/// Stops what moves by itself within a part: a simmer holds still, and the last of the steam drifts away.
+void Still(Node& part) {
+  for (const auto& animator : part.GetAllInChildren<Animator>()) animator->speed = 0;
+  for (const auto& particles : part.GetAllInChildren<ParticleSystem>()) particles->Stop();
 }
 
 }  // namespace
@@ -84,6 +92,7 @@ void CookingMachine::Update() {
 
 void CookingMachine::Handle(const Message& message) {
   Machine::Handle(message);
+  if (activeClock) Still(activeClock->node);
   if (style.atLevelEnd == Curtain::Freeze) FreezeAnimations();
   if (style.atLevelEnd == Curtain::Rest) CookingMachine::Show(Moment::Emptied);
 }
@@ -129,6 +138,8 @@ void CookingMachine::Show(Moment moment) {
 void CookingMachine::FreezeAnimations() {
   for (const auto& animation : animationControllers) animation->Pause();
   if (machineBodyAnimation) machineBodyAnimation->Pause();
+  Still(*contents);
+  Still(*body);
 }
 
 void CookingMachine::ShowClock(float fill, bool isCooking) {

@@ -102,6 +102,9 @@ class LosePanelTest : public PanelTest {
  protected:
   void Lose() {
     Play({.limitType = StageLimit::Seconds, .limit = 1});
+    AwaitLoss();
+  }
+  void AwaitLoss() {
     Level().itemUsed = GameController::kMaxContinueItems;
     driver->Until("Replay");
   }
@@ -119,6 +122,32 @@ TEST_F(LosePanelTest, ReplayCostsOneEnergyAndWithoutAnyOffersARefill) {
   TapTwice("Replay");
   driver->Until("Restaurant1");
   EXPECT_EQ(Data().Energy(), 1);
+}
+
+TEST_F(LosePanelTest, AnInterstitialComesBeforeEitherWayOutButNotBeforeAnEventReplay) {
+  options.settings = folder.path / "settings.json";
+  ReplaceFile(options.settings, R"({"ads": {"interstitials": true}})");
+  Launch({{"player_classify_data", R"({"adsFullConditions": [{"PauseCount": 0, "WinCount": 0, "TimeCheck": 0}]})"}});
+  for (const auto& [button, scene] : {std::pair{"Replay", "Restaurant1"}, std::pair{"Upgrade", "MainMenu"}}) {
+    Lose();
+    driver->TapWhenReady(button);
+    driver->Wait(2);
+    EXPECT_TRUE(Level().isEndGame) << button;
+    driver->TapWhenReady("Finish");
+    driver->Until(scene);
+  }
+
+  Play({.id = {51, 1},
+        .limitType = StageLimit::Seconds,
+        .limit = 1,
+        .attributes = R"(event="true")",
+        .contents = R"(<Edit name="Dishes" isEvent="false"/>)"});
+  AwaitLoss();
+  EventDataController::instance->currentChapter = 51;
+  Data().SetEnergy(1);
+  driver->TapWhenReady("Replay");
+  driver->Until("Restaurant51", 2);
+  EXPECT_EQ(Data().Energy(), 0);
 }
 
 TEST_F(LosePanelTest, LeavingWithoutALifeFallsBackToTheLastMilestone) {

@@ -115,5 +115,25 @@ TEST_F(OfferTest, ABundleOfPuddingsIsBoughtWhileTimeStandsStillAndOneIsUsed) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(OfferTest, ASecondPressOfTheBackKeyNeverLeavesTheLevelRunningUnderThePausePanel) {
+  PassLevels(1, 14);
+  Data().ClaimFree(kItem);
+  Play({.id = {1, 15}, .limitType = StageLimit::Seconds, .limit = kLimit});
+  driver->Until([] { return UIController::instance->CanBack; });
+  driver->Tap("Pudding");
+  driver->Back();
+  driver->Back();
+  driver->Wait(1);
+  EXPECT_TRUE(driver->Sees("PausePanel"));
+  EXPECT_EQ(Time::Scale(), 0);
+
+  driver->Back();
+  driver->Until([] { return Level().waiting; });
+  Level().OnHidePanel();
+  Level().OnHidePanel();
+  driver->Until("LosePanel");
+  EXPECT_FALSE(driver->Sees("PausePanel"));
+}
+
 }  // namespace
 }  // namespace pan

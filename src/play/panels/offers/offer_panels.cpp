@@ -35,9 +35,9 @@ const ContinueItem& OfferPanel::Item() const { return ContinueItem::Of(itemId); 
 
 int OfferPanel::Stock() const { return DataController::instance->GetItemQuantity(itemId); }
 
-void OfferPanel::UseFromStock() {
+void OfferPanel::UseFromStock(bool postData) {
   DataController::instance->UseItem(itemId);
-  DataController::instance->SaveData();
+  DataController::instance->SaveData(postData);
   AudioController::instance->PlaySfx(Sound("play/booster"));
   Item().ApplyInFull();
   Close();
@@ -54,7 +54,7 @@ void FreeItemPanel::OnClose() {
 }
 
 void UseItemPanel::OnClickUseItem() {
-  if (IsOpen()) UseFromStock();
+  if (IsOpen()) UseFromStock(/*postData=*/false);
 }
 
 void BuyOrWatchAdsItemPanel::OnOpen() {
@@ -80,7 +80,7 @@ void BuyOrWatchAdsItemPanel::UseItem() {
   if (!IsOpen()) return;
   // The quota limits how often this popup is seen, whichever side of it is taken.
   AdsController::instance->OnWatchAdsCompleted(adsName);
-  UseFromStock();
+  UseFromStock(/*postData=*/true);
 }
 
 void BuyOrWatchAdsItemPanel::OnClickWatchAds() {

@@ -23,7 +23,7 @@ class OfferPanel : public LevelPopup {
   const ContinueItem& Item() const;
   int Stock() const;
   /// Spends one from the stock, and closes.
-  void UseFromStock();
+  void UseFromStock(bool postData);
 
   int itemId = 0;
 
