@@ -84,6 +84,26 @@ TEST_F(CalendarTest, AClaimSurvivesQuittingOnItsPopupAndIsNotOfferedAgain) {
   EXPECT_EQ(Earned("ClaimToday"), 0);
 }
 
+TEST_F(CalendarTest, DaysTurnAtLocalMidnightEvenUnderAnOpenWindow) {
+  options.clock = "2026-12-31T23:58:00+02:00";
+  LaunchWithTables();
+  EXPECT_EQ(ClaimDaily(), 1);
+  driver->Skip(2 * kSecondsPerMinute);
+  EXPECT_EQ(ClaimDaily(), 2);
+
+  // A claim counts for the day on which it is made, not the one on which the window opened.
+  NextDay();
+  OpenDaily();
+  NextDay();
+  EXPECT_EQ(Earned("ClaimToday"), 3);
+  Back();
+  // The menu offers the window again, as it has not been opened on this date.
+  ASSERT_TRUE(driver->Sees("Day4/Tomorrow"));
+  EXPECT_EQ(Earned("ClaimToday"), 0);
+  Back();
+  ExpectFreeMap();
+}
+
 TEST_F(CalendarTest, AVideoDoublesTheDay) {
   LaunchWithTables();
   Script::Get().ad = AdOutcome::Complete;

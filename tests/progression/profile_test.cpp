@@ -63,12 +63,26 @@ TEST_F(ProfileTest, TheCoverCompletesTheRestaurantOnceAndMarksItsCertificate) {
 
   Data().FlushSave();
   Launch();
+  EXPECT_EQ(Data().Ruby(), rubies + 40);
   lab::EnterQuietMenu(*driver);
   EXPECT_TRUE(driver->Sees("ProfileButton/Dot"));
   Tap("ProfileButton");
   EXPECT_TRUE(driver->Sees("Certificate1/Dot"));
   Tap("Certificate1");
   EXPECT_EQ(prefs::kHasProfileNotify.Get(), 0);
+}
+
+TEST_F(ProfileTest, QuittingBetweenTheCoverAndItsPopupStillPays) {
+  CompleteFirstRestaurant(2);
+  const int rubies = Data().Ruby();
+  Data().currentChapter = 1;
+  FindComponent<ProfileController>()->ShowCertificateCover(1);
+  driver->TapWhenReady("Stage/Take");
+  driver->Wait(1);
+  ASSERT_TRUE(Data().HasRestaurantRewarded(1));
+  ASSERT_FALSE(driver->Sees("RewardPopup"));
+  Launch();
+  EXPECT_EQ(Data().Ruby(), rubies + 40);
 }
 
 TEST_F(ProfileTest, ACertificateIsWrittenOutOnceAndReplacesOnlyAWinRateTitle) {

@@ -117,17 +117,18 @@ TEST_F(SdkAnalyticsTest, EventsThatCannotBeStoredEitherStayQueued) {
   ExpectRecovery(0);
 }
 
-TEST_F(SdkAnalyticsTest, QuittingStoresTheQueueAndTheBatchOnItsWay) {
+TEST_F(SdkAnalyticsTest, QuittingStoresTheQueueTheBatchOnItsWayAndWhatIsLoggedLast) {
   StartSdk();
   Live(15);
   LogSome(12);
   while (Http::Get().PendingCount() == 0) Step();
   LogSome(3);
+  application.quitting.Connect([&] { LogSome(2); });
   application.Quit();
 
   std::string stored;
   for (const std::string& file : StoredFiles()) stored += DataFolder::Get().Read(file).bytes;
-  EXPECT_EQ(std::ranges::count(stored, '\n'), 15);
+  EXPECT_EQ(std::ranges::count(stored, '\n'), 17);
   EXPECT_THAT(stored,
               testing::StartsWith(R"({"eventName":"e","parameters":[{"name":"sdkVersion","value":"1.2.3.9"},)"));
   EXPECT_EQ(Count(kSessionPath), 1);

@@ -23,10 +23,27 @@ TestServer::Request Convert(const httplib::Request& raw) {
   return request;
 }
 
+/// The certificate is in date and names this address, so that its signer is its only flaw.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+  constexpr long kValidSeconds = 3600;
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> owned(X509_new(), &X509_free);
+  X509* certificate = owned.get();
+  X509_NAME* name = X509_get_subject_name(certificate);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>(kLoopback), -1, -1, 0);
+  X509_set_issuer_name(certificate, name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), -kValidSeconds);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), kValidSeconds);
+  X509_set_pubkey(certificate, key.get());
+  X509_sign(certificate, key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate, key.get());
+}
+
 }  // namespace
 
 struct TestServer::State {
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
+  const char* scheme = nullptr;
   std::thread listener;
   int port = 0;
   std::mutex mutex;
@@ -42,7 +59,10 @@ struct TestServer::State {
   }
 };
 
-TestServer::TestServer() : state(std::make_unique<State>()) {
+TestServer::TestServer(Security security) : state(std::make_unique<State>()) {
+  const bool isPlain = security == Security::None;
+  state->server = isPlain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+  state->scheme = isPlain ? "http" : "https";
   const auto serve = [this](const httplib::Request& raw, httplib::Response& response) {
     const Reply reply = state->Dispatch(Convert(raw));
     std::this_thread::sleep_for(std::chrono::duration<double>(reply.delaySeconds));
@@ -50,7 +70,7 @@ TestServer::TestServer() : state(std::make_unique<State>()) {
     response.body = reply.body;
     response.headers.insert(reply.headers.begin(), reply.headers.end());
   };
-  httplib::Server& server = state->server;
+  httplib::Server& server = *state->server;
   server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
   server.set_keep_alive_max_count(1);  // An idle connection would hold up the end of the test.
   server.set_tcp_nodelay(true);
@@ -61,12 +81,12 @@ TestServer::TestServer() : state(std::make_unique<State>()) {
 }
 
 TestServer::~TestServer() {
-  state->server.stop();
+  state->server->stop();
   state->listener.join();
 }
 
 std::string TestServer::Url(const std::string& path) const {
-  return fmt::format("http://{}:{}{}", kLoopback, state->port, path);
+  return fmt::format("{}://{}:{}{}", state->scheme, kLoopback, state->port, path);
 }
 
 void TestServer::On(const std::string& path, Handler handler) {

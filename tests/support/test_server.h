@@ -28,10 +28,13 @@ class TestServer {
   /// Runs on one of the server's threads.
   using Handler = std::function<Reply(const Request&)>;
 
-  TestServer();
+  /// With `SelfSigned` it speaks HTTPS, under a certificate that nobody has reason to trust.
+  enum class Security { None, SelfSigned };
+
+  explicit TestServer(Security security = Security::None);
   ~TestServer();
 
-  /// "http://127.0.0.1:port" followed by `path`.
+  /// "http://127.0.0.1:port", or its "https" twin, followed by `path`.
   std::string Url(const std::string& path = "") const;
 
   /// Answers every method on that exact path, in place of any earlier answer.

@@ -46,13 +46,16 @@ void RewardPanelController::Awake() {
 
 // Whoever opened the popup has marked the reward as given, so it would never be offered again.
 void RewardPanelController::OnApplicationQuit() {
-  if (!canClaimReward) return;
+  if (!canClaimReward && promised.empty()) return;
+  multiple = 1;
+  for (const Items entry : promised) Grant(entry);
   GrantAll();
   DataController::instance->FlushSave();
 }
 
 void RewardPanelController::Init(RewardOffer offer) {
   if (canClaimReward) GrantAll();
+  promised.clear();
   node.BringToFront();
   multiple = 1;
   canClaimReward = true;

@@ -41,6 +41,8 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
 
   /// Whatever the popup still held is granted first.
   void Init(RewardOffer offer);
+  /// For a reward that is marked as given a moment before its `Init`: quitting in between grants it all the same.
+  void Promise(const RewardOffer& offer) { promised = EntriesOf(offer); }
   bool IsShowingPanel() const { return rewardPanel->IsActiveSelf(); }
 
   void OnClickClaim();
@@ -84,6 +86,7 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   bool canClaimReward = false;
   int multiple = 1;
   std::vector<Items> tmpItemIds;
+  std::vector<Items> promised;
   std::vector<Ref<Node>> goList;
   /// That of the present opening, after those of any that it cut short.
   std::vector<std::function<void()>> claimCallbacks;

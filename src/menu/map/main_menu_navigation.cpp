@@ -25,12 +25,14 @@ const IntPref kCurrentChapter{"CurrentChapter"};
 /// Once set, completing a restaurant pays nothing and asks for no rating.
 const IntPref kRateUs{"rateus"};
 
+RewardOffer CompletionReward(int rubies) {
+  return {.rubyAmount = rubies, .unlimitEnergyTime = kEnergyMinutes, .canDouble = true, .adsName = "default"};
+}
+
 void OfferCompletionReward(int rubies, std::function<void()> onClaimed) {
-  RewardPanelController::instance->Init({.rubyAmount = rubies,
-                                         .unlimitEnergyTime = kEnergyMinutes,
-                                         .canDouble = true,
-                                         .adsName = "default",
-                                         .closeCallBack = std::move(onClaimed)});
+  RewardOffer offer = CompletionReward(rubies);
+  offer.closeCallBack = std::move(onClaimed);
+  RewardPanelController::instance->Init(std::move(offer));
 }
 
 void LogFirstCompletions() {
@@ -118,13 +120,17 @@ Routine MainMenuController::CompleteRestaurant(int chapter) {
   if (data.HasRestaurantRewarded(chapter)) co_return;
   data.SetRestaurantRewarded(chapter);
   data.SetHighestRestaurant(chapter + 1);
+  const bool endsZone = chapter == kZoneTable.at(DataController::GetZoneIndexByChapter(chapter)).LastChapter();
+  if (endsZone || kRateUs.Get() == 0) {
+    RewardPanelController::instance->Promise(CompletionReward(endsZone ? kZoneRubies : kRestaurantRubies));
+  }
   // A level begun before the popup opens would lose the reward.
   goBlockEvent->SetActive(true);
   co_await WaitReal(0.2);
   map->InitiateResBtns();
   co_await WaitReal(0.2);
 
-  if (chapter == kZoneTable.at(DataController::GetZoneIndexByChapter(chapter)).LastChapter()) {
+  if (endsZone) {
     goBlockEvent->SetActive(false);
     map->ScrollToNextZoneBtn([map] { OfferCompletionReward(kZoneRubies, [map] { map->ShowSwitchZoneTutorial(); }); });
     tabIndex = MenuTab::kPopup;

@@ -19,6 +19,12 @@ void DropFirst(std::deque<EventItem>& events, ptrdiff_t count) { events.erase(ev
 
 }  // namespace
 
+void EventBackgroundService::Enqueue(EventItem item) {
+  requestQueue.push_back(std::move(item));
+  // The parts of the game that hear of the quit after us may still have something to report.
+  if (isStopped) SaveEventQueueToFileSync();
+}
+
 void EventBackgroundService::Start() {
   runner.StartAsync([this] { return DoWorkBackgroundAsync(); });
 }
@@ -29,6 +35,7 @@ void EventBackgroundService::Stop() {
   RequeueFailedWrites();
   MoveQueueTo(taken);
   SaveInPages(taken);
+  isStopped = true;
 }
 
 void EventBackgroundService::SetInterval(int milliseconds) {

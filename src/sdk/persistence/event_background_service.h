@@ -16,7 +16,7 @@ class EventBackgroundService {
  public:
   explicit EventBackgroundService(QBXBehaviour& core) : core(core) {}
 
-  void Enqueue(EventItem item) { requestQueue.push_back(std::move(item)); }
+  void Enqueue(EventItem item);
 
   /// The first pass runs at once.
   void Start();
@@ -46,6 +46,7 @@ class EventBackgroundService {
   QBXBehaviour& core;
   int backgroundInterval = 5000;
   int backgroundIntervalMax = 10000;
+  bool isStopped = false;
   Events requestQueue;
   /// What the pass in progress has taken from the queue and not yet delivered or stored.
   Events taken;

@@ -67,6 +67,19 @@ TEST_F(HttpTest, UnsafeSlowAndOversizedExchangesGetNoAnswer) {
   EXPECT_TRUE(server.Requests("/never").empty());
 }
 
+TEST_F(HttpTest, ATokenReachesNeitherAnUntrustedServerNorOneThatARedirectNames) {
+  const HttpHeaders token{{"Authorization", "Bearer secret"}};
+  TestServer impostor(TestServer::Security::SelfSigned);
+  impostor.Answer("/", "");
+  EXPECT_THAT(Exchange({.url = impostor.Url("/"), .headers = token}).error, testing::HasSubstr("certificate"));
+  EXPECT_TRUE(impostor.Requests().empty());
+
+  TestServer stranger;
+  Redirect("/away", stranger.Url("/"));
+  Exchange({.url = server.Url("/away"), .headers = token});
+  EXPECT_FALSE(stranger.Requests().at(0).headers.contains("authorization"));
+}
+
 TEST_F(HttpTest, ARequestOutlivesItsOwnerButItsCallbackDoesNot) {
   http.Send(Object(), {.url = server.Url("/")}, [](auto&) { ADD_FAILURE(); });
   http.Wait(10);
