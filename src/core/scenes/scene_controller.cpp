@@ -37,6 +37,8 @@ Routine SceneController::Swap(std::string sceneName) {
   if (old) scenes.Unload(*old);
   screen->UpdateLoadingBar(kBarWhileUnloading);
   co_await WaitUntil([&] { return !old; });
+  // A scene that was loaded singly in the meantime has taken the loading screen's place, and keeps it.
+  if (!screen) co_return;
 
   const Ref<Scene> next = scenes.LoadAdditive(sceneName);
   screen->UpdateLoadingBar(kBarWhileLoading);
