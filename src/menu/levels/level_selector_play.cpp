@@ -98,6 +98,8 @@ Routine LevelSelectorController::DelayLoadLevel() {
     FindComponent<EnergyController>()->OpenBuyEnergyPanel();
     co_return;
   }
+  // The kitchen reads the current restaurant's records, and a tap during the delay may have chosen another.
+  DataController::instance->currentChapter = levels.currentLevel->chapter;
   const std::string scene = ChooseScene(levels.currentLevel->Id());
   UseBoosters();
   SceneController::instance->LoadScene(scene, true);
