@@ -17,7 +17,7 @@ constexpr int kPassedLevels = 14;
 DataController& Data() { return *DataController::instance; }
 
 /// The second stage of the first level, for a player who has the boosters, a piggy bank and videos.
-GameController& OpenKitchen(Driver& driver) {
+void LoadKitchen(Driver& driver) {
   driver.Wait(kSettled);
   Data().LoadLocalData();
   PlayerClassifyController::instance->LoadData();
@@ -25,6 +25,10 @@ GameController& OpenKitchen(Driver& driver) {
   Data().currentChapter = 1;
   LevelDataController::instance->LoadLevel(1, 1);
   Scenes::Get().Load(Data().GetGamePlayScene(1));
+}
+
+GameController& OpenKitchen(Driver& driver) {
+  LoadKitchen(driver);
   driver.Until([] { return GameController::instance && GameController::instance->isPlaying; });
   driver.Wait(3);
   return *GameController::instance;
@@ -72,6 +76,11 @@ void Offer(Driver& driver, void (EndGameItemPanel::*open)(int), int itemId) {
 
 }  // namespace
 
+GALLERY("panels/goal") {
+  LoadKitchen(driver);
+  driver.Until("GoalText");
+  driver.Wait(kSettled);
+}
 GALLERY("panels/win") {
   Win(driver, OpenKitchen(driver));
   driver.Until("Continue");
@@ -109,6 +118,10 @@ GALLERY("panels/pause-harvest-warning") {
 GALLERY("panels/buy-booster") {
   Pause(driver);
   TapAndSettle(driver, "Booster110000");
+}
+GALLERY("panels/buy-pudding") {
+  OpenKitchen(driver);
+  TapAndSettle(driver, "Pudding");
 }
 GALLERY("panels/ruby-shop") {
   Pause(driver);

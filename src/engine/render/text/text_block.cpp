@@ -18,6 +18,7 @@ constexpr float kOutlineDrop = 0.7f;
 constexpr float kSmallestFit = 0.5f;
 constexpr float kSmallestFontSize = 1;
 constexpr int kFitSteps = 7;
+constexpr int kBalanceSteps = 4;
 
 /// A text without its markup, and the colours that the markup gave it.
 struct RichText {
@@ -55,6 +56,20 @@ class Fitter {
     return fits;
   }
 
+  /// Narrows the wrapped text as far as it keeps its number of lines, so that no word is left alone on the last.
+  void BalanceLines() {
+    const int lines = shaper.LineCount();
+    if (!Wraps() || lines < 2) return;
+    float enough = shaper.Width() + kSlack;
+    float tooNarrow = enough / 2;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+      const float middle = (enough + tooNarrow) / 2;
+      shaper.WrapAt(middle);
+      (shaper.LineCount() == lines ? enough : tooNarrow) = middle;
+    }
+    shaper.WrapAt(enough);
+  }
+
   float OutlineInEms() const { return request.style.outline / std::max(request.style.fontSize, kSmallestFontSize); }
 
  private:
@@ -87,6 +102,7 @@ class GlyphBlock final : public TextBlock {
     Shaper shaper(text.plain, request.style.weight, request.japanese);
     Fitter fitter(shaper, request);
     fontSize = fitter.Fit();
+    if (request.style.align == TextAlign::Center) fitter.BalanceLines();
     outline = fitter.OutlineInEms() * fontSize;
     overflows = fontSize < request.style.fontSize * kSmallestFit;
     hasMissingGlyphs = shaper.HasMissingGlyphs();
