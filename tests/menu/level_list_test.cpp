@@ -76,6 +76,7 @@ TEST_F(LevelListTest, AFullSegmentRunsOnOnlyOnceItsChestIsOpened) {
   OpenList();
   EXPECT_FALSE(List().GetLevelBtn(1, 8));
   EXPECT_TRUE(List().IsEnableGiftBox());
+  EXPECT_EQ(TextAt("KeyBox/Count/Text"), "7/7");
 
   prefs::kKeyBoxChefOpen.Set(1);
   lab::EnterQuietMenu(driver);
@@ -130,11 +131,12 @@ TEST_F(LevelListTest, APlayWithoutEnergyLosesNeitherLessonNorPuddings) {
   EXPECT_EQ(Data().GetItemQuantity(ItemId::kPudding), puddings + 3);
 }
 
-TEST_F(LevelListTest, TheLastKeyFliesInAndTheBoxPaysOnceEvenIfThePanelCloses) {
+TEST_F(LevelListTest, TheLastKeyFliesInAndItsSegmentPaysOnce) {
   Reach(7);
+  prefs::kKeyBoxChefOpen.Set(0);
+  lab::EnterQuietMenu(driver);
   Levels().lastestPassedLevel = Levels().GetLevelData(1, 7);
   const int keySounds = Mixer::Get().TimesPlayed("reward/key");
-  prefs::kKeyBoxChefOpen.Set(0);
   OpenList();
   driver.Until([] { return !Levels().lastestPassedLevel; });
   EXPECT_EQ(TextAt("KeyBox/Count/Text"), "7/7");
@@ -149,6 +151,12 @@ TEST_F(LevelListTest, TheLastKeyFliesInAndTheBoxPaysOnceEvenIfThePanelCloses) {
   EXPECT_EQ(Data().Ruby(), 10);
   EXPECT_TRUE(driver.Panels().empty());
   EXPECT_TRUE(driver.CanTap("PlayButton"));
+  EXPECT_EQ(prefs::kKeyBoxChefOpen.Get(), 1);
+
+  // Another win in the same segment does not fill the box again.
+  Levels().lastestPassedLevel = Levels().GetLevelData(1, 2);
+  OpenList();
+  EXPECT_EQ(TextAt("KeyBox/Count/Text"), "7/15");
 }
 
 TEST_F(LevelListTest, TheLastBoxBringsTheCertificateAndIsGoneAfterwards) {
@@ -157,6 +165,7 @@ TEST_F(LevelListTest, TheLastBoxBringsTheCertificateAndIsGoneAfterwards) {
   driver.TapWhenReady("Stage/Take");
   driver.Until([] { return Data().HasRestaurantRewarded(1); });
   EXPECT_EQ(Data().Ruby(), 0);
+  EXPECT_TRUE(ChestProgress::IsGateOpen(1));
 
   lab::EnterQuietMenu(driver);
   OpenList();

@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "menu/detail/upgrade_with_ruby_panel.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
 #include "menu/levels/level_selector_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "services/rewards/free_reward_panels.h"
@@ -18,7 +19,6 @@ namespace pan {
 namespace {
 
 constexpr double kOpenDelay = 0.1;
-constexpr LevelId kUpgradesGate{1, 3};
 
 constexpr float kCoinHolderY = 510;
 constexpr float kCoinHolderTravel = 800;
@@ -112,7 +112,7 @@ void DetailPanelController::OfferFreeGold() {
 
 void DetailPanelController::ShowBadges() {
   const int chapter = DataController::instance->currentChapter;
-  const bool canUpgrade = kUpgradesGate.IsPassed() && UpgradeController::HasScreens(chapter);
+  const bool canUpgrade = gates::kUpgrades.IsPassed() && UpgradeController::HasScreens(chapter);
   ingredientNotiIcon->SetActive(canUpgrade && IngredientUpgradeController::Of(chapter).IsIngredientUpgradeAvailable());
   machineNotiIcon->SetActive(canUpgrade && MachineUpgradeController::Of(chapter).IsMachineUpgradeAvailable());
 }
@@ -124,8 +124,7 @@ void DetailPanelController::OnClickLevelSelect() {
 
 void DetailPanelController::ShowLevels(bool isOpenOutside, bool isOpenKeyWithBoxOutside) {
   DataController& data = *DataController::instance;
-  const bool isBeginner =
-      data.GetHighestRestaurant() == 1 && data.GetHighestLevel(kUpgradesGate.chapter) < kUpgradesGate.level;
+  const bool isBeginner = data.GetHighestRestaurant() == 1 && !gates::HaveUpgradesBegun();
   BtnUpgrade->SetActive(!isBeginner && UpgradeController::HasScreens(data.currentChapter));
   SwitchToTab(MenuTab::kLevels);
   levelSelectorController->Init(data.currentChapter, isOpenOutside, isOpenKeyWithBoxOutside);

@@ -1,6 +1,7 @@
 /// The popups that the menu opens for others.
 #include "core/notices/item_message_panel.h"
 #include "core/panels/ui_view.h"
+#include "core/player/data_controller.h"
 #include "engine/scene/scenes.h"
 #include "menu/detail/upgrade_with_ruby_panel.h"
 #include "menu/home/main_menu_controller.h"
@@ -10,6 +11,10 @@
 #include "progression/profile/profile_controller.h"
 
 namespace pan {
+
+bool gates::HaveUpgradesBegun() {
+  return DataController::instance->GetHighestLevel(kUpgrades.chapter) >= kUpgrades.level;
+}
 
 bool gates::IsDailyRewardDue(LevelId gate) { return gate.IsPassed() && DailyRewardController::CanClaimReward(); }
 

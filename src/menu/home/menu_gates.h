@@ -22,6 +22,8 @@ inline const FloatPref kFlashSale{"FLASH_SALE"};
 
 namespace gates {
 
+constexpr LevelId kUpgrades{1, 3};
+constexpr LevelId kUpgradeAdvice{1, 7};
 /// The daily reward offers itself at the app's start one level before it gets its button.
 constexpr LevelId kDailyRewardAtEntry{1, 5};
 constexpr LevelId kDailyReward{1, 6};
@@ -29,6 +31,7 @@ constexpr LevelId kGiftCode{1, 7};
 constexpr LevelId kIceCreamTruck{1, 9};
 constexpr LevelId kLuckyNumber{3, 3};
 
+bool HaveUpgradesBegun();
 /// Whether the player is past that level and has today's reward yet to claim.
 bool IsDailyRewardDue(LevelId gate);
 

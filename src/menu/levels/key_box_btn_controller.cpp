@@ -33,6 +33,12 @@ constexpr double kUnboxSeconds = 0.2;
 /// 1 for players who saw the first chest's tutorial before the save recorded it.
 const IntPref kKeyBoxTutorial{"key_box"};
 
+/// The chest that is due on the map, once it has all its keys.
+Ref<BoxKeyOnZoneController> FullChest() {
+  const auto chest = FindComponent<RestaurantCollection>()->GetBoxKeyOnZoneController();
+  return chest && chest->IsOpenable() ? chest : nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(KeyBoxBtnController, Component);
@@ -50,10 +56,8 @@ void KeyBoxBtnController::Start() {
   chapter = DataController::instance->currentChapter;
   totalLevelRestaurant = DataController::instance->RestaurantOf(chapter).LevelCount();
 
-  // A segment that was full before the last level has had its box.
   const LevelSegment segment = LevelSegment::Reached(chapter);
-  const bool isBehind = segment.HasAllKeys() && !LevelDataController::instance->lastestPassedLevel;
-  totalLevels = isBehind ? segment.nextEnd : segment.end;
+  totalLevels = LevelSelectorController::LastListedLevel(segment);
   totalKeys = segment.keys;
   StartRoutine(CollectKey());
 }
@@ -126,6 +130,9 @@ void KeyBoxBtnController::OnClickBox() {
     Node& canvas = *FindComponent<MainMenuController>()->cameraCanvas;
     keyPanelPrefab.Inspect<KeyPanelController>().Spawn(*levelSelector, canvas, totalKeys, totalLevels);
   } else if (LiftLid()) {
+    // Box and chest stand for the same keys. Only the chest remembers having paid, and only it opens the way on.
+    const auto chest = FullChest();
+    if (chest && chest->chapter == chapter) return chest->BTN_OnClick_Box();
     OpenBox();
   }
 }
@@ -160,9 +167,7 @@ bool KeyBoxBtnController::CanUnboxClaimRestaurantReward() {
 }
 
 void KeyBoxBtnController::OnClickBox_2() {
-  for (const auto& chest : FindComponent<MainMenuController>()->activeRestaurantCollection->listKeyBox) {
-    if (chest && chest->node.IsActive() && chest->IsOpenable()) return chest->BTN_OnClick_Box();
-  }
+  if (const auto chest = FullChest()) chest->BTN_OnClick_Box();
 }
 
 }  // namespace pan

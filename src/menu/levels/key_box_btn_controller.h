@@ -12,7 +12,8 @@ class Animator;
 class Label;
 class LevelSelectorController;
 
-/// The box at the end of a segment in the level list. It counts the segment's keys and opens when all are in.
+/// The box at the end of a segment in the level list. It counts the segment's keys, and when all are in it opens the
+/// segment's chest on the map, or itself where there is none.
 class KeyBoxBtnController final : public Component {
  public:
   /// On the template: makes a box.

@@ -4,12 +4,12 @@
 #include "core/player/level_data_controller.h"
 #include "engine/scene/registry.h"
 #include "menu/detail/upgrade_with_ruby_panel.h"
+#include "menu/home/menu_gates.h"
 
 namespace pan {
 namespace {
 
 constexpr int kAdviceInterval = 30 * kSecondsPerMinute;
-constexpr LevelId kUpgradeAdviceGate{1, 7};
 /// No level is being played, so none counts as reached beyond those in the save.
 constexpr int kNoLevel = -1;
 
@@ -50,8 +50,8 @@ bool LevelSelectHelper::HasAffordableIngredient() {
   });
 }
 
-bool LevelSelectHelper::CanUpgradeMachine() { return kUpgradeAdviceGate.IsPassed() && HasAffordableMachine(); }
-bool LevelSelectHelper::CanUpgradeIngredients() { return kUpgradeAdviceGate.IsPassed() && HasAffordableIngredient(); }
+bool LevelSelectHelper::CanUpgradeMachine() { return gates::kUpgradeAdvice.IsPassed() && HasAffordableMachine(); }
+bool LevelSelectHelper::CanUpgradeIngredients() { return gates::kUpgradeAdvice.IsPassed() && HasAffordableIngredient(); }
 
 bool LevelSelectHelper::ShouldUseBoost() {
   const int booster = LevelDataController::instance->GetRecommendItemId();

@@ -31,6 +31,8 @@ class LevelSelectorController final : public Component {
   void HidePanel();
   /// After a key box or a chest has opened: goes on to the next segment, or after the last to the certificate.
   void OnClickOpenLevelBox();
+  /// The end of the segment, or of the next one once its keys are in and its chest on the map is dealt with.
+  static int LastListedLevel(const LevelSegment& segment);
   /// Empty for a level that is not in the list.
   Ref<LevelBtnController> GetLevelBtn(int chapter, int id) const;
   /// The level that a newly built list selects.
@@ -89,8 +91,6 @@ class LevelSelectorController final : public Component {
   void Awake() override;
   void Update() override;
 
-  /// The end of the segment, or of the next one once its keys are in and its chest on the map is dealt with.
-  static int LastListedLevel(const LevelSegment& segment);
   void ChooseFocusLevel(int chapter, int lastLevel);
   void AddRow(int chapter, const LevelRow& row, bool isOpenOutside, bool withoutKeyBox);
   void DestroyRows();

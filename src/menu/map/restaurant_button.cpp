@@ -6,17 +6,10 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
 #include "menu/map/chest_progress.h"
 
 namespace pan {
-namespace {
-
-/// Upgrades begin once this level of the first restaurant has been played.
-constexpr int kFirstUpgradeLevel = 3;
-
-bool HaveUpgradesBegun() { return DataController::instance->GetHighestLevel(1) >= kFirstUpgradeLevel; }
-
-}  // namespace
 
 REGISTER_COMPONENT(RestaurantButton, Component);
 
@@ -26,7 +19,7 @@ void RestaurantButton::Start() {
 }
 
 void RestaurantButton::OnClick() {
-  if (resIndex == 1 && !HaveUpgradesBegun()) return;
+  if (resIndex == 1 && !gates::HaveUpgradesBegun()) return;
   FindComponent<MainMenuController>()->OnSelectRestaurant(resIndex, false, false, true);
 }
 
@@ -35,7 +28,7 @@ void RestaurantButton::OnClickForZone_Adventure(bool isOpenOutside, bool isOpenK
 }
 
 void RestaurantButton::CheckBtnUpgrade() {
-  const bool shown = DataController::instance->IsRestaurantUnlocked(resIndex) && HaveUpgradesBegun();
+  const bool shown = DataController::instance->IsRestaurantUnlocked(resIndex) && gates::HaveUpgradesBegun();
   const bool done = shown && IsFullyUpgraded();
   btnUpgrade->SetActive(shown && !done);
   btnFullyUpgraded->SetActive(done);
