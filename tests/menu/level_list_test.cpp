@@ -156,13 +156,15 @@ TEST_F(LevelListTest, TheLastKeyFliesInAndItsSegmentPaysOnce) {
   // Another win in the same segment does not fill the box again.
   Levels().lastestPassedLevel = Levels().GetLevelData(1, 2);
   OpenList();
+  driver.Until([] { return !Levels().lastestPassedLevel; });
   EXPECT_EQ(TextAt("KeyBox/Count/Text"), "7/15");
 }
 
 TEST_F(LevelListTest, TheLastBoxBringsTheCertificateAndIsGoneAfterwards) {
   OpenAfter(15);
   driver.Tap("KeyBox");
-  driver.TapWhenReady("Stage/Take");
+  driver.Until("Stage/Take");
+  driver.Back();
   driver.Until([] { return Data().HasRestaurantRewarded(1); });
   EXPECT_EQ(Data().Ruby(), 0);
   EXPECT_TRUE(ChestProgress::IsGateOpen(1));

@@ -148,9 +148,9 @@ TEST_F(ProfileTest, TheLookChangesOnlyWhenSavedAndNeverToWhatIsLocked) {
   Back();
   Tap("Chef/Save");
   EXPECT_EQ(TextOf("ChosenTitle/Text"), "Cooking Lover");
+  EXPECT_EQ(TextOf("Chef/PlayerName"), "<b>Zoé");
   Back();
   ExpectFreeMap();
-  EXPECT_EQ(TextOf("ProfileButton/PlayerName"), "<b>Zoé");
 
   Launch();
   EXPECT_EQ(std::tuple(Profile().avatarID, Profile().borderID, Profile().certiTile), std::tuple(40, 2, "lover"));

@@ -190,7 +190,7 @@ TEST_F(QuestsTest, TheTutorialLeadsToThePanelOnce) {
   FindComponent<QuestMenuController>()->DisplayQuestTutorial();
   FindComponent<QuestMenuController>()->DisplayQuestTutorial();
   Tap("Spot/Target");
-  Tap("QuestPanel/Body/Close");
+  Back();
   ExpectFreeMap();
 }
 

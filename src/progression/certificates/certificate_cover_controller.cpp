@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
 #include "progression/certificates/certificate_flight.h"
@@ -21,6 +22,8 @@ REGISTER_COMPONENT(CertificateCoverController, UIView);
 void CertificateCoverController::Init(int resID, Node& destination, std::function<void()> onArrival) {
   target = destination;
   onCloseCallback = std::move(onArrival);
+  // It is not on the back stack, so the key would otherwise ask whether to quit.
+  Input::InterceptBack(*this, [this] { OnHide(); });
   const Title title = AchivementController::GetWinrateCerti(resID);
   coverImg->SetSkin(std::to_string(resID));
   coverIconImg->color = title.Tint();

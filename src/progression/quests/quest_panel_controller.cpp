@@ -2,10 +2,12 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/notices/ruby_shortage.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "core/saturating.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -90,6 +92,12 @@ void QuestElementController::ShowSwap() {
 void QuestPanelController::OnOpen() {
   UpdatePanelDisplay();
   StartRoutine(CountDown());
+  // Off the back stack, it has to take the key itself, after whatever it has opened over itself.
+  Input::InterceptBack(*this, [this] {
+    if (!UIController::instance->CanBack) return;
+    if (const Ref<UIView> top = UIController::instance->GetCurrentUi()) return top->OnHide();
+    Close();
+  });
 }
 
 void QuestPanelController::UpdatePanelDisplay() {
