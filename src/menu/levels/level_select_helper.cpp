@@ -51,7 +51,9 @@ bool LevelSelectHelper::HasAffordableIngredient() {
 }
 
 bool LevelSelectHelper::CanUpgradeMachine() { return gates::kUpgradeAdvice.IsPassed() && HasAffordableMachine(); }
-bool LevelSelectHelper::CanUpgradeIngredients() { return gates::kUpgradeAdvice.IsPassed() && HasAffordableIngredient(); }
+bool LevelSelectHelper::CanUpgradeIngredients() {
+  return gates::kUpgradeAdvice.IsPassed() && HasAffordableIngredient();
+}
 
 bool LevelSelectHelper::ShouldUseBoost() {
   const int booster = LevelDataController::instance->GetRecommendItemId();
