@@ -5,6 +5,7 @@
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/detail/level_reward_progress.h"
 #include "menu/detail/upgrade_with_ruby_panel.h"
+#include "menu/zones/zone_table.h"
 #include "platform/scripted/script.h"
 #include "progression/upgrades/upgrade_controller.h"
 #include "support/level_list_test.h"
@@ -21,6 +22,17 @@ class DetailPanelTest : public LevelListTest {
   static int Stock(int item) { return Data().GetItemQuantity(item); }
   static void SetStock(int item, int amount) { Data().AddItem(item, amount - Stock(item)); }
 };
+
+TEST_F(DetailPanelTest, DoesNotOpenOnceThePlayerIsLeavingForAnotherZone) {
+  for (int frames = 0; frames < 8; ++frames) {
+    Reach(5);
+    Menu().OnOpenMaxResInZone();
+    driver.Step(frames);
+    EnterZone(0);
+    driver.Wait(1);
+    EXPECT_FALSE(Menu().detailPanel->IsOpen()) << frames;
+  }
+}
 
 TEST_F(DetailPanelTest, UpgradeTabsComeWithTheThirdLevelAndHoldOneViewAtATime) {
   OpenAfter(2);

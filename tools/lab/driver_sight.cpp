@@ -83,7 +83,9 @@ std::optional<Sight> Driver::FindTarget(std::string_view what) const {
 std::vector<std::string> Driver::Panels() const {
   std::vector<std::string> names;
   for (const StackedNode& stacked : StackingOrder()) {
-    if (stacked.node->layer >= kPopupLayer && stacked.node->Find("Cover")) names.push_back(stacked.node->name);
+    // A panel is what the kit's cover lies in.
+    const Node& node = *stacked.node;
+    if (stacked.layer >= kPopupLayer && node.name == "Cover") names.push_back(node.Parent()->name);
   }
   return names;
 }

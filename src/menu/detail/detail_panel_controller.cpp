@@ -4,6 +4,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/label.h"
@@ -60,6 +61,8 @@ void DetailPanelController::OpenDetailPanel(int panelIndex, bool isOpenOutside, 
 }
 
 void DetailPanelController::OpenOnTab(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside) {
+  // The player may have left for another zone during the opening delay.
+  if (SceneController::instance->IsLoading()) return;
   const int chapter = DataController::instance->currentChapter;
   Open();
   restaurantName->SetText(RestaurantTitle(chapter));

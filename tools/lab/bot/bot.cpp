@@ -12,6 +12,7 @@
 namespace pan::lab {
 namespace {
 
+constexpr int kMostTapsInASecond = 3;
 constexpr double kIdleGlance = 0.1;
 constexpr double kDoubleTapGap = 0.1;
 
@@ -61,7 +62,7 @@ class Bot {
     if (!move) return driver.Wait(kIdleGlance);
 
     const int count = move->isDoubleTap ? 2 : 1;
-    // One frame passes before the game hears of a tap, and the tap itself takes another.
+    // The game hears of a tap in the frame after it.
     driver.Wait(std::max(style.reaction - Driver::kFrame, EarliestTime(count) - Now()));
     for (int i = 0; i < count && !isOver(); ++i) {
       if (i > 0) driver.Wait(kDoubleTapGap);
@@ -70,9 +71,11 @@ class Bot {
     }
   }
 
-  /// When `count` more taps can begin without exceeding the bot's speed. A double tap is paid for in advance.
+  /// When `count` more taps can begin without exceeding the bot's speed, or the most that any second may hold.
   double EarliestTime(int count) const {
-    return taps.empty() ? 0 : taps.back().time + (2 * count - 1) / style.tapsPerSecond - Driver::kFrame / 2;
+    const auto timeOf = [&](size_t back) { return back <= taps.size() ? taps[taps.size() - back].time : -1; };
+    const double steady = timeOf(1) + count / style.tapsPerSecond;
+    return std::max(steady, timeOf(kMostTapsInASecond + 1 - count) + 1) - Driver::kFrame / 2;
   }
 
   Glance Look(const std::vector<Ref<KitchenPiece>>& seen) const {
