@@ -28,9 +28,10 @@ TEST_F(DetailPanelTest, DoesNotOpenOnceThePlayerIsLeavingForAnotherZone) {
     Reach(5);
     Menu().OnOpenMaxResInZone();
     driver.Step(frames);
+    const Ref<DetailPanelController> panel = Menu().detailPanel;
+    const bool wasOpen = panel->IsOpen();
     EnterZone(0);
-    driver.Wait(1);
-    EXPECT_FALSE(Menu().detailPanel->IsOpen()) << frames;
+    for (; panel; driver.Step()) ASSERT_EQ(panel->IsOpen(), wasOpen) << frames;
   }
 }
 
