@@ -31,7 +31,8 @@ TEST_F(DetailPanelTest, DoesNotOpenOnceThePlayerIsLeavingForAnotherZone) {
     const Ref<DetailPanelController> panel = Menu().detailPanel;
     const bool wasOpen = panel->IsOpen();
     EnterZone(0);
-    for (; panel; driver.Step()) ASSERT_EQ(panel->IsOpen(), wasOpen) << frames;
+    for (int frame = 0; frame < 60; ++frame, driver.Step()) ASSERT_TRUE(!panel || panel->IsOpen() == wasOpen) << frames;
+    ASSERT_FALSE(panel);
   }
 }
 
