@@ -5,6 +5,12 @@
 #include "sdk/core/utils.h"
 
 namespace pan::sdk {
+namespace {
+
+bool HasVideo(const IAdsInterface& source) { return source.IsVideoRewardAdsReady(); }
+bool HasInterstitial(const IAdsInterface& source) { return source.IsInterstitialAdsReady(); }
+
+}  // namespace
 
 REGISTER_COMPONENT(QBXAdManager, Component);
 REGISTER_COMPONENT(CustomAdsController, QBXAdManager);
@@ -19,27 +25,25 @@ void QBXAdManager::Start() {
 IAdsInterface* QBXAdManager::ReadyOutHouse(IsReady isReady) const {
   for (const Ref<Component>& component : adOutHouseController) {
     auto* source = dynamic_cast<IAdsInterface*>(component.Get());
-    if (source && (source->*isReady)()) return source;
+    if (source && isReady(*source)) return source;
   }
   return nullptr;
 }
 
 IAdsInterface* QBXAdManager::ReadyInHouse(IsReady isReady) const {
   IAdsInterface* source = adInhouseController.Get();
-  return source && (source->*isReady)() ? source : nullptr;
+  return source && isReady(*source) ? source : nullptr;
 }
 
-bool QBXAdManager::IsRewardVideoAdsReady() const {
-  return ReadyOutHouse(&IAdsInterface::IsVideoRewardAdsReady) || ReadyInHouse(&IAdsInterface::IsVideoRewardAdsReady);
-}
+bool QBXAdManager::IsRewardVideoAdsReady() const { return ReadyOutHouse(HasVideo) || ReadyInHouse(HasVideo); }
 
 bool QBXAdManager::IsInterstitialReady() const {
-  return ReadyOutHouse(&IAdsInterface::IsInterstitialAdsReady) || ReadyInHouse(&IAdsInterface::IsInterstitialAdsReady);
+  return ReadyOutHouse(HasInterstitial) || ReadyInHouse(HasInterstitial);
 }
 
 void QBXAdManager::ShowVideoAds(Callback onUserEarnedReward, Callback onAdClosed) {
   const auto show = [=](IAdsInterface& source) { source.ShowVideoAds(onUserEarnedReward, onAdClosed); };
-  Show({.type = VideoType(), .isReady = &IAdsInterface::IsVideoRewardAdsReady, .show = show});
+  Show({.type = VideoType(), .isReady = HasVideo, .show = show});
 }
 
 void QBXAdManager::ShowInterstitial(Callback OnShowCompleted, Callback onAdClosed) {
@@ -47,7 +51,7 @@ void QBXAdManager::ShowInterstitial(Callback OnShowCompleted, Callback onAdClose
     source.ShowInterstitial(onAdClosed);
     Notify(OnShowCompleted);
   };
-  Show({.type = InterstitialType(), .isReady = &IAdsInterface::IsInterstitialAdsReady, .show = show, .warns = true});
+  Show({.type = InterstitialType(), .isReady = HasInterstitial, .show = show, .warns = true});
 }
 
 void QBXAdManager::Show(const Kind& kind) {

@@ -32,7 +32,7 @@ class QBXAdManager : public Component {
   void Start() override;
 
  private:
-  using IsReady = bool (IAdsInterface::*)() const;
+  using IsReady = bool (*)(const IAdsInterface&);
 
   /// How one kind of ad is asked for.
   struct Kind {

@@ -7,7 +7,7 @@
 namespace pan {
 namespace {
 
-class WinPanelTest : public PanelTest {
+class WinPanelTest : public LevelPanelTest {
  protected:
   void Win(const Plan& plan = {.goal = StageGoal::Gold, .objective = 50}) {
     Play(plan);
@@ -98,7 +98,7 @@ TEST_F(WinPanelTest, TheHarvestBarGainsThisWinAndIsSkippedAfterTheLastMilestone)
   EXPECT_FALSE(driver->Sees("Orange/Bar"));
 }
 
-class LosePanelTest : public PanelTest {
+class LosePanelTest : public LevelPanelTest {
  protected:
   void Lose() {
     Play({.limitType = StageLimit::Seconds, .limit = 1});

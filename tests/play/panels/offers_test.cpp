@@ -9,7 +9,7 @@ namespace {
 constexpr int kItem = ItemId::kExtraTime;
 constexpr int kLimit = 3;
 
-class OfferTest : public PanelTest {
+class OfferTest : public LevelPanelTest {
  protected:
   void RunOutOfTime(std::string_view offer) {
     Play({.limitType = StageLimit::Seconds, .limit = kLimit});

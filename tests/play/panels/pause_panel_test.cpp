@@ -5,7 +5,7 @@
 namespace pan {
 namespace {
 
-class PausePanelTest : public PanelTest {
+class PausePanelTest : public LevelPanelTest {
  protected:
   void Pause(const Plan& plan = {}) {
     Play(plan);

@@ -7,7 +7,7 @@
 
 namespace pan {
 
-class PanelTest : public LevelTest {
+class LevelPanelTest : public LevelTest {
  protected:
   /// Returns when the goal popup has gone.
   void Play(const Plan& plan) {
