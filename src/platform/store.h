@@ -10,7 +10,7 @@
 namespace pan {
 
 /// Something that the game sells.
-struct Product {
+struct StoreProduct {
   std::string id;
   /// The text key of its name.
   std::string titleKey;
@@ -41,7 +41,7 @@ class Store : public Service<Store> {
   virtual ~Store() = default;
 
   /// Tells the store what is on sale. A later call adds to the list, replacing products of the same id.
-  virtual void Initialize(const std::vector<Product>& products) = 0;
+  virtual void Initialize(const std::vector<StoreProduct>& products) = 0;
   virtual bool IsInitialized() const = 0;
   virtual bool HasProduct(const std::string& productId) const = 0;
   /// Empty for a product that the store does not know.

@@ -36,7 +36,7 @@ std::string IAPPackHelper::GetContentPack(std::string_view packId) {
 }
 
 void IAPPackHelper::StockStore() {
-  std::vector<Product> products;
+  std::vector<StoreProduct> products;
   for (const Pack& pack : Catalogue().packs) {
     const bool isOnlyRubies = pack.rubyAmount > 0 && pack.itemIds.empty() && pack.unlimitedEnergyTime == 0;
     products.push_back({.id = pack.id, .titleKey = isOnlyRubies ? "common_rubies" : "store_pack", .price = pack.price});

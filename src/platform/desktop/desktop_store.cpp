@@ -12,8 +12,8 @@ const IntPref kOrderCount{"desktop_order_count"};
 
 }  // namespace
 
-void DesktopStore::Initialize(const std::vector<Product>& onSale) {
-  for (const Product& product : onSale) products[product.id] = product;
+void DesktopStore::Initialize(const std::vector<StoreProduct>& onSale) {
+  for (const StoreProduct& product : onSale) products[product.id] = product;
   initialized = true;
 }
 
@@ -35,7 +35,7 @@ void DesktopStore::Purchase(const std::string& productId, Done done) {
   });
 }
 
-void DesktopStore::TakePayment(const Product& product, Done done) {
+void DesktopStore::TakePayment(const StoreProduct& product, Done done) {
   ShowSheet({.title = Tr("platform_store_title"),
              .icon = "platform/icons:bag",
              .heading = product.titleKey.empty() ? Text(product.id) : Tr(product.titleKey),

@@ -18,7 +18,7 @@ void ScriptedAdMediation::Present(AdFormat format, const std::string& adUnitId) 
   ReportClosed(format, adUnitId, outcome == AdOutcome::Complete);
 }
 
-void ScriptedStore::TakePayment(const Product& product, Done done) {
+void ScriptedStore::TakePayment(const StoreProduct& product, Done done) {
   switch (Script::Get().store) {
     case StoreOutcome::Ask: return DesktopStore::TakePayment(product, std::move(done));
     case StoreOutcome::Complete: return Answers::Post(std::move(done), PurchaseStatus::Completed);

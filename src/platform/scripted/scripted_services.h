@@ -18,7 +18,7 @@ class ScriptedAdMediation final : public DesktopAdMediation {
 };
 
 class ScriptedStore final : public DesktopStore {
-  void TakePayment(const Product& product, Done done) override;
+  void TakePayment(const StoreProduct& product, Done done) override;
 };
 
 /// Opens nothing, and keeps its gallery in the data folder.

@@ -1,7 +1,7 @@
 #include "core/player/event_data_controller.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "menu/map/chest_progress.h"
-#include "play/panels/panel_test.h"
+#include "play/panels/level_panel_test.h"
 #include "play/play_prefs.h"
 
 namespace pan {

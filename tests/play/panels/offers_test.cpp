@@ -1,6 +1,6 @@
 #include "core/panels/ui_controller.h"
 #include "core/prefs.h"
-#include "play/panels/panel_test.h"
+#include "play/panels/level_panel_test.h"
 #include "services/ads/ads_controller.h"
 
 namespace pan {
