@@ -53,8 +53,8 @@ void CustomerFactory::Awake() {
 }
 
 void CustomerFactory::Start() {
-  for (const Template& prefab : customerPrefabs) {
-    const auto& look = prefab.Inspect<CustomerController>();
+  for (const Template& original : customerPrefabs) {
+    const auto& look = original.Inspect<CustomerController>();
     if (look.HasUnlock()) customerIds.push_back(look.customerId);
   }
   // Nobody has to be made in mid-play, as no two customers in the room share a look.
@@ -131,9 +131,9 @@ void CustomerFactory::SpawnCustomer(const Visit& visit) {
 }
 
 CustomerController& CustomerFactory::MakeCustomer(int look) {
-  for (const Template& prefab : customerPrefabs | std::views::reverse) {
-    if (prefab.Inspect<CustomerController>().customerId != look) continue;
-    std::unique_ptr<Node> customer = prefab.Copy();
+  for (const Template& original : customerPrefabs | std::views::reverse) {
+    if (original.Inspect<CustomerController>().customerId != look) continue;
+    std::unique_ptr<Node> customer = original.Copy();
     customer->SetActive(false);
     return node.AddChild(std::move(customer)).Require<CustomerController>();
   }

@@ -13,8 +13,8 @@ constexpr double kLifeSeconds = 2;
 
 }  // namespace
 
-void ComboTextController::Spawn(const Template& prefab, Vec2 spawnPos, Node& parent, Text comboValue) {
-  const auto text = prefab.Instantiate<ComboTextController>(parent);
+void ComboTextController::Spawn(const Template& original, Vec2 spawnPos, Node& parent, Text comboValue) {
+  const auto text = original.Instantiate<ComboTextController>(parent);
   text->node.SetWorldPosition(spawnPos);
   text->Init(std::move(comboValue));
 }

@@ -11,8 +11,8 @@ class Label;
 /// A floating "+20" that removes itself.
 class ComboTextController final : public Component {
  public:
-  /// A copy of `prefab` at a point of the world.
-  static void Spawn(const Template& prefab, Vec2 spawnPos, Node& parent, Text comboValue);
+  /// A copy of `original` at a point of the world.
+  static void Spawn(const Template& original, Vec2 spawnPos, Node& parent, Text comboValue);
   void Init(Text comboValue);
 
   Ref<Label> comboText;

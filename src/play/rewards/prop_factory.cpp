@@ -13,10 +13,10 @@ constexpr int kPropsPerKind = 12;
 
 }  // namespace
 
-void PropFactory::Spawn(Kind kind, const Template& prefab, int value, Flight flight) {
+void PropFactory::Spawn(Kind kind, const Template& original, int value, Flight flight) {
   const int key = static_cast<int>(kind);
   Prop& prop = pool.Take(key, kPropsPerKind, [&]() -> Prop& {
-    std::unique_ptr<Node> made = prefab.Copy();
+    std::unique_ptr<Node> made = original.Copy();
     made->SetActive(false);
     return node.AddChild(std::move(made)).Require<Prop>();
   });

@@ -27,7 +27,7 @@ class PropFactory final : public Component, public SingleInstance<PropFactory> {
   enum class Kind { Coin, Heart, Dish, SuperChef };
 
   void Awake() override { ClaimInstance(); }
-  void Spawn(Kind kind, const Template& prefab, int value, Flight flight);
+  void Spawn(Kind kind, const Template& original, int value, Flight flight);
 
   KeyedPool<Prop> pool;
 };

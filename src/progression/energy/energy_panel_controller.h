@@ -19,8 +19,8 @@ class EnergyPanelController final : public UIView {
   /// It closes on real time, since a level may open it while time stands still.
   EnergyPanelController() : UIView({.closeDelay = 0.1}) {}
 
-  /// Called on the template: `prefab.Inspect<EnergyPanelController>().Spawn(parent)`. The callback runs after a refill
-  /// or a video; a level gives none.
+  /// Called on the template: `original.Inspect<EnergyPanelController>().Spawn(parent)`. The callback runs after a
+  /// refill or a video; a level gives none.
   Ref<EnergyPanelController> Spawn(Node& parent, std::function<void()> onBuyCallback = {}) const;
 
   void OnClickBuyEnergy();

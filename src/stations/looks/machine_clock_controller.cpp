@@ -15,10 +15,10 @@ constexpr float kPopInSeconds = 0.5;
 
 REGISTER_COMPONENT(MachineClockController, Component);
 
-Ref<MachineClockController> MachineClockController::Spawn(const Template& prefab, Vec2 spawnPos) {
+Ref<MachineClockController> MachineClockController::Spawn(const Template& original, Vec2 spawnPos) {
   const Ref<Node> canvas = FindNode("WorldSpaceCanvas");
   if (!canvas) throw Error("a kitchen needs a \"WorldSpaceCanvas\" for its clocks");
-  const auto clock = prefab.Instantiate<MachineClockController>(*canvas);
+  const auto clock = original.Instantiate<MachineClockController>(*canvas);
   clock->node.SetWorldPosition(spawnPos);
   return clock;
 }

@@ -16,8 +16,8 @@ class MachineClockController final : public Component {
  public:
   enum Dial { kCooking, kBurning, kWarning, kDialCount };
 
-  /// A copy of `prefab` at a point of the world, showing no dial.
-  static Ref<MachineClockController> Spawn(const Template& prefab, Vec2 spawnPos);
+  /// A copy of `original` at a point of the world, showing no dial.
+  static Ref<MachineClockController> Spawn(const Template& original, Vec2 spawnPos);
 
   void SetFillAmount(float fillAmount, bool isCooking);
   void HideClock();

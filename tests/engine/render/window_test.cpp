@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
@@ -48,6 +50,10 @@ TEST_F(WindowTest, ShowsWhatAScreenshotShowsHoweverItDraws) {
     <Fill size="1920 200" color="#0000ff60"/>)");
   const Bitmap expected = Renderer::Get().Screenshot();
   constexpr int kEdgePixels = 50;
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver is unloaded with memory still allocated, so no suppression can name it.
+  const __lsan::ScopedDisabler leaksAllowed;
+#endif
   for (const auto drawing : {Window::Drawing::Processor, Window::Drawing::GraphicsCard}) {
     Window window({.title = "Test", .size = kSize, .icon = Picture("kit/app-icon"), .drawing = drawing});
     int frames = 0;

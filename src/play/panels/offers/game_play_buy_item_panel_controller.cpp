@@ -11,10 +11,10 @@ namespace pan {
 
 REGISTER_COMPONENT(GamePlayBuyItemPanelController, LevelPopup);
 
-Ref<GamePlayBuyItemPanelController> GamePlayBuyItemPanelController::Spawn(const Template& prefab, int itemId,
+Ref<GamePlayBuyItemPanelController> GamePlayBuyItemPanelController::Spawn(const Template& original, int itemId,
                                                                           Node& parent,
                                                                           std::function<void()> callBack) {
-  const auto panel = prefab.Instantiate<GamePlayBuyItemPanelController>(parent);
+  const auto panel = original.Instantiate<GamePlayBuyItemPanelController>(parent);
   panel->closeCallBack = std::move(callBack);
   panel->Init(itemId);
   return panel;

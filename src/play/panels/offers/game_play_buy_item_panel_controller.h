@@ -11,8 +11,8 @@ class Image;
 /// Sells an item for rubies during a level: a bundle of boosters or puddings, or one continue item to use at once.
 class GamePlayBuyItemPanelController final : public LevelPopup {
  public:
-  /// A copy of `prefab` for that item. `callBack` runs when it has gone, whether or not anything was bought.
-  static Ref<GamePlayBuyItemPanelController> Spawn(const Template& prefab, int itemId, Node& parent,
+  /// A copy of `original` for that item. `callBack` runs when it has gone, whether or not anything was bought.
+  static Ref<GamePlayBuyItemPanelController> Spawn(const Template& original, int itemId, Node& parent,
                                                    std::function<void()> callBack = {});
 
   void Init(int id);
