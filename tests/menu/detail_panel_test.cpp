@@ -36,6 +36,16 @@ TEST_F(DetailPanelTest, DoesNotOpenOnceThePlayerIsLeavingForAnotherZone) {
   }
 }
 
+TEST_F(DetailPanelTest, AnUpgradeScreenGoesAtOnceWhenAnotherRestaurantIsChosen) {
+  OpenAfter(5);
+  Tap("StationsTab");
+  ASSERT_TRUE(driver.CanTap("Item1100"));
+  Data().currentChapter = 2;
+  Menu().detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  driver.Step();
+  EXPECT_FALSE(driver.CanTap("Item1100"));
+}
+
 TEST_F(DetailPanelTest, UpgradeTabsComeWithTheThirdLevelAndHoldOneViewAtATime) {
   OpenAfter(2);
   EXPECT_FALSE(driver.CanTap("StationsTab"));

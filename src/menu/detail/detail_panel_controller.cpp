@@ -55,6 +55,8 @@ void DetailPanelController::OpenDetailPanel(int panelIndex, bool isOpenOutside, 
   data.countShowPopupMainHome = MainMenuController::kEntryPopupsOver;
   CheatBtn->SetActive(data.IsTestUser());
   UIController::instance->PushUitoStack(*this);
+  // An upgrade screen that is still up belongs to the restaurant before.
+  HideUpgradeViews();
   closing.Stop();
   opening.Stop();
   opening = After(kOpenDelay, [=, this] { OpenOnTab(panelIndex, isOpenOutside, isOpenKeyWithBoxOutside); });

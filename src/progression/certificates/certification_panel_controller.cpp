@@ -78,10 +78,12 @@ void CertificationPanelController::OnClickPlay() {
   DataController& data = *DataController::instance;
   const auto menu = FindComponent<MainMenuController>();
   if (!IsOpen() || !menu || !data.IsRestaurantUnlocked(resID)) return;
-  data.currentChapter = resID;
   if (profilePanel) profilePanel->OnHide();
   Close();
-  menu->AfterReal(kLevelListDelay, [menu] { menu->detailPanel->OpenDetailPanel(MenuTab::kLevels); });
+  menu->AfterReal(kLevelListDelay, [menu, chapter = resID] {
+    DataController::instance->currentChapter = chapter;
+    menu->detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  });
 }
 
 void CertificationPanelController::OnClickShare() {

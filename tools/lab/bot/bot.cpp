@@ -24,15 +24,17 @@ class Bot {
 
   StageResult Play(double seconds) {
     const double began = Now();
-    const auto isOver = [&] { return game->waiting || game->isEndGame || Now() - began >= seconds; };
+    const auto isOver = [&] { return !game || game->waiting || game->isEndGame || Now() - began >= seconds; };
     // The goal popup covers the kitchen at first.
-    while (!game->isPlaying && !isOver()) driver.Step();
+    while (!isOver() && !game->isPlaying) driver.Step();
     const double playBegan = Now();
     kitchen = FindComponents<KitchenPiece>(Search::All);
     while (!isOver()) {
       NoteCustomers();
       TakeTurn(isOver);
     }
+    // The player had already chosen to leave.
+    if (!game) return {};
     if (!game->isEndGame) NoteCustomers();
     const bool ruleKept = game->CheckGameCondition();
     return {.won = game->isEndGame && ruleKept && game->CheckObjective(),

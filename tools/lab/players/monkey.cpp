@@ -126,7 +126,8 @@ class Monkey {
   }
   /// Random taps never win, and what follows a win needs abuse too.
   void PlayWell() {
-    if (GameController::instance && GameController::instance->isPlaying && Time::Scale() > 0) Autoplay(driver, {}, 150);
+    const Ref<GameController> level = GameController::instance;
+    if (level && level->isPlaying && Time::Scale() > 0) Autoplay(driver, {}, 150);
   }
   void Restart() {
     // A restart frees a stuck game, which would hide that it was.
