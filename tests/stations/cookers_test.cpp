@@ -39,7 +39,7 @@ const Cooker kCookers[] = {
     {.type = "CroissantMachine",
      .group = "CroissantMachineSpriteController",
      .window = {23, 15, 23},
-     .attributes = R"(foodId="17000" plates="#Plates/*" mecanim="true")"},
+     .attributes = R"(foodId="17000" plates="#Plates/*" pausable="true")"},
     {.type = "CrabMachineLevelController",
      .group = "CrabMachineLevel",
      .window = {15, 15, 15},
