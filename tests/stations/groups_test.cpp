@@ -95,6 +95,13 @@ TEST_P(EveryGroup, LeavesThePlayerWhatWasOwnedWhenTheLevelBegan) {
 
 INSTANTIATE_TEST_SUITE_P(Stations, EveryGroup, testing::ValuesIn(kGroups), kByType);
 
+TEST_F(Groups, ALockedDispenserTakesItsDialAwayWhenItsGroupHidesIt) {
+  StationRecord().unlock = 5;
+  Open(Group("MultiMachineController", Units("WineMachine", "WineDispenser", R"(foodId="17000")")));
+  EXPECT_FALSE(Unit().node.IsActive());
+  EXPECT_FALSE(FindNode("WorldSpaceCanvas")->GetInChildren<Image>()) << "a clock was left behind";
+}
+
 TEST_F(Groups, TheLastOwnedUnitShowsAnUpgradeFromTheMenuOnce) {
   UpgradeInMenu(kStation);
   UpgradeInMenu(kPlates);
