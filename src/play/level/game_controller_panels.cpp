@@ -28,6 +28,9 @@ void GameController::OnHidePanel() {
   if (!ui.CanBack) return;
   if (const auto top = ui.GetCurrentUi()) {
     top->OnHide();
+  } else if (pausePanel->IsOpen()) {
+    // Paused while the goal popup still held the back key, so the panel never reached the back stack.
+    pausePanel->OnHide();
   } else if (CanPause()) {
     OpenPausePanel();
   }

@@ -42,6 +42,17 @@ TEST_F(PausePanelTest, PausingAgainWhileItClosesKeepsTheLevelStill) {
   EXPECT_TRUE(driver->CanTap("Resume"));
 }
 
+TEST_F(PausePanelTest, APauseWhileTheStartIsAnnouncedStillAnswersTheBackKey) {
+  Open({});
+  driver->TapWhenReady("Pause");
+  EXPECT_FALSE(UIController::instance->CanBack);
+  driver->Until([] { return UIController::instance->CanBack; });
+  driver->Back();
+  driver->Wait(0.5);
+  EXPECT_FALSE(driver->Sees("PausePanel"));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(PausePanelTest, GivingUpDuringAHarvestWarnsAndCostsOneLifeAndOneAttempt) {
   Harvest& harvest = StartHarvest(3);
   Pause();
