@@ -1,6 +1,8 @@
 #include "engine/time/wall_clock.h"
 #include "sdk/analytics/qbx_analytics.h"
 #include "sdk/backend_test.h"
+#include "sdk/persistence/login_files.h"
+#include "sdk/services/qbx_time.h"
 #include "sdk/services/qbx_user.h"
 #include "sdk/services/validator_gift_code.h"
 
@@ -48,6 +50,28 @@ TEST_F(SdkCoreTest, WithoutAnAppIdItTouchesNothing) {
   EXPECT_THAT(log.warnings, IsEmpty());
   EXPECT_FALSE(DataFolder::Get().Exists("EventData") || DataFolder::Get().Exists("LoginData"));
   EXPECT_THAT(DataFolder::Get().Read("prefs.json").bytes, testing::Not(testing::ContainsRegex("qbx|QBX")));
+}
+
+TEST_F(SdkCoreTest, WithAnAppIdButNoAddressesEveryRequestFailsAsUnreachable) {
+  StartPlatform(R"({"QBXSettings": {"appId": "app"}})");
+  std::vector<std::string> heard;
+  QBXCore::OnApiError->Connect([&](const std::string& url, int code, const std::string& error) {
+    heard.push_back(fmt::format("{} {} {}", url, code, error));
+  });
+  StartSdk();
+  std::string timeError;
+  QBXTime::GetUTCTime({}, [&](const std::string& error) { timeError = error; });
+  QBXAnalytics::LogEvent("kept");
+  Live(12);
+  QBXCore::OnApiError->DisconnectAll();
+
+  EXPECT_EQ(timeError, "Connection Error");
+  EXPECT_THAT(heard, testing::Contains(testing::StartsWith("/api/auth/sdk/login 502 ")));
+  EXPECT_THAT(heard, testing::Each(testing::EndsWith(" 502 Connection Error")));
+  EXPECT_FALSE(QBXCore::Instance().IsLoggedIn());
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_THAT(DataFolder::Get().List("EventData"), testing::SizeIs(1));
+  EXPECT_TRUE(DataFolder::Get().Exists(SaveLoginService::TodaysFile()));
 }
 
 TEST_F(SdkCoreTest, LogsInWithTheDeviceRecordAndTakesTheServersValues) {

@@ -1,6 +1,11 @@
+#include <random>
+
+#include "sdk/ads/qbx_ads.h"
 #include "sdk/backend_test.h"
 #include "sdk/models/qbx_serializer.h"
+#include "sdk/services/qbx_app.h"
 #include "sdk/services/qbx_leaderboard.h"
+#include "sdk/services/qbx_notification_data.h"
 #include "sdk/services/qbx_time.h"
 #include "sdk/services/qbx_user.h"
 #include "sdk/services/ranking_events.h"
@@ -120,6 +125,70 @@ TEST_F(SdkServicesTest, AFormUploadIsOneThatAServerCanParse) {
                                               RequestInfo(server.Url("/upload")), Login::Required, AsJson(), onError);
   };
   EXPECT_EQ(Outcome("/upload", "thanks", upload), "\"thanks\"");
+}
+
+TEST_F(SdkServicesTest, AnyAnswerAtAllEndsEveryCallInOneCallback) {
+  StartSdk();
+  std::mt19937 random(4);
+  std::string noise(4096, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::string answers[] = {
+      noise,
+      R"({"code":0,"result":{"gift":")",
+      std::string(100000, '['),
+      R"({"code":"1","result":[],"data":7,"id":{},"ads":{"type":"x"},"forceUpdate":"yes","leaderboard":5,"rewards":9})",
+      "[1,null,{},[]]",
+      std::string(3 << 20, ' '),
+  };
+  const char* paths[] = {kConfigPath,
+                         "/api/giftcode/sdk/check/X",
+                         "/api/time/utctime",
+                         "/api/user/properties",
+                         "/api/user/notification/claim/n",
+                         "/api/user/notification/claims",
+                         "/api/app/getUpdate",
+                         "/api/app/setSDKVersion",
+                         "/api/sdk/ranking/events",
+                         "/api/sdk/ranking/leaderboard/e",
+                         "/api/sdk/ranking/finishes",
+                         "/api/sdk/ranking/claim/e",
+                         "/api/leaderboard/global",
+                         "/api/leaderboard/update",
+                         "/api/ads/config",
+                         "/api/ads/load",
+                         "/api/ads/getAdSource"};
+  int ends = 0;
+  const auto end = [&](auto&&...) { ++ends; };
+  const std::function<void()> calls[] = {
+      [&] { QBXCore::Instance().GetConfig(end); },
+      [&] { ValidatorGiftCode::RedeemGiftCode("X", end, end); },
+      [&] { QBXTime::GetUTCTime(end, end); },
+      [&] { QBXUser::GetProperties(end, end); },
+      [&] { QBXNotificationData::ClaimNotificationData("n", end, end); },
+      [&] { QBXNotificationData::ClaimNotificationDatas({"n"}, end, end); },
+      [&] { QBXApp::GetUpdate("en", end, end, end); },
+      [&] { QBXApp::SetSDKVersion({}, end, end); },
+      [&] { QBXEventProgress::GetEventData("t", end, end); },
+      [&] { QBXEventTimeline::GetActiveEventsData(1, end, end); },
+      [&] { QBXEventTimeline::UpdateScoreAndGetLeaderBoard("e", 1, end, end); },
+      [&] { QBXEventProgress::GetFinishEvents(end, end); },
+      [&] { QBXEventTimeline::ClaimReward("e", end, end); },
+      [&] { QBXLeaderboard::GetLeaderBoardGlobal(end, end); },
+      [&] { QBXLeaderboard::UpdateScore(1, end, end); },
+      [&] { QBXAds::GetConfig(end); },
+      [&] { QBXAds::LoadAds(QBXAdsType::Icon, end, end); },
+      [&] { QBXAds::GetAdSource(QBXAdsType::Icon, end); },
+  };
+  for (const std::string& answer : answers) {
+    for (const char* path : paths) server.Answer(path, answer);
+    for (size_t call = 0; call < std::size(calls); ++call) {
+      ends = 0;
+      calls[call]();
+      AwaitAnswers();
+      EXPECT_EQ(ends, 1) << "call " << call << " answered with " << answer.substr(0, 40);
+    }
+  }
+  EXPECT_TRUE(QBXCore::Instance().IsLoggedIn());
 }
 
 TEST(SdkRecords, AMailBoxItemPacksOnlyItsFirstSevenFields) {
