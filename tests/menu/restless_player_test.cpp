@@ -40,10 +40,13 @@ class RestlessPlayerTest : public HomeTest {
 };
 
 TEST_F(RestlessPlayerTest, NoOrderOfTapsAndBackKeysLeavesTheMenuStuck) {
-  for (int seed = 1; seed <= 12; ++seed) {
+  // The first restaurant's early levels, where the back key is still off, then a restaurant of every zone.
+  constexpr int kEarlySeeds = 12;
+  for (int seed = 1; seed <= kEarlySeeds + 8; ++seed) {
     Random random(seed);
     Launch();
-    lab::PassLevelsUpTo({1, 3 + seed % 13});
+    const int later = seed - kEarlySeeds;
+    lab::PassLevelsUpTo(later <= 0 ? LevelId{1, 3 + seed % 13} : LevelId{2 * later + 1, 2 + seed % 7});
     Data().SetGold(random.Int(0, 2000));
     lab::EnterMenu(*driver);
     for (int burst = 0; burst < 6; ++burst) {

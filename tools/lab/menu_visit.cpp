@@ -4,6 +4,7 @@
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "engine/scene/scenes.h"
+#include "lab/commands.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 
@@ -13,6 +14,13 @@ namespace {
 constexpr double kAppearSeconds = 0.6;
 
 }  // namespace
+
+/// `progress C L`: the menu of a player who has passed every level up to that one.
+DRIVER_COMMAND("progress") {
+  PassLevelsUpTo({arguments.Int(0), arguments.Int(1)});
+  DataController::instance->SaveData(true);
+  EnterQuietMenu(driver);
+}
 
 void PassLevelsUpTo(LevelId last) {
   DataController& data = *DataController::instance;
