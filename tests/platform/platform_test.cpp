@@ -185,11 +185,19 @@ TEST_F(PlatformTest, TheDesktopsOpenerGetsALinkAsOneArgumentAndItsAbsenceIsExpla
 
   const auto opener = WriteFile("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.heard\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  Opener::Get().OpenUrl(link);
+  const auto heard = [&](const std::function<void()>& open) {
+    const std::filesystem::path said = files.path / "xdg-open.heard";
+    std::filesystem::remove(said);
+    open();
+    for (int tries = 0; tries < 1000 && ReadFile(said).bytes.empty(); ++tries) usleep(10'000);
+    return ReadFile(said).bytes;
+  };
+  EXPECT_EQ(heard([&] { Opener::Get().OpenUrl(link); }), link + "|");
+
+  // A subject carries ids that a server chose: they must not add fields to the mail.
+  EXPECT_EQ(heard([] { Opener::Get().ComposeMail("help@example.org", "id_a&cc=b@example.org\nBcc: c", "Hi:"); }),
+            "mailto:help@example.org?subject=id_a%26cc%3Db%40example.org%0ABcc%3A%20c&body=Hi%3A|");
   setenv("PATH", searchPath.c_str(), 1);
-  const auto heard = [&] { return ReadFile(files.path / "xdg-open.heard").bytes; };
-  for (int tries = 0; tries < 1000 && heard().empty(); ++tries) usleep(10'000);
-  EXPECT_EQ(heard(), link + "|");
 }
 
 TEST_F(PlatformTest, VideoFramesComeWhenDueAndPlaylistsAreRefused) {

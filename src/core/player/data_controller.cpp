@@ -73,7 +73,6 @@ void DataController::SaveData(bool) {
 void DataController::SaveData(GameData adopted) {
   adopted.UpdateGameData(itemsData);
   gameData = std::move(adopted);
-  resUnlocked.clear();
   loaded = true;
   WriteSaveFile(dataPath, gameData);
   RestartCountdowns();
@@ -96,7 +95,6 @@ void DataController::OnApplicationQuit() { FlushSave(); }
 
 void DataController::ResetData() {
   gameData = GameData(itemsData);
-  resUnlocked.clear();
   SaveData();
   onSaveReplaced.Emit();
 }
