@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/data/data_folder.h"
 #include "engine/render/bitmap.h"
+#include "lab/menu_visit.h"
 #include "services/promotion/vkr_ads_controller.h"
 #include "services_test.h"
 #include "support/test_log.h"
@@ -96,6 +97,19 @@ TEST_F(PromotionTest, TheIconWaitsForLevelSevenAndReportsATapOnceThePlayerIsBack
     driver->Foreground();
   }
   EXPECT_THAT(ReportedActs(), ElementsAre(1, 2));
+}
+
+TEST_F(PromotionTest, TheMenuShowsTheIconToAPlayerWhoHasNotPaidToRemoveAds) {
+  LaunchWith({Creative("1", "icon.png")});
+  lab::PassLevelsUpTo({1, 7});
+  for (const int removed : {1, 0}) {
+    IntPref("Has_Buy_Remove_ads").Set(removed);
+    lab::EnterQuietMenu(*driver);
+    driver->Wait(2);
+    EXPECT_EQ(driver->CanTap("Promotion"), removed == 0) << removed;
+  }
+  driver->Tap("Promotion");
+  EXPECT_THAT(Calls("opener", "url"), ElementsAre("https://example.org/app"));
 }
 
 TEST_F(PromotionTest, AVideoHoldsTheGameAndRewardsWhenClosedAfterItsCountdown) {

@@ -1,11 +1,27 @@
 #include "core/panels/ui_controller.h"
 #include "engine/scene/scenes.h"
+#include "lab/menu_visit.h"
 #include "services/rewards/free_reward_panels.h"
 #include "services/rewards/video_cooldown.h"
 #include "services_test.h"
 
 namespace pan {
 namespace {
+
+using VideoTrackMenuTest = ServicesTest;
+
+TEST_F(VideoTrackMenuTest, TheMenuOffersTheTrackOnceLevelThreeIsPassed) {
+  Launch();
+  for (const LevelId last : {LevelId{1, 2}, LevelId{1, 3}}) {
+    lab::PassLevelsUpTo(last);
+    lab::EnterQuietMenu(*driver);
+    EXPECT_EQ(driver->CanTap("FreeVideoButton"), last.level == 3) << last.ToString();
+  }
+  driver->Tap("FreeVideoButton");
+  driver->Wait(1);
+  EXPECT_EQ(driver->Panels(), std::vector<std::string>{"VideoTrackPanel"});
+  EXPECT_TRUE(driver->CanTap("Watch"));
+}
 
 class VideoRewardsTest : public ServicesTest {
  protected:

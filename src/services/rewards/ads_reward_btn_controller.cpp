@@ -26,6 +26,8 @@ void AdsRewardBtnController::Init(int id, int quantity, bool canClaim) {
   itemQuantityText->SetText(itemQuantity);
 }
 
+bool AdsRewardBtnController::HasPictureFor(int id) { return std::ranges::find(kRewardIds, id) != kRewardIds.end(); }
+
 int AdsRewardBtnController::GetIndexSprite(int id, int quantity) {
   const auto known = std::ranges::find(kRewardIds, id);
   if (known == kRewardIds.end()) return GetIndexSprite(RewardId::kGold, kGoldForUnknownId);

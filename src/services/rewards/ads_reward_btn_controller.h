@@ -19,6 +19,8 @@ class AdsRewardBtnController final : public Component {
   int GetIndexSprite(int itemId, int quantity);
   /// Pays through the reward popup.
   void GetReward() const;
+  /// Whether the track has a picture for the id, and so pays it as it is.
+  static bool HasPictureFor(int itemId);
 
  private:
   int itemId = 0;
