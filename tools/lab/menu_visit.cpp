@@ -4,6 +4,7 @@
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "engine/scene/scenes.h"
+#include "lab/commands.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 
@@ -56,6 +57,14 @@ void OpenSettings(Driver& driver) {
   driver.Wait(kAppearSeconds);
   driver.Tap("SettingsButton");
   driver.Wait(kAppearSeconds);
+}
+
+DRIVER_COMMAND("menu") {
+  if (arguments.Count() >= 2) {
+    PassLevelsUpTo({arguments.Int(0), arguments.Int(1)});
+    DataController::instance->SaveData();
+  }
+  EnterQuietMenu(driver);
 }
 
 }  // namespace pan::lab
