@@ -66,4 +66,12 @@ void OpenSettings(Driver& driver) {
   driver.Wait(kAppearSeconds);
 }
 
+DRIVER_COMMAND("menu") {
+  if (arguments.Count() >= 2) {
+    PassLevelsUpTo({arguments.Int(0), arguments.Int(1)});
+    DataController::instance->SaveData();
+  }
+  EnterQuietMenu(driver);
+}
+
 }  // namespace pan::lab

@@ -14,6 +14,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "progression/energy/energy_clock.h"
 #include "progression/energy/energy_panel_controller.h"
+#include "progression/widgets/countdown_text.h"
 
 namespace pan {
 namespace {
@@ -21,11 +22,6 @@ namespace {
 constexpr double kTickSeconds = 1;
 constexpr float kScatter = 1.5_wu;
 constexpr float kLegSeconds = 0.5;
-
-/// The minutes go beyond 59.
-std::string MinutesAndSeconds(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
-}
 
 /// Where a thing on the menu's bars stands once they have slid back in, as they do while a closing panel's pieces fly.
 Vec2 RestingPlace(const Node& node) {
@@ -73,9 +69,9 @@ void EnergyController::SetTextEnergyCount() {
   energyCount->node.SetActive(!isUnlimited);
   buyEnergyBtn->SetActive(currentEnergy == 0 && !isUnlimited);
   if (isUnlimited) {
-    timeCountDown->SetText(MinutesAndSeconds(unlimitedSeconds));
+    timeCountDown->SetText(CountdownText(unlimitedSeconds, CountdownStyle::Minutes));
   } else if (currentEnergy < DataController::MaxEnergy()) {
-    timeCountDown->SetText(MinutesAndSeconds(secondsToNext));
+    timeCountDown->SetText(CountdownText(secondsToNext, CountdownStyle::Minutes));
   } else {
     timeCountDown->SetText(Tr("energy_full"));
   }

@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "menu/home/main_menu_controller.h"
 #include "progression/quests/quest_controller.h"
+#include "progression/widgets/countdown_text.h"
 #include "services/ads/ads_controller.h"
 
 namespace pan {
@@ -119,9 +120,7 @@ void QuestPanelController::UpdatePanelDisplay() {
 
 Routine QuestPanelController::CountDown() {
   while (true) {
-    const int left = SaturatingInt(QuestController::SecondsLeft());
-    countDownText->SetText(fmt::format("{}h {}m {}s", left / kSecondsPerHour,
-                                       left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute));
+    countDownText->SetText(CountdownText(SaturatingInt(QuestController::SecondsLeft()), CountdownStyle::Words));
     co_await WaitReal(1);
   }
 }

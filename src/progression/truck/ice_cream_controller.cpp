@@ -5,7 +5,6 @@
 #include "core/find_in.h"
 #include "core/notices/ruby_shortage.h"
 #include "core/player/data_controller.h"
-#include "core/time/tool_helper.h"
 #include "engine/animation/animator.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -15,6 +14,7 @@
 #include "play/play_prefs.h"
 #include "progression/truck/ice_cream_truck.h"
 #include "progression/truck/truck_overlays.h"
+#include "progression/widgets/countdown_text.h"
 #include "progression/widgets/tap_guide.h"
 
 namespace pan {
@@ -46,8 +46,7 @@ void TruckFigures::Show(const TruckLevel* level) {
   }
   claimIce->text = level->batch;
   storgeIce->text = level->storage;
-  timeUpgrade->text = fmt::format("{:02}h{:02}'", level->waitSeconds / kSecondsPerHour,
-                                  level->waitSeconds % kSecondsPerHour / kSecondsPerMinute);
+  timeUpgrade->text = CountdownText(level->waitSeconds, CountdownStyle::HoursMinutes);
 }
 
 void IceCreamController::OnStart() { StartRoutine(Refill()); }
@@ -92,7 +91,7 @@ void IceCreamController::ShowWait(int secondsLeft) {
   const bool isReady = secondsLeft == 0;
   const bool canClaim = isReady && !IceCreamTruck::IsStorageFull();
   claimTxt->text = Tr("common_claim") + fmt::format(" {}", IceCreamTruck::Current().batch);
-  timeUpgrade->text = isReady ? Tr("Full") : Text(ToolHelper::GetTextTime(secondsLeft));
+  timeUpgrade->text = isReady ? Tr("Full") : Text(CountdownText(secondsLeft, CountdownStyle::Clock));
   btnTimeUpgrade->text = canClaim ? claimTxt->text : timeUpgrade->text;
   BtnClaim->SetActive(canClaim);
   BtnCountDown->SetActive(!canClaim);

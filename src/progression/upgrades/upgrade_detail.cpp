@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "progression/widgets/countdown_text.h"
 
 namespace pan {
 namespace {
@@ -16,12 +17,6 @@ constexpr int kUncountedMachine = 1350;
 constexpr float kStrollSpeed = 0.5;
 constexpr float kRushSpeed = 1.5;
 constexpr double kTapEffectSeconds = 1;
-
-/// The hours go beyond 23.
-std::string HoursMinutesSeconds(int seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                     seconds % kSecondsPerMinute);
-}
 
 }  // namespace
 
@@ -67,7 +62,7 @@ void UpgradeDetail::ShowCost(UpgradeItem item) {
   priceText->SetText(item.Price());
   upgradeTimeRow->SetActive(item.UpgradeTime() != 0);
   instantNote->SetActive(item.UpgradeTime() == 0);
-  upgradeTimeText->SetText(HoursMinutesSeconds(item.UpgradeTime()));
+  upgradeTimeText->SetText(CountdownText(item.UpgradeTime(), CountdownStyle::Clock));
   upgradeBtn->Require<Animator>().Play("bounce");
 }
 
@@ -79,7 +74,7 @@ void UpgradeDetail::ShowDelivery(UpgradeItem item) {
 
 void UpgradeDetail::ShowCountdown(int secondsLeft, int upgradeTime) {
   const RestaurantData& restaurant = DataController::instance->CurrentRestaurant();
-  countdownText->SetText(HoursMinutesSeconds(secondsLeft));
+  countdownText->SetText(CountdownText(secondsLeft, CountdownStyle::Clock));
   progressSlider->SetValue(1 - static_cast<float>(secondsLeft) / std::max(upgradeTime, 1));
 
   const int rubies = RubiesToFinish(secondsLeft, restaurant);
