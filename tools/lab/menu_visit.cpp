@@ -15,13 +15,6 @@ constexpr double kAppearSeconds = 0.6;
 
 }  // namespace
 
-/// `progress C L`: the menu of a player who has passed every level up to that one.
-DRIVER_COMMAND("progress") {
-  PassLevelsUpTo({arguments.Int(0), arguments.Int(1)});
-  DataController::instance->SaveData(true);
-  EnterQuietMenu(driver);
-}
-
 void PassLevelsUpTo(LevelId last) {
   DataController& data = *DataController::instance;
   if (!data.IsLoaded()) {
@@ -66,6 +59,7 @@ void OpenSettings(Driver& driver) {
   driver.Wait(kAppearSeconds);
 }
 
+/// `menu [C L]`: the main menu, optionally of a player who has passed every level up to that one.
 DRIVER_COMMAND("menu") {
   if (arguments.Count() >= 2) {
     PassLevelsUpTo({arguments.Int(0), arguments.Int(1)});
