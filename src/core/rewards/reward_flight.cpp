@@ -6,21 +6,27 @@ namespace pan {
 namespace {
 
 constexpr float kWidestSwing = 6_wu;
-constexpr float kLandingRadius = 0.3_wu;
+constexpr float kIconSpeed = 2;
 constexpr double kLingerSeconds = 0.05;
 
 }  // namespace
 
-Routine IMove(Ref<Node> icon, Vec2 target, float speed) {
-  const Vec2 start = icon->WorldPosition();
-  const Vec2 control{Random::Game().Float(-kWidestSwing, 0.f) + (start.x + target.x) / 2, (start.y + target.y) / 3};
-  float t = 0;
-  while (icon && Distance(icon->WorldPosition(), target) > kLandingRadius) {
-    icon->SetWorldPosition(Bezier(start, control, target, Clamp01(t)));
-    if (t >= 1) break;
-    t += Time::Delta() * speed * 2;
+Vec2 SwingControl(Vec2 from, Vec2 to, float bulge) { return {(from.x + to.x) / 2 - bulge, (from.y + to.y) / 3}; }
+
+Routine FlyAlongCurve(Ref<Node> node, Vec2 control, Vec2 to, CurveFlight how) {
+  const Vec2 from = node->WorldPosition();
+  for (float t = 0; node && Distance(node->WorldPosition(), to) > how.landingRadius;) {
+    node->SetWorldPosition(Bezier(from, control, to, t));
+    if (how.shrink != 0) node->scale = Vec2::All(1 - how.shrink * t);
+    if (t == 1) break;
+    t = Clamp01(t + how.speed * Time::Delta());
     co_await NextFrame();
   }
+}
+
+Routine IMove(Ref<Node> icon, Vec2 target, float speed) {
+  const Vec2 control = SwingControl(icon->WorldPosition(), target, Random::Game().Float(0, kWidestSwing));
+  co_await FlyAlongCurve(icon, control, target, {.speed = kIconSpeed * speed});
   if (icon) icon->DestroyAfter(kLingerSeconds, Clock::Real);
 }
 

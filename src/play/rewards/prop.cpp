@@ -1,6 +1,7 @@
 #include "play/rewards/prop.h"
 
 #include "core/player/level_data_controller.h"
+#include "core/rewards/reward_flight.h"
 #include "engine/base/random.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -26,17 +27,6 @@ constexpr double kRestSeconds = 1;
 
 }  // namespace
 
-Routine FlyAlongCurve(Ref<Node> node, Vec2 control, Vec2 to, float speed, float shrink) {
-  const Vec2 from = node->WorldPosition();
-  for (float t = 0; Distance(node->WorldPosition(), to) > kArrivalDistance;) {
-    node->SetWorldPosition(Bezier(from, control, to, t));
-    node->scale = Vec2::All(1 - shrink * t);
-    if (t == 1) break;
-    t = Clamp01(t + speed * Time::Delta());
-    co_await NextFrame();
-  }
-}
-
 void Prop::Init(int value, Flight flight) {
   node.SetWorldPosition(flight.from);
   node.SetActive(true);
@@ -47,9 +37,10 @@ void Prop::Init(int value, Flight flight) {
 Routine Prop::IMove(Flight flight) {
   if (flight.target) {
     const Vec2 to = flight.target->WorldPosition();
-    const Vec2 control{(flight.from.x + to.x) / 2 - Random::Game().Float(0, kMaxBulge), (flight.from.y + to.y) / 3};
+    const Vec2 control = SwingControl(flight.from, to, Random::Game().Float(0, kMaxBulge));
+    const CurveFlight how{.speed = kFlightSpeed, .landingRadius = kArrivalDistance};
     co_await Wait(kTakeOffSeconds);
-    co_await FlyAlongCurve(node, control, to, kFlightSpeed);
+    co_await FlyAlongCurve(node, control, to, how);
     if (flight.onArrival) flight.onArrival();
   }
   co_await Wait(flight.target ? kLandedSeconds : kRestSeconds);

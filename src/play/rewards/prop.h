@@ -18,10 +18,6 @@ struct Flight {
   std::function<void()> onArrival;
 };
 
-/// Moves `node` along the curve that bulges towards `control` until it is close to `to`, covering `speed` of the way
-/// each second. The scale falls by `shrink` over the whole way.
-Routine FlyAlongCurve(Ref<Node> node, Vec2 control, Vec2 to, float speed, float shrink = 0);
-
 /// A coin, heart or dish that flies from a customer to the top board. It shows what was earned, but credits nothing.
 class Prop : public Component {
  public:

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kFlightSeconds = 1.f / 3;
 constexpr float kLandingScale = 1.f / 3;
+/// The cover is large, so it counts as home while still well short of the button.
+constexpr float kLandingRadius = 1.5_wu;
 
 }  // namespace
 
@@ -42,7 +45,8 @@ Routine CertificateCoverController::FlyAway() {
   co_await Wait(kTakeOffDelay);
   AudioController::instance->PlaySfx(Sound("ui/whoosh"));
   Tween::Scale(coverImg->node, kLandingScale, kFlightSeconds);
-  co_await SwingTo(coverImg->node, target->WorldPosition(), kFlightSeconds);
+  const Vec2 home = target->WorldPosition();
+  co_await SwingTo(coverImg->node, home, kFlightSeconds, kLandingRadius);
   node.Destroy();
   if (const auto onArrival = std::exchange(onCloseCallback, nullptr)) onArrival();
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/animation/tween.h"
+#include "core/rewards/reward_flight.h"
 
 namespace pan {
 
 /// The pause before a cover or a snapshot takes off.
 constexpr double kTakeOffDelay = 0.1;
 
-/// Swings a node to a point of the world. However long a frame takes, it arrives.
-inline Tween SwingTo(Node& node, Vec2 target, float seconds) {
-  const Vec2 start = node.WorldPosition();
-  return Tween::Curve(node, {(start.x + target.x) / 2, (start.y + target.y) / 3}, target, seconds);
+/// Swings a node to a point of the world in about `seconds`, landing once within `landingRadius`.
+inline Routine SwingTo(Ref<Node> node, Vec2 target, float seconds, float landingRadius) {
+  return FlyAlongCurve(node, SwingControl(node->WorldPosition(), target), target,
+                       {.speed = 1 / seconds, .landingRadius = landingRadius});
 }
 
 }  // namespace pan

@@ -1,5 +1,6 @@
 #include "progression/certificates/screenshot_image_controller.h"
 
+#include "engine/animation/tween.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
@@ -12,6 +13,7 @@ constexpr float kFlightSeconds = 0.5f;
 /// The scale is this over the share of the way done, so the picture starts at about the screen's size.
 constexpr float kLandingScale = 0.25f;
 constexpr float kFirstShare = 0.04f;
+constexpr float kLandingRadius = 0.3_wu;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ Routine ScreenshotImageController::Fly(Vec2 target) {
     node.alpha = 1;
     node.scale = Vec2::All(kLandingScale / share);
   });
-  co_await SwingTo(node, target, kFlightSeconds);
+  co_await SwingTo(node, target, kFlightSeconds, kLandingRadius);
   node.Destroy();
 }
 

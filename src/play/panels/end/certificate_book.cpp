@@ -2,11 +2,11 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/player/data_controller.h"
+#include "core/rewards/reward_flight.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
 #include "menu/map/restaurant_button.h"
-#include "play/rewards/prop.h"
 #include "progression/titles/achivement_controller.h"
 
 namespace pan {
@@ -42,9 +42,9 @@ Routine CertificateBook::IMove(Ref<Node> flyer) {
   co_await Wait(kTakeOffSeconds);
   const Vec2 from = flyer->WorldPosition();
   const Vec2 to = book->node.WorldPosition();
-  const Vec2 control{(from.x + to.x) / 2, (from.y + to.y) / 3};
+  const CurveFlight how{.speed = kFlightSpeed, .shrink = kFlightShrink};
   flyer->SetActive(true);
-  co_await FlyAlongCurve(flyer, control, to, kFlightSpeed, kFlightShrink);
+  co_await FlyAlongCurve(flyer, SwingControl(from, to), to, how);
   flyer->SetActive(false);
   book->Play("ObjectRotate");
   AudioController::instance->PlaySfx(IncreaseGoldAudio);
