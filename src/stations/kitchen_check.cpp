@@ -7,6 +7,7 @@
 #include "stations/cookers/cookers.h"
 #include "stations/groups/station_group.h"
 #include "stations/holders/holders.h"
+#include "stations/makers/direct_dispensers.h"
 #include "stations/trash_bin_controller.h"
 
 namespace pan {
@@ -56,6 +57,18 @@ class Inspection {
       Report(machine, "works only in a group");
     }
     const MachineData* record = restaurant.GetMachine(machine.id);
+    // Orders look only at ingredients, so a station that came later than its ingredient would leave dishes unmade.
+    const IngredientData* ingredient = restaurant.GetIngredient(machine.foodId);
+    if (record && ingredient && record->unlock != ingredient->unlock) {
+      Report(machine, fmt::format("unlocks at level {}, but {} at level {}", record->unlock, ingredient->id,
+                                  ingredient->unlock));
+    }
+    // A drink of that kind reports itself served at a tap, which only a dispenser without plates may rely on.
+    const Ref<Cookbook> cookbook = root.GetInChildren<Cookbook>(Search::All);
+    const Dish* dish = cookbook ? cookbook->Find(machine.foodId) : nullptr;
+    if (dish && dish->kind == FoodKind::Coffee && !dynamic_cast<const WaterMachine*>(&machine)) {
+      Report(machine, fmt::format("makes {}, a drink that only a water machine may serve", machine.foodId));
+    }
     for (int level = 1; record && level <= kMaxUpgradeLevel; ++level) {
       if (record->WorkTimeAt(level) <= 0) Report(machine, fmt::format("has no work time at level {}", level));
       if (machine.LeavesTapsToGroup() && record->MachineCountAt(level) > level) {

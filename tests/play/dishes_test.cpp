@@ -1,4 +1,5 @@
 #include "engine/render/image.h"
+#include "play/dishes/ingredient_sprite_controller.h"
 #include "play/dishes/product_factory.h"
 #include "support/level_test.h"
 
@@ -31,6 +32,17 @@ TEST_F(Dishes, OnlyThoseWithEveryIngredientUnlockedAreOrdered) {
   EXPECT_THAT(ProductFactory::instance->GetProductByType(3), ElementsAre());
   Open({.id = {1, 15}, .contents = R"(<Edit name="Dishes"><Dish ingredientIds="11400" orderable="false"/></Edit>)"});
   EXPECT_THAT(ProductFactory::instance->GetProductByType(1), ElementsAre(kToast, kTea));
+}
+
+TEST_F(Dishes, ALayerOfNineLooksFollowsBothItsIngredients) {
+  Data().gameData.SetIngredientState(kButter, 2);
+  Data().gameData.SetIngredientState(kJam, 3);
+  Open({.contents = R"(<Edit name="Dishes">
+    <DishLayer ingredientId="11800" picture="kitchens/parlour/food:chocolate" ingredientIdBase="11400"/></Edit>)"});
+  const Food& full = Cook(kToast + kJam + kButter);
+  const auto layers = full.node.GetAllInChildren<IngredientSpriteController2>();
+  ASSERT_EQ(layers.size(), 1u);
+  EXPECT_EQ(layers[0]->node.Require<Image>().picture.Name(), "kitchens/parlour/food:chocolate-2-3");
 }
 
 TEST_F(Dishes, AnUnwantedOneIsThrownAwayByADoubleTapOnly) {

@@ -1,4 +1,5 @@
 #include "engine/input/tap_area.h"
+#include "play/dishes/cookbook.h"
 #include "stations/holders/holders.h"
 #include "stations/kitchen_check.h"
 #include "stations/kitchen_test.h"
@@ -198,7 +199,18 @@ TEST_F(Tableware, TheContentCheckNamesWhatAKitchenLacks) {
     return CheckKitchen(root, Restaurant());
   };
   const std::string pan = Units("BreadMachine", "Cooker", R"(foodId="17000" plates="#Plates/*")");
-  EXPECT_THAT(check(pan + Tray("IngredientHolder", R"(id="17000" machines="#Unit1")")), IsEmpty());
+  const std::string bread = pan + Tray("IngredientHolder", R"(id="17000" machines="#Unit1")");
+  Restaurant().ingredients.front().unlock = StationRecord().unlock;
+  EXPECT_THAT(check(bread), IsEmpty());
+  StationRecord().unlock = 4;
+  EXPECT_THAT(check(bread), ElementsAre(HasSubstr("unlocks at level 4, but 17000 at level 1")));
+  StationRecord().unlock = 1;
+  {
+    Node root;
+    SceneLibrary::Get().BuildScene(Define(bread), root);
+    for (Dish& dish : root.GetInChildren<Cookbook>(Search::All)->dishes) dish.kind = FoodKind::Coffee;
+    EXPECT_THAT(CheckKitchen(root, Restaurant()), ElementsAre(HasSubstr("only a water machine")));
+  }
   EXPECT_THAT(check(pan + Tray("IngredientHolder", R"(id="4711" machines="#Unit1")")),
               UnorderedElementsAre(HasSubstr("ingredient 4711"), HasSubstr("makes 17000")));
   EXPECT_THAT(check(R"(<WaterMachine name="Tap" extends="Maker" id="7" foodId="8"/>)"),

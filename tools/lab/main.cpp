@@ -43,7 +43,8 @@ class CommandLine : public CLI::App {
     CLI::App& stages = Add("stages", "Have the bot play every stage", [&] { return PlayStages(proof); });
     stages.add_option("--restaurant", proof.restaurant, "Just this one");
     stages.add_option("--seeds", proof.seeds, "How many seeds to play each stage on")->check(CLI::Range(1, 100));
-    stages.add_option("--taps", proof.style.tapsPerSecond, "The bot's taps a second")->check(CLI::Range(0.1, 3.0));
+    stages.add_option("--taps", proof.style.tapsPerSecond, "The bot's taps a second; 0 never taps")
+        ->check(CLI::Range(0.0, 3.0));
     stages.add_flag("--upgrades,!--no-upgrades", proof.upgrades, "Whether the bot buys upgrades");
     stages.add_flag("--hardest", proof.hardestOnly, "Just the third stages of each restaurant's second half");
 

@@ -38,8 +38,9 @@ Rect AddLayer(const DishLayer& layer, Cookbook::Look look, Node& stack) {
 
   const bool bakes = !layer.cooked.empty();
   const bool isRaw = bakes && look == Cookbook::Look::AsPlated;
-  IngredientSpriteController& sprite =
-      isRaw ? node.Add<IngredientSpritePizzaController>() : node.Add<IngredientSpriteController>();
+  IngredientSpriteController& sprite = isRaw                         ? node.Add<IngredientSpritePizzaController>()
+                                       : layer.ingredientIdBase != 0 ? node.Add<IngredientSpriteController2>()
+                                                                     : node.Add<IngredientSpriteController>();
   sprite.ingredientId = layer.ingredientId;
   sprite.ingredientIdBase = layer.ingredientIdBase;
   sprite.sprites = LooksOf(layer, bakes && !isRaw ? layer.cooked : layer.picture);

@@ -61,7 +61,7 @@ class Bot {
     std::erase_if(seen, [](const auto& piece) { return !piece || !piece->node.IsActive(); });
     const Glance glance = Look(seen);
     const std::optional<Move> move = ChooseMove(glance, *FoodFactory::instance->cookbook);
-    if (!move) return driver.Wait(kIdleGlance);
+    if (!move || style.tapsPerSecond <= 0) return driver.Wait(kIdleGlance);
 
     const int count = move->isDoubleTap ? 2 : 1;
     // The game hears of a tap in the frame after it.

@@ -6,6 +6,7 @@ namespace pan::lab {
 
 /// How quick a bot's eyes and fingers are.
 struct BotStyle {
+  /// 0 is a player who watches and never taps.
   double tapsPerSecond = 3;
   /// What it sees is this many seconds old by the time it taps.
   double reaction = 0.3;

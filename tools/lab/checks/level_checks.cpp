@@ -20,6 +20,9 @@ constexpr int kShortestPatience = 15;
 constexpr int kProgressRewards = 5;
 /// The maps have room for this many chests; the last zone's may vary.
 constexpr std::array kChestsInZone{14, 18, 21};
+/// A level of the first restaurant whose key waits for a later stage.
+constexpr LevelId kLateKey{1, 11};
+constexpr int kLateKeyStage = 2;
 
 /// Adds a problem about one thing for each rule that does not hold.
 struct Rules {
@@ -163,6 +166,11 @@ CONTENT_CHECK("restaurants") {
     }
     if (chapter < kFirstEventChapter)
       chests[DataController::GetZoneIndexByChapter(chapter)] += restaurant.levelProgressLock.size();
+  }
+  const LevelPtr late = ProgressView::OfChapter(kLateKey.chapter).GetLevel(kLateKey.chapter, kLateKey.level);
+  if (late && late->key < kLateKeyStage) {
+    problems.Add("level {}-{} must grant its key at stage {} or later", kLateKey.chapter, kLateKey.level,
+                 kLateKeyStage);
   }
   for (int zone = 0; zone < std::ssize(kChestsInZone); ++zone) {
     if (chests[zone] != kChestsInZone[zone]) problems.Add("zone {} must have {} chests", zone, kChestsInZone[zone]);
