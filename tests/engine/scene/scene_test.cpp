@@ -52,6 +52,17 @@ class Witness : public Component {
 };
 REGISTER_COMPONENT(Witness, Component);
 
+/// Makes a node of its own, with no parent in mind, as a controller spawning a popup does.
+class Spawner : public Component {
+ public:
+  Template spawn;
+  FIELDS(spawn)
+
+ private:
+  void Start() override { spawn.Instantiate(node.SceneRoot()); }
+};
+REGISTER_COMPONENT(Spawner, Component);
+
 class SceneTest : public StageTest {};
 
 TEST_F(SceneTest, ComponentsWakeTogetherStartInOrderAndDieAtTheEndOfTheFrame) {
@@ -181,6 +192,34 @@ TEST_F(SceneTest, ScenesLoadBesideEachOtherAndLastingNodesStay) {
   EXPECT_TRUE(keeper->IsActive());
   EXPECT_EQ(Scenes::Get().Active(), again);
   EXPECT_THROW(Scenes::Get().Load("../Room"), Error);
+}
+
+TEST_F(SceneTest, AnAdditiveScenesOwnNodesLandInItAndEveryLoadIsAnnounced) {
+  Define(
+      R"(<Templates><Node name="Flag"/><Scene name="Kitchen"><Spawner name="Host" spawn="Flag"/></Scene></Templates>)");
+  Show(R"(<Node name="Loading"/>)");
+  std::vector<std::string> announced;
+  Scenes::Get().loaded.Connect([&](Scene& scene) { announced.push_back(scene.Name()); });
+  const Ref<Scene> loading = Scenes::Get().Active();
+  const Ref<Scene> level = Scenes::Get().LoadAdditive("Kitchen");
+  Step(2);
+  EXPECT_EQ(Scenes::Get().Active(), loading) << "the level becomes active only when asked";
+  EXPECT_EQ(FindNode("Flag")->GetScene(), level);
+  Scenes::Get().Load("Kitchen");
+  Step();
+  EXPECT_THAT(announced, ElementsAre("Kitchen", "Kitchen"));
+}
+
+TEST_F(SceneTest, LookUpsByNameAndPathSeeOnlyActiveNodes) {
+  Node& root = Show(R"(
+    <Node name="CanvasWorld"><Node name="TopPanel" active="false"><Node name="FillSlider"/></Node></Node>
+    <Node name="Other"><Node name="TopPanel"><Node name="FillSlider"/></Node></Node>)");
+  EXPECT_EQ(FindNode("TopPanel/FillSlider")->Path(), "Other/TopPanel/FillSlider");
+  EXPECT_FALSE(FindNode("CanvasWorld/TopPanel/FillSlider"));
+  root.At("CanvasWorld/TopPanel").SetActive(true);
+  EXPECT_EQ(FindNode("CanvasWorld/TopPanel/FillSlider")->Path(), "CanvasWorld/TopPanel/FillSlider");
+  EXPECT_EQ(FindNode("TopPanel/FillSlider")->Path(), "CanvasWorld/TopPanel/FillSlider") << "first in tree order";
+  EXPECT_FALSE(FindNode("anel/FillSlider")) << "whole names only";
 }
 
 TEST_F(SceneTest, AnchorsAndStretchFollowTheScreen) {
