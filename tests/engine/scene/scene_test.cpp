@@ -49,6 +49,8 @@ class Witness : public Component {
   }
   void OnDisable() override { Say("disable"); }
   void OnDestroy() override { Say("destroy"); }
+  void OnApplicationPause(bool paused) override { Say(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Say("quit"); }
 };
 REGISTER_COMPONENT(Witness, Component);
 
@@ -83,6 +85,22 @@ TEST_F(SceneTest, ComponentsWakeTogetherStartInOrderAndDieAtTheEndOfTheFrame) {
   root.At("A").SetActive(true);
   Step();
   EXPECT_THAT(TakeHeard(), ElementsAre("A disable", "C disable", "A enable", "C enable"));
+}
+
+TEST_F(SceneTest, PauseAndQuitReachLiveComponentsAndDestroyHandlersRunAtExit) {
+  Node& root = Show(R"(<Witness name="A"/><Witness name="Hidden" active="false"/>)");
+  root.AddChild("Added").Add<Witness>();
+  EXPECT_THAT(TakeHeard(), ElementsAre("A awake", "A enable", "A start", "Added awake", "Added enable"));
+
+  const double before = Time::Now(Clock::Real);
+  application.Push(PauseEvent{true});
+  Step(10);
+  EXPECT_EQ(Time::Now(Clock::Real), before) << "a paused application has no frames";
+  application.Push(PauseEvent{false});
+  EXPECT_THAT(TakeHeard(), ElementsAre("A pause", "Added pause", "A resume", "Added resume"));
+  application.Quit();
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("A quit", "Added quit", "A disable", "Added disable", "A destroy", "Added destroy"));
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHandler) {
