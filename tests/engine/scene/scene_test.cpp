@@ -65,6 +65,11 @@ class Spawner : public Component {
 };
 REGISTER_COMPONENT(Spawner, Component);
 
+class Factory : public Component, public SingleInstance<Factory> {
+  void Awake() override { ClaimInstance(); }
+};
+REGISTER_COMPONENT(Factory, Component);
+
 class SceneTest : public StageTest {};
 
 TEST_F(SceneTest, ComponentsWakeTogetherStartInOrderAndDieAtTheEndOfTheFrame) {
@@ -226,6 +231,20 @@ TEST_F(SceneTest, AnAdditiveScenesOwnNodesLandInItAndEveryLoadIsAnnounced) {
   Scenes::Get().Load("Kitchen");
   Step();
   EXPECT_THAT(announced, ElementsAre("Kitchen", "Kitchen"));
+}
+
+TEST_F(SceneTest, ASecondInstanceDestroysItselfButAReloadedSceneTakesCharge) {
+  Define(R"(<Scene name="Replay"><Factory name="First"/><Factory name="Second"/></Scene>)");
+  Scenes::Get().Load("Replay");
+  Step();
+  const Ref<Factory> first = Factory::instance;
+  EXPECT_EQ(first->node.name, "First");
+  EXPECT_FALSE(FindNode("Second")) << "the duplicate went with its node";
+  Scenes::Get().Load("Replay");
+  Step();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(Factory::instance) << "the new level's factory is in charge, not left idle behind the old one";
+  EXPECT_EQ(Factory::instance->node.name, "First");
 }
 
 TEST_F(SceneTest, LookUpsByNameAndPathSeeOnlyActiveNodes) {
