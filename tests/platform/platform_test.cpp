@@ -2,6 +2,7 @@
 
 #include "engine/data/data_folder.h"
 #include "engine/render/label.h"
+#include "engine/ui/button.h"
 #include "platform/ad_mediation.h"
 #include "platform/cloud_copy.h"
 #include "platform/consent.h"
@@ -104,8 +105,17 @@ TEST_F(PlatformTest, APurchaseIsGrantedOnceAndOnlyWhenConfirmedEvenIfItsPanelHas
   EXPECT_THAT(Calls("store", "status"), ElementsAre("4", "5", "8"));
 }
 
-TEST_F(PlatformTest, ThePlaceholderRewardsOnlyWhenFinishedAndRunsWhileTheGameIsFrozen) {
+TEST_F(PlatformTest, ThePlaceholderRewardsOnlyWhenFinishedAndRunsWhileTheGameIsFrozenAndTakesEveryTap) {
   StartPlatform();
+  const Ref<Node> behind = Show(R"(<GreenButton name="Behind" size="1900 1060"/>)").At("Behind");
+  int clicks = 0;
+  behind->Require<Button>().onClick.Connect([&] { ++clicks; });
+  const auto tapBehind = [&] {
+    const Vec2 pixel = Screen::ToPixels().Apply(behind->WorldPosition());
+    application.Push(PointerEvent{PointerEvent::Phase::Down, pixel});
+    application.Push(PointerEvent{PointerEvent::Phase::Up, pixel});
+    Step(3);
+  };
   Time::SetScale(0);
   AdMediation& ads = AdMediation::Get();
   std::vector<std::string> heard;
@@ -119,9 +129,14 @@ TEST_F(PlatformTest, ThePlaceholderRewardsOnlyWhenFinishedAndRunsWhileTheGameIsF
     EXPECT_FALSE(ads.IsReady(AdFormat::Interstitial, "unit"));
     ads.Show(AdFormat::Rewarded, "unit");
     Run(seconds);
+    tapBehind();
     Tap(button);
   }
   EXPECT_THAT(heard, ElementsAre("hidden", "reward", "hidden"));
+  EXPECT_EQ(clicks, 0);
+  Run(0.5);
+  tapBehind();
+  EXPECT_EQ(clicks, 1) << "the game's own taps come back once the placeholder has gone";
 }
 
 TEST_F(PlatformTest, SigningInLastsAndReadsTheAccountsCloudCopy) {

@@ -69,6 +69,22 @@ TEST_F(AnimationTest, TweensAreReplacedByKeyChooseTheirClockAndDieWithTheirTarge
   EXPECT_FALSE(frozen.IsRunning());
 }
 
+TEST_F(AnimationTest, KillingByTargetOrKeyStopsTweensWhereTheyAre) {
+  const auto never = [] { ADD_FAILURE() << "a killed tween called back"; };
+  Tween::MoveX(head, 100, 1).Keyed("x").Then(never);
+  Tween::Fade(head, 0, 1).Loop().Then(never);
+  Run(0.5);
+  Tween::Kill(head, "x");
+  EXPECT_FALSE(Tween::IsTweening(head, "x"));
+  EXPECT_TRUE(Tween::IsTweening(head));
+  const float x = head.position.x;
+  Tween::Kill(head);
+  EXPECT_FALSE(Tween::IsTweening(head));
+  Run(1);
+  EXPECT_EQ(head.position.x, x);
+  EXPECT_GT(x, 0);
+}
+
 TEST_F(AnimationTest, AQueuedClipWaitsForTheLoopAndEveryEventFiresInOrder) {
   std::vector<std::string> events;
   animator.started.Connect([&](std::string_view clip) { events.push_back(fmt::format("start {}", clip)); });

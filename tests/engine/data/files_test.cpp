@@ -84,6 +84,10 @@ TEST(Preferences, LastToTheNextRun) {
   EXPECT_EQ(kName.Get(), "nobody");
   kName.Delete();
   EXPECT_FALSE(IntPref("name").Has());
+  Preferences::Get().DeleteAll();
+  EXPECT_FALSE(kCount.Has() || kPrice.Has());
+  Preferences::Get().Flush();
+  EXPECT_EQ(folder.Read("prefs.json").bytes.find("count"), std::string::npos);
 }
 
 TEST(Preferences, AreWrittenWithinASecondOrWithASave) {

@@ -38,6 +38,16 @@ TEST(Text, OutsideTextIsNeverMarkupOrAPattern) {
   EXPECT_EQ(StripMarkup("a</color> < b & <color=x>"), "a < b & <color=x>");
 }
 
+TEST(Text, ColourTagsTakeEitherCaseAndAnUnmatchedCloseIsSwallowed) {
+  const std::vector<TextSpan> spans = ParseMarkup("<COLOR=#00ff00>a</Color>b</color>c<color=#FFaa00>d");
+  ASSERT_EQ(spans.size(), 3);
+  EXPECT_EQ(spans[0].text, "a");
+  EXPECT_EQ(spans[0].color, Color::Rgb(0x00ff00));
+  EXPECT_EQ(spans[1].text, "bc");
+  EXPECT_FALSE(spans[1].color);
+  EXPECT_EQ(spans[2].color, Color::Rgb(0xffaa00));
+}
+
 TEST(Text, UnknownKeysAreReported) {
   const Localization localization(kTables);
   EXPECT_TRUE(Text::Parse("@chef") == Tr("chef"));

@@ -49,8 +49,26 @@ class Witness : public Component {
   }
   void OnDisable() override { Say("disable"); }
   void OnDestroy() override { Say("destroy"); }
+  void OnApplicationPause(bool paused) override { Say(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Say("quit"); }
 };
 REGISTER_COMPONENT(Witness, Component);
+
+/// Makes a node of its own, with no parent in mind, as a controller spawning a popup does.
+class Spawner : public Component {
+ public:
+  Template spawn;
+  FIELDS(spawn)
+
+ private:
+  void Start() override { spawn.Instantiate(node.SceneRoot()); }
+};
+REGISTER_COMPONENT(Spawner, Component);
+
+class Factory : public Component, public SingleInstance<Factory> {
+  void Awake() override { ClaimInstance(); }
+};
+REGISTER_COMPONENT(Factory, Component);
 
 class SceneTest : public StageTest {};
 
@@ -72,6 +90,22 @@ TEST_F(SceneTest, ComponentsWakeTogetherStartInOrderAndDieAtTheEndOfTheFrame) {
   root.At("A").SetActive(true);
   Step();
   EXPECT_THAT(TakeHeard(), ElementsAre("A disable", "C disable", "A enable", "C enable"));
+}
+
+TEST_F(SceneTest, PauseAndQuitReachLiveComponentsAndDestroyHandlersRunAtExit) {
+  Node& root = Show(R"(<Witness name="A"/><Witness name="Hidden" active="false"/>)");
+  root.AddChild("Added").Add<Witness>();
+  EXPECT_THAT(TakeHeard(), ElementsAre("A awake", "A enable", "A start", "Added awake", "Added enable"));
+
+  const double before = Time::Now(Clock::Real);
+  application.Push(PauseEvent{true});
+  Step(10);
+  EXPECT_EQ(Time::Now(Clock::Real), before) << "a paused application has no frames";
+  application.Push(PauseEvent{false});
+  EXPECT_THAT(TakeHeard(), ElementsAre("A pause", "Added pause", "A resume", "Added resume"));
+  application.Quit();
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("A quit", "Added quit", "A disable", "Added disable", "A destroy", "Added destroy"));
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHandler) {
@@ -181,6 +215,48 @@ TEST_F(SceneTest, ScenesLoadBesideEachOtherAndLastingNodesStay) {
   EXPECT_TRUE(keeper->IsActive());
   EXPECT_EQ(Scenes::Get().Active(), again);
   EXPECT_THROW(Scenes::Get().Load("../Room"), Error);
+}
+
+TEST_F(SceneTest, AnAdditiveScenesOwnNodesLandInItAndEveryLoadIsAnnounced) {
+  Define(
+      R"(<Templates><Node name="Flag"/><Scene name="Kitchen"><Spawner name="Host" spawn="Flag"/></Scene></Templates>)");
+  Show(R"(<Node name="Loading"/>)");
+  std::vector<std::string> announced;
+  Scenes::Get().loaded.Connect([&](Scene& scene) { announced.push_back(scene.Name()); });
+  const Ref<Scene> loading = Scenes::Get().Active();
+  const Ref<Scene> level = Scenes::Get().LoadAdditive("Kitchen");
+  Step(2);
+  EXPECT_EQ(Scenes::Get().Active(), loading) << "the level becomes active only when asked";
+  EXPECT_EQ(FindNode("Flag")->GetScene(), level);
+  Scenes::Get().Load("Kitchen");
+  Step();
+  EXPECT_THAT(announced, ElementsAre("Kitchen", "Kitchen"));
+}
+
+TEST_F(SceneTest, ASecondInstanceDestroysItselfButAReloadedSceneTakesCharge) {
+  Define(R"(<Scene name="Replay"><Factory name="First"/><Factory name="Second"/></Scene>)");
+  Scenes::Get().Load("Replay");
+  Step();
+  const Ref<Factory> first = Factory::instance;
+  EXPECT_EQ(first->node.name, "First");
+  EXPECT_FALSE(FindNode("Second")) << "the duplicate went with its node";
+  Scenes::Get().Load("Replay");
+  Step();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(Factory::instance) << "the new level's factory is in charge, not left idle behind the old one";
+  EXPECT_EQ(Factory::instance->node.name, "First");
+}
+
+TEST_F(SceneTest, LookUpsByNameAndPathSeeOnlyActiveNodes) {
+  Node& root = Show(R"(
+    <Node name="CanvasWorld"><Node name="TopPanel" active="false"><Node name="FillSlider"/></Node></Node>
+    <Node name="Other"><Node name="TopPanel"><Node name="FillSlider"/></Node></Node>)");
+  EXPECT_EQ(FindNode("TopPanel/FillSlider")->Path(), "Other/TopPanel/FillSlider");
+  EXPECT_FALSE(FindNode("CanvasWorld/TopPanel/FillSlider"));
+  root.At("CanvasWorld/TopPanel").SetActive(true);
+  EXPECT_EQ(FindNode("CanvasWorld/TopPanel/FillSlider")->Path(), "CanvasWorld/TopPanel/FillSlider");
+  EXPECT_EQ(FindNode("TopPanel/FillSlider")->Path(), "CanvasWorld/TopPanel/FillSlider") << "first in tree order";
+  EXPECT_FALSE(FindNode("anel/FillSlider")) << "whole names only";
 }
 
 TEST_F(SceneTest, AnchorsAndStretchFollowTheScreen) {

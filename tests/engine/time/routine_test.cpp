@@ -88,6 +88,28 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesButNotDelayedCalls) {
   Run(1);
 }
 
+TEST_F(RoutineTest, HandlesStopOneRoutineOrARepeatingCallAndAnotherComponentCanStopThemAll) {
+  const Task stopped = teller.StartRoutine(teller.Say("stopped", Wait(0.1)));
+  teller.StartRoutine(teller.Say("kept", Wait(0.2)));
+  int ticks = 0;
+  const Task repeating = teller.AfterReal(0.25, [&] { ++ticks; });
+  const Task every = Scheduler::Every(teller, 0.1, [&] { ++ticks; });
+  stopped.Stop();
+  repeating.Stop();
+  Run(0.35);
+  EXPECT_THAT(teller.said, ElementsAre("kept"));
+  EXPECT_EQ(ticks, 3);
+  every.Stop();
+  Run(0.5);
+  EXPECT_EQ(ticks, 3);
+
+  Teller& other = teller.node.AddChild("Other").Add<Teller>();
+  other.StartRoutine(other.Say("never", Wait(0.1)));
+  other.StopAllRoutines();
+  Run(0.5);
+  EXPECT_TRUE(other.said.empty());
+}
+
 TEST_F(RoutineTest, ARoutineRunsBeforeADestructionDueInTheSameFrame) {
   const Ref<Teller> watched = teller;
   teller.node.DestroyAfter(0.2);
