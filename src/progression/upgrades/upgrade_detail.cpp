@@ -79,6 +79,7 @@ void UpgradeDetail::ShowCountdown(int secondsLeft, int upgradeTime) {
 
   const int rubies = RubiesToFinish(secondsLeft, restaurant);
   rubyText->SetText(rubies > 0 ? Text(rubies) : Tr("upgrade_free"));
+  rubyIcon->SetActive(rubies > 0);
 
   const bool adFinishes = secondsLeft <= restaurant.nowAdsTime;
   adsText->SetText(Tr(adFinishes ? "get_now" : "x2_speed"));

@@ -63,6 +63,8 @@ class UpgradeDetail final : public Component {
   Ref<Label> countdownText;
   Ref<Slider> progressSlider;
   Ref<Label> rubyText;
+  /// The ruby beside the price, which goes when finishing costs nothing.
+  Ref<Node> rubyIcon;
   Ref<Button> adsBtn;
   Ref<Label> adsText;
   Ref<Animator> car;
@@ -71,7 +73,7 @@ class UpgradeDetail final : public Component {
   Ref<Node> maxLevelPanel;
   FIELDS(upgradeBtn, detailPanel, nameText, levelText, itemImage, countFigure, workTimeFigure, goldFigure, costPanel,
          priceText, upgradeTimeRow, upgradeTimeText, instantNote, tapEffect, progressPanel, countdownText,
-         progressSlider, rubyText, adsBtn, adsText, car, background, maxLevelPanel)
+         progressSlider, rubyText, rubyIcon, adsBtn, adsText, car, background, maxLevelPanel)
 };
 
 }  // namespace pan

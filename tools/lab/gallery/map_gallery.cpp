@@ -45,6 +45,16 @@ const bool kMapsAdded = [] {
       };
       Catalogue<GalleryPicture>::Add(fmt::format("map/zone-{}-{}", zone, view), {arrange});
     }
+    // The even views fall between some of the restaurants, so each has a view of its own as well.
+    const Zone& table = kZoneTable.at(zone);
+    for (int chapter = table.ChapterAt(0); chapter <= table.LastChapter(); ++chapter) {
+      const auto arrange = [=](Driver& driver) {
+        RestaurantCollection& map = ShowMap(driver, zone);
+        map.resBackground->CentreOn(map.node.At(fmt::format("Restaurants/Restaurant{}", chapter)));
+        driver.Step(2);
+      };
+      Catalogue<GalleryPicture>::Add(fmt::format("map/zone-{}-restaurant-{:02}", zone, chapter), {arrange});
+    }
   }
   return true;
 }();

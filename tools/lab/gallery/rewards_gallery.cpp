@@ -62,7 +62,8 @@ GALLERY("rewards/certificate-cover") {
 }
 GALLERY("rewards/certificate") {
   Visit(driver, {"ProfileButton", "Certificate1"});
-  driver.Wait(4);
+  // Long enough for the longest title to be written out.
+  driver.Wait(7);
 }
 GALLERY("rewards/certificate-missing") { Visit(driver, {"ProfileButton", "Certificate6"}); }
 GALLERY("rewards/certificate-help") { ShowTemplate(driver, "CertificateHelp"); }
