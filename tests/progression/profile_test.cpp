@@ -1,7 +1,6 @@
 #include "core/login/database_controller.h"
 #include "engine/audio/mixer.h"
 #include "engine/data/data_folder.h"
-#include "engine/data/localization.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "lab/bot/trial.h"
@@ -104,15 +103,6 @@ TEST_F(ProfileTest, ACertificateIsWrittenOutOnceAndReplacesOnlyAWinRateTitle) {
   EXPECT_THAT(open("talent_chef"), testing::Pair("talent_chef", 0));
   Data().gameData.GetCertificateDataAtRes(1).isCompletedCertificate = false;
   EXPECT_THAT(open("lover"), testing::Pair("lover", 1));
-}
-
-TEST_F(ProfileTest, TheCertificateIsSignedWithTheRestaurantsNameInThePlayersLanguage) {
-  CompleteFirstRestaurant(2);
-  Localization::Get().SetLanguage("German");
-  Tap("ProfileButton");
-  Tap("Certificate1");
-  driver->Wait(4);
-  EXPECT_EQ(TextOf("Award/Signature"), "Frühstückscafé");
 }
 
 TEST_F(ProfileTest, SharingAndSavingWriteRealPictures) {

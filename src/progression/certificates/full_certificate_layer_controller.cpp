@@ -1,6 +1,5 @@
 #include "progression/certificates/full_certificate_layer_controller.h"
 
-#include "core/content/level_id.h"
 #include "core/player/data_controller.h"
 #include "core/widgets/vertex_reveal_animation.h"
 #include "engine/animation/animator.h"
@@ -16,7 +15,7 @@ void FullCertificateLayerController::Init(bool isFullVer, int restaurant, const 
   resID = restaurant;
   certificateText->text = title.ToText() + " " + Tr(fmt::format("certi_res_{}", resID));
   title.Outline(*certificateText);
-  signatureTxt->text = RestaurantTitle(resID);
+  signatureTxt->text = DataController::instance->GetRestaurantById(resID)->restaurantName;
   timeText->text = time;
   animator->Play(isFullVer ? "FullVersion" : "MissingVersion");
 }
