@@ -75,7 +75,10 @@ void RestaurantCollection::SetDataLevelBtns(int seg, int levelsShown) {
   const int highest = data.GetHighestLevel(chapter);
   if (highest >= maxLevels.at(seg)) return;
 
-  for (const auto& button : segments.at(seg)) button->node.SetActive(button->level <= levelsShown);
+  // Gates open ahead of their restaurants, and those of the first zone stand open in every later one: only the
+  // restaurant's own keys let its trail show.
+  const bool isReached = data.IsRestaurantUnlocked(chapter);
+  for (const auto& button : segments.at(seg)) button->node.SetActive(isReached && button->level <= levelsShown);
   const int next = data.GetLevelState(chapter, highest) > 0 ? highest + 1 : highest;
   if (const auto button = LevelButton(seg, next)) button->LoadData(true);
 }

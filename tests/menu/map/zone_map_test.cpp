@@ -1,6 +1,7 @@
 #include "engine/data/data_folder.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/button_level_ui.h"
 #include "menu/map/button_level_zone_data_controller.h"
 #include "menu/map/position_exporter.h"
 #include "support/map_test.h"
@@ -67,6 +68,31 @@ TEST_F(ZoneMapTest, ALevelButtonOpensItsOwnLevelInEveryZone) {
     if (!Data().GetLevel(next.chapter, next.level)) continue;
     EXPECT_EQ(LevelDataController::instance->currentLevel->id, next.level);
   }
+}
+
+TEST_F(ZoneMapTest, TheTrailOfALockedRestaurantStaysHidden) {
+  const auto shown = [](int seg) {
+    return std::ranges::count_if(*Map().GetListSeg(seg), [](const auto& button) { return button->node.IsActive(); });
+  };
+  // The chest after the second restaurant's first ten levels opens the third one's gate early.
+  EarnKeys(25);
+  OpenMap();
+  CloseEverything();
+  TapOnMap("Chest2");
+  CloseEverything();
+  ASSERT_EQ(prefs::kKeyBoxChefOpen.Get(), 3);
+  EXPECT_EQ(shown(1), 20);
+  EXPECT_EQ(shown(2), 0);
+
+  // Gates that the first zone opened are open in the next one too.
+  EarnKeys(127);
+  ChestProgress::Forget();
+  OpenMap();
+  CloseEverything();
+  ASSERT_EQ(ShownZoneIndex(), 1);
+  EXPECT_EQ(shown(0), 8);
+  EXPECT_EQ(shown(1), 0);
+  EXPECT_EQ(shown(2), 0);
 }
 
 TEST_F(ZoneMapTest, AWonKeyReachesTheChestWithOrWithoutAButtonToFlyFrom) {
