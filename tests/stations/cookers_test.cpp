@@ -200,9 +200,10 @@ class PizzaStations : public KitchenTest {
   static constexpr int kPizza = kBase + kTopping;
 
   static std::string Supplies(std::string_view dough, std::string_view topping) {
-    return fmt::format(R"(<{} name="Dough" extends="Tray" position="-200 -450" foodId="17000" plates="#Board"/>
+    return fmt::format(
+        R"(<{} name="Dough" extends="Tray" position="-200 -450" id="17000" foodId="17000" plates="#Board"/>
                           <{} name="Ham" extends="Tray" position="100 -450" foodId="17100" plates="#Board"/>)",
-                       dough, topping);
+        dough, topping);
   }
   static const Image& Ham() { return The<ServingCooker>("Unit1").activeFood->node.At("17100").Require<Image>(); }
 };

@@ -105,7 +105,7 @@ TEST_F(Tableware, ARefusedToppingPointsToWhatIsMissing) {
 }
 
 TEST_F(Tableware, GiversSupplyOnePlateAtATime) {
-  const char* attributes = R"(foodId="17000" plates="#Plates/*")";
+  const char* attributes = R"(id="17000" foodId="17000" plates="#Plates/*")";
   Open(Tray("BunMachine", attributes));
   DoubleTap("Holder");
   EndLevel();
@@ -121,6 +121,16 @@ TEST_F(Tableware, GiversSupplyOnePlateAtATime) {
     EXPECT_NEAR(Time::Now() - first, cycle, 0.05) << type;
     EXPECT_TRUE(PlateNo(3).IsEmpty());
   }
+}
+
+TEST_F(Tableware, TheDoughUpgradesAsItsIngredientAndGivesItsOwnBase) {
+  Data().AddIngredientUpgradeProcess(kBase);
+  driver->Skip(kUpgradeTime + 1);
+  Open(Tray("IngredientsPizzaHolder", R"(id="17000" foodId="18800" plates="#Plates/*")"));
+  EXPECT_EQ(Data().GetIngredientLevel(kBase), 2);
+  EXPECT_THAT(The("Holder").Needs().ingredients, ElementsAre(kBase));
+  driver->Until([] { return !PlateNo(1).IsEmpty(); });
+  EXPECT_EQ(OnPlates().front(), kHau);
 }
 
 struct Supply {

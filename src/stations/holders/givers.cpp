@@ -26,7 +26,7 @@ void Giver::OnLoaded() {
 }
 
 void Giver::SetUp() {
-  isIngredientUnlocked = OpenStock(*this, Hub(), foodId, rules.stock);
+  isIngredientUnlocked = OpenStock(*this, Hub(), IngredientId(), rules.stock);
   if (rules.automatic) StartRoutine(KeepPlatesSupplied(*rules.automatic));
 }
 

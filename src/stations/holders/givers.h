@@ -23,6 +23,8 @@ struct GiverRules {
   StockRules stock;
   /// Without it, each portion takes a tap.
   std::optional<AutoGiving> automatic;
+  /// Its level and upgrades are those of the ingredient `id`, not of the portion's dish `foodId`.
+  bool hasOwnIngredientId = false;
 };
 
 class Giver : public Machine {
@@ -33,7 +35,7 @@ class Giver : public Machine {
 
   void OnSelect() override;
   PieceView Describe() const override;
-  KitchenNeeds Needs() const override { return {.ingredients = {foodId}, .dishes = {foodId}}; }
+  KitchenNeeds Needs() const override { return {.ingredients = {IngredientId()}, .dishes = {foodId}}; }
 
   Plates plates;
   Sound clickAudio{"kitchen/place"};
@@ -47,6 +49,7 @@ class Giver : public Machine {
  private:
   void OnLoaded() override;
   void SetUp() override;
+  int IngredientId() const { return rules.hasOwnIngredientId ? id : foodId; }
   Routine KeepPlatesSupplied(AutoGiving pace);
   void FlyPortionTo(const Plate& plate, const AutoGiving& pace);
 
@@ -71,12 +74,13 @@ class BunMachine16 final : public Giver {
   static constexpr std::array kLandingScales{1.1f, 0.9f, 0.75f};
 };
 
-/// The pizzeria's dough.
+/// The pizzeria's dough. `id` is the dough, and `foodId` the base that it becomes on a board.
 class IngredientsPizzaHolder final : public Giver {
  public:
   IngredientsPizzaHolder()
       : Giver({.stock = {.whenLocked = WhenLocked::NeverLocked, .upgrade = {.changesLook = false}},
-               .automatic = AutoGiving{.delivery = 0.3, .rest = 0.2}}) {}
+               .automatic = AutoGiving{.delivery = 0.3, .rest = 0.2},
+               .hasOwnIngredientId = true}) {}
 
   /// The tutorial's step: a base on the first board.
   void PizzaHolderTut() { plates.at(0)->StoreCookedFood(foodId); }
