@@ -28,6 +28,12 @@ class Inspection {
     for (const auto& holder : All<StationHolder>()) CheckHolder(*holder);
     CheckPlates();
     CheckDough();
+    // The grill's group only draws locks; taps and counts are a station group's.
+    for (const auto& grill : All<GrillMachineController>()) {
+      for (const auto& unit : grill->units) {
+        if (!IsInA<MultiMachineController>(*unit)) Report(*unit, "needs a station group as well as its grill's");
+      }
+    }
     CheckBins();
     return {problems.begin(), problems.end()};
   }
