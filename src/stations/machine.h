@@ -28,6 +28,8 @@ class Machine : public KitchenPiece, public IMessageHandle {
   virtual void SetUnlocked(bool unlocked);
   /// Whether a tap on it is its group's to answer.
   virtual bool LeavesTapsToGroup() const { return false; }
+  /// Whether it shows a plate, place or skewer for each of its levels, whatever its record's counts say.
+  virtual bool IsSizedByLevel() const { return false; }
 
   void ScaleMachine() { Bounce(); }
   /// On the station's own channel, in place of what was playing there.

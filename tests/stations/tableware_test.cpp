@@ -215,6 +215,22 @@ TEST_F(Tableware, TheContentCheckNamesWhatAKitchenLacks) {
   StationRecord().unlock = 4;
   EXPECT_THAT(check(bread), ElementsAre(HasSubstr("unlocks at level 4, but 17000 at level 1")));
   StationRecord().unlock = 1;
+  Restaurant().machines[1].unlock = 4;
+  EXPECT_THAT(check(bread),
+              ElementsAre(HasSubstr("plate set 105 unlocks at level 4, but what is first put on it at level 1")));
+  Restaurant().machines[1].unlock = 1;
+  Restaurant().machines[1].workTimes = {0, 2};
+  EXPECT_THAT(check(bread), ElementsAre(HasSubstr("plate set 105 has a work time")));
+  Restaurant().machines[1].workTimes = {};
+  EXPECT_THAT(check(Group("MultiMachineController",
+                          Units("BreadMachine", "Cooker", R"(foodId="17000" plates="#Plates/*")", 2)) +
+                    Tray("IngredientHolder", R"(id="17000" machines="#Unit2 #Unit1")")),
+              ElementsAre(HasSubstr(R"(lists "Unit2" first, but its group shows "Unit1" first)")));
+  const std::string shaker = Units("CocktailMachineController", "Maker", R"(foodId="17000" plates="#Plates/*")");
+  StationRecord().machineCounts = {1, 2, 2};
+  EXPECT_THAT(check(shaker), ElementsAre(HasSubstr("its counts must be 1, 2 and 3")));
+  StationRecord().machineCounts = {1, 2, 3};
+  EXPECT_THAT(check(shaker), IsEmpty());
   {
     Node root;
     SceneLibrary::Get().BuildScene(Define(bread), root);
@@ -224,7 +240,8 @@ TEST_F(Tableware, TheContentCheckNamesWhatAKitchenLacks) {
   EXPECT_THAT(check(pan + Tray("IngredientHolder", R"(id="4711" machines="#Unit1")")),
               UnorderedElementsAre(HasSubstr("ingredient 4711"), HasSubstr("makes 17000")));
   EXPECT_THAT(check(R"(<WaterMachine name="Tap" extends="Maker" id="7" foodId="8"/>)"),
-              UnorderedElementsAre(HasSubstr("station 7"), HasSubstr("dish 8"), HasSubstr("group")));
+              UnorderedElementsAre(HasSubstr("station 7"), HasSubstr("dish 8"), HasSubstr("only in a group"),
+                                   HasSubstr("needs a water group")));
 
   const auto failsWith = [](const char* text) { return testing::ThrowsMessage<Error>(HasSubstr(text)); };
   EXPECT_THAT([&] { check(Units("StewchickenMachine", "Cooker", R"(plates="#Plate1")")); }, failsWith("lv4"));

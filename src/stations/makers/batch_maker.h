@@ -70,6 +70,9 @@ class BatchMaker : public CookingMachine {
 
   void OnSelect() override;
   PieceView Describe() const override;
+  bool IsSizedByLevel() const override {
+    return rules.platesShown != PlatesShown::ByCount && rules.platesShown != PlatesShown::Untouched;
+  }
 
   Plates plates;
   FIELDS(plates)

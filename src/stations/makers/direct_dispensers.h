@@ -39,6 +39,7 @@ class WineMachine final : public DirectDispenser {
   WineMachine() : DirectDispenser(Channel::Own) {}
 
   void OnSelect() override { ServeFood(); }
+  bool IsSizedByLevel() const override { return true; }
 
   /// "Places": its children are where the glasses stand.
   Ref<Node> foodSpawnPos;

@@ -43,6 +43,8 @@ class YakitoriMachineController final : public BatchMaker {
                    {.contents = MakerMoves(Looped("lv1"), Looped("lv2"), Looped("idle")),
                     .upgrade = {.wait = 5, .changesLook = false, .bounces = false}}) {}
 
+  bool IsSizedByLevel() const override { return true; }
+
  private:
   void SetUp() override;
   void ShowSkewers();

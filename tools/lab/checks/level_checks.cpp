@@ -2,11 +2,13 @@
 #include <numeric>
 #include <set>
 
+#include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "engine/data/localization.h"
 #include "engine/scene/scene_library.h"
 #include "lab/bot/trial.h"
 #include "lab/content.h"
+#include "menu/levels/lessons.h"
 #include "play/customers/order_factory.h"
 #include "play/dishes/cookbook.h"
 
@@ -20,6 +22,10 @@ constexpr int kShortestPatience = 15;
 constexpr int kProgressRewards = 5;
 /// The maps have room for this many chests; the last zone's may vary.
 constexpr std::array kChestsInZone{14, 18, 21};
+/// The first map's chests, restaurant by restaurant.
+constexpr std::array kChestsInFirstZone{2, 3, 4, 5};
+/// Levels that teach the first dishes, with customers to count and no hearts to win.
+constexpr std::array kGentleLevels{LevelId{1, 1}, LevelId{1, 2}};
 /// A level of the first restaurant whose key waits for a later stage.
 constexpr LevelId kLateKey{1, 11};
 constexpr int kLateKeyStage = 2;
@@ -135,6 +141,43 @@ void CheckLevel(const LevelData& level, const Menu& menu, const Rules& need) {
   }
 }
 
+/// A dish that cannot be thrown away blocks its plate unless some dish on the menu is made from it.
+void CheckKeptDishes(const Cookbook& cookbook, const RestaurantData& restaurant, Problems& problems) {
+  for (const Dish& kept : cookbook.dishes) {
+    const auto isMadeFromIt = [&](int foodId) {
+      const Dish* dish = cookbook.Find(foodId);
+      return dish && std::ranges::all_of(kept.ingredientIds, [&](int id) { return dish->Has(id); });
+    };
+    for (int level = 1; kept.isToss && level <= restaurant.LevelCount(); ++level) {
+      const auto isUnlocked = [&](int id) { return restaurant.IngredientOf(id).IsUnlocked(level); };
+      const Menu menu = MenuAt(cookbook, restaurant, level);
+      if (!std::ranges::all_of(kept.ingredientIds, isUnlocked) ||
+          std::ranges::any_of(menu, [&](const auto& dishes) { return std::ranges::any_of(dishes, isMadeFromIt); })) {
+        continue;
+      }
+      problems.Add("restaurant {}: dish {} cannot be thrown away, yet at level {} nothing on the menu is made from it",
+                   restaurant.id, kept.foodId, level);
+      break;
+    }
+  }
+}
+
+/// A lesson's spawner drops customers for the scripted ones only when the level has six waves, and its first stage
+/// teaches nothing that a rule could spoil.
+void CheckLesson(const LevelData& level, const Rules& need) {
+  need(level.waves.size() == 2 * kStagesPerLevel, "a lesson needs six waves");
+  need(level.conditionType.empty() || level.conditionType[0] == static_cast<int>(StageRule::None),
+       "a lesson's first stage has a rule");
+}
+
+void CheckGentle(const LevelData& level, const Rules& need) {
+  for (int stage = 0; stage < std::ssize(level.limitType) && stage < std::ssize(level.objectiveType); ++stage) {
+    need(level.limitType[stage] == static_cast<int>(StageLimit::Customers) &&
+             level.objectiveType[stage] != static_cast<int>(StageGoal::Hearts),
+         fmt::format("stage {} must count customers and ask no hearts", stage + 1));
+  }
+}
+
 void CheckLevels(const RestaurantData& restaurant, Problems& problems) {
   Node kitchen;
   SceneLibrary::Get().BuildScene(restaurant.sceneName, kitchen);
@@ -142,11 +185,14 @@ void CheckLevels(const RestaurantData& restaurant, Problems& problems) {
   if (std::ranges::count(cookbook.dishes, true, &Dish::orderable) < kFewestDishes) {
     problems.Add("restaurant {} has fewer than {} dishes", restaurant.id, kFewestDishes);
   }
+  CheckKeptDishes(cookbook, restaurant, problems);
   for (int id = 1; id <= restaurant.LevelCount(); ++id) {
     const Rules need{problems, fmt::format("level {}-{}", restaurant.id, id)};
     const LevelPtr level = ProgressView::OfChapter(restaurant.id).GetLevel(restaurant.id, id);
     if (!level || level->Id() != LevelId{restaurant.id, id}) return need(false, "it is missing or misnumbered");
     CheckLevel(*level, MenuAt(cookbook, restaurant, id), need);
+    if (FindIn(kLessons, &Lesson::level, level->Id())) CheckLesson(*level, need);
+    if (std::ranges::count(kGentleLevels, level->Id()) > 0) CheckGentle(*level, need);
   }
 }
 
@@ -155,7 +201,7 @@ void CheckLevels(const RestaurantData& restaurant, Problems& problems) {
 CONTENT_CHECK("restaurants") {
   LoadPlayer();
   std::set<int> ids;
-  std::map<int, int> chests;
+  std::map<int, std::vector<int>> chests;
   for (const int chapter : AllChapters()) {
     const RestaurantData& restaurant = RestaurantOf(chapter);
     if (!SceneLibrary::Get().HasScene(restaurant.sceneName)) {
@@ -165,7 +211,7 @@ CONTENT_CHECK("restaurants") {
       CheckLevels(restaurant, problems);
     }
     if (chapter < kFirstEventChapter)
-      chests[DataController::GetZoneIndexByChapter(chapter)] += restaurant.levelProgressLock.size();
+      chests[DataController::GetZoneIndexByChapter(chapter)].push_back(std::ssize(restaurant.levelProgressLock));
   }
   const LevelPtr late = ProgressView::OfChapter(kLateKey.chapter).GetLevel(kLateKey.chapter, kLateKey.level);
   if (late && late->key < kLateKeyStage) {
@@ -173,7 +219,24 @@ CONTENT_CHECK("restaurants") {
                  kLateKeyStage);
   }
   for (int zone = 0; zone < std::ssize(kChestsInZone); ++zone) {
-    if (chests[zone] != kChestsInZone[zone]) problems.Add("zone {} must have {} chests", zone, kChestsInZone[zone]);
+    if (std::reduce(chests[zone].begin(), chests[zone].end()) != kChestsInZone[zone]) {
+      problems.Add("zone {} must have {} chests", zone, kChestsInZone[zone]);
+    }
+  }
+  if (!std::ranges::equal(chests[0], kChestsInFirstZone)) {
+    problems.Add("the restaurants of zone 0 must have {} chests", fmt::join(kChestsInFirstZone, ", "));
+  }
+  // The lessons hand out an ice cream and puddings, which must be there to use.
+  const auto unlocksAt = [](int item) {
+    const ItemData* data = DataController::instance->GetItemDataById(item);
+    return data ? LevelId::TryParse(data->unlock) : std::nullopt;
+  };
+  if (unlocksAt(ItemId::kIceCream) != kIceCreamLesson) {
+    problems.Add("item {} must unlock at level {}", ItemId::kIceCream, kIceCreamLesson.ToString());
+  }
+  const std::optional<LevelId> pudding = unlocksAt(ItemId::kPudding);
+  if (!pudding || *pudding > kPuddingLesson) {
+    problems.Add("item {} must unlock by level {}", ItemId::kPudding, kPuddingLesson.ToString());
   }
 }
 

@@ -10,6 +10,9 @@ namespace pan::lab {
 namespace {
 
 constexpr size_t kMostButtons = 8;
+/// The first upgrades that a player is shown: the first restaurant's station, then its plates. Both come at once.
+constexpr std::array kFirstUpgrades{1100, 1105};
+constexpr int kFirstRestaurant = 1;
 
 template <class Record>
 void CheckScreen(UpgradeKind kind, int chapter, const std::vector<Record>& records, Problems& problems) {
@@ -32,6 +35,15 @@ void CheckScreen(UpgradeKind kind, int chapter, const std::vector<Record>& recor
   }
   for (const Record& record : records) {
     if (!listed.contains(record.id)) problems.Add("{} has no button for {}", screen, record.id);
+  }
+  if (kind != UpgradeKind::Machine || chapter != kFirstRestaurant) return;
+  for (size_t place = 0; place < kFirstUpgrades.size(); ++place) {
+    const auto record = std::ranges::find(records, kFirstUpgrades[place], &Record::id);
+    if (place >= buttons.size() || buttons[place]->Item().id != kFirstUpgrades[place]) {
+      problems.Add("{} must list {} at place {}", screen, kFirstUpgrades[place], place + 1);
+    } else if (record != records.end() && (record->upgradeTimes.size() < 2 || record->upgradeTimes[1] != 0)) {
+      problems.Add("{} must reach its second level at once", kFirstUpgrades[place]);
+    }
   }
 }
 
