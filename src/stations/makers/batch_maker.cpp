@@ -1,8 +1,8 @@
 #include "stations/makers/batch_maker.h"
 
 #include "core/player/progress_view.h"
+#include "core/widgets/double_tap.h"
 #include "engine/scene/registry.h"
-#include "stations/base/double_tap.h"
 #include "stations/base/level_in_play.h"
 #include "stations/looks/machine_clock_controller.h"
 #include "stations/trash_bin_controller.h"
