@@ -4,6 +4,8 @@
 
 namespace pan {
 
+/// The device's vibration motor, which the game pulses while the player has vibration on. On a desktop, the
+/// `Journal` notes each pulse.
 class Vibration : public Service<Vibration> {
  public:
   virtual ~Vibration() = default;

@@ -9,6 +9,7 @@ namespace pan {
 
 class Animator;
 
+/// What code and scene files may ask of any panel: to show it, where it is or under a parent, and to hide it.
 class IBaseView {
  public:
   virtual void OnHide() = 0;

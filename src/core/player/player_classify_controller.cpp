@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kFirstChapterWithTiers = 2;
 
+/// The sale packs' classes: a non-payer short of the first key threshold, one past it, a payer, and a payer past
+/// `moneyThreshold`.
+constexpr int kPackFewKeys = 0;
+constexpr int kPackEnoughKeys = 1;
+constexpr int kPackPayer = 2;
+constexpr int kPackLargePayer = 3;
+
 struct PayingClass {
   int level;
   const char* label;
@@ -78,9 +85,10 @@ void PlayerClassifyController::UpdatePlayerClassifyLevel() {
 int PlayerClassifyController::GetPlayerClassifyLevelForPack() const {
   DataController& data = *DataController::instance;
   const float total = data.gameData.userIapValue;
-  if (total >= playerClassifyData.moneyThreshold) return 3;
-  if (total > 0) return 2;
-  return total == 0 && data.GetTotalKeyGranted() >= playerClassifyData.keyThresholds[0] ? 1 : 0;
+  if (total >= playerClassifyData.moneyThreshold) return kPackLargePayer;
+  if (total > 0) return kPackPayer;
+  const bool hasKeys = total == 0 && data.GetTotalKeyGranted() >= playerClassifyData.keyThresholds[0];
+  return hasKeys ? kPackEnoughKeys : kPackFewKeys;
 }
 
 AdsSettings PlayerClassifyController::GetAdsSettings() {

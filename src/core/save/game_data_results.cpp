@@ -9,6 +9,10 @@ constexpr int kNoResult = -1;
 constexpr int kPlainLoss = 0;
 constexpr int kLossWithItem = 1;
 constexpr int kWin = 5;
+/// The losses in a row that move the tier one step easier: with an item, or plain, of which a harder tier needs fewer.
+constexpr int kItemLossesToEase = 3;
+constexpr int kPlainLossesToEaseHarder = 3;
+constexpr int kPlainLossesToEase = 4;
 
 /// How many of the newest results in a row are of each kind; at most one of these is above 0.
 struct Streak {
@@ -18,7 +22,8 @@ struct Streak {
 
   bool DeservesHarder() const { return wins >= kResultsKept; }
   bool DeservesEasier(PlayerTier tier) const {
-    return lossesWithItem >= 3 || plainLosses >= (tier == PlayerTier::Harder ? 3 : 4);
+    return lossesWithItem >= kItemLossesToEase ||
+           plainLosses >= (tier == PlayerTier::Harder ? kPlainLossesToEaseHarder : kPlainLossesToEase);
   }
 };
 

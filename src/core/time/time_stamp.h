@@ -1,3 +1,4 @@
+/// Times as the save and the preferences keep them, and the lengths of a minute, hour, day and week in seconds.
 #pragma once
 
 #include "engine/time/date_time.h"

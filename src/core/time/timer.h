@@ -6,6 +6,7 @@
 
 namespace pan {
 
+/// Puts a task off on a component's game clock, so that it dies with the component; a delay of 0 runs it at once.
 class Timer {
  public:
   using Task = std::function<void()>;

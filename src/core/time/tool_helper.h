@@ -10,6 +10,7 @@ namespace pan {
 
 class Animator;
 
+/// Reads the dates that content gives as text, and writes a countdown as a clock.
 class ToolHelper {
  public:
   /// Midnight at the start of "2024/3/5"; a time after a blank is ignored. The earliest date when it cannot be read.

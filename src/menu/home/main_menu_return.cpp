@@ -26,8 +26,7 @@ void LogEventCompleteLevel() {
   const int level = data.GetHighestLevel(1);
   if (level == 12) api.LogEventCompleteLv12();
 
-  const bool isFirstDay = TimeStamp::UtcNow() - prefs::kStartTimePlay.Get() < kSecondsPerDay;
-  if (data.currentChapter != 1 || !isFirstDay || data.GetLevelState(1, level) != 1) return;
+  if (data.currentChapter != 1 || !APIController::IsFirstDayOfPlay() || data.GetLevelState(1, level) != 1) return;
   if (level == 1) api.LogEventCompleteLV1D1();
   if (level == 8) api.LogEventCompleteLv8D1();
   if (level == 12) api.LogEventCompleteLV12D1();

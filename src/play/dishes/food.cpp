@@ -14,12 +14,6 @@ REGISTER_COMPONENT(Food, Component);
 REGISTER_COMPONENT(ComonFood, Food);
 REGISTER_COMPONENT(Coffee, Food);
 
-namespace {
-
-constexpr double kDoubleTapSeconds = 0.5;
-
-}  // namespace
-
 void FoodAnimatorController::Play(std::string_view animationState) { node.Require<Animator>().Play(animationState); }
 
 void FoodAnimatorController::OnDisable() { Play("Idle"); }
@@ -44,8 +38,7 @@ Ref<Food> ComonFood::MergeFood(int ingredientId) {
 }
 
 bool ComonFood::OnClick() {
-  const bool isSecondTap = clickTimeStamp && Time::Now() - *clickTimeStamp < kDoubleTapSeconds;
-  clickTimeStamp = Time::Now();
+  const bool isSecondTap = doubleTap.Register();
   if (CustomerFactory::instance->CheckFood(FoodId())) {
     CustomerFactory::instance->ServeFood(*this);
   } else if (isSecondTap && !isToss) {

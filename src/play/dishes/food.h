@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/widgets/double_tap.h"
 #include "engine/scene/component.h"
 #include "play/dishes/cookbook.h"
 
@@ -38,8 +38,8 @@ class Food : public Component {
   void DisposeFood();
 
   FoodBaseScriptableObject foodBase;
-  /// The game time of the last tap since it was spawned.
-  std::optional<double> clickTimeStamp;
+  /// Its taps since it was spawned.
+  DoubleTap doubleTap;
 };
 
 /// The ordinary dish: a tap serves it to whoever wants it, and when nobody does a double tap throws it away.

@@ -21,7 +21,7 @@ Ref<Food> FoodFactory::SpawnFoodById(int id, Node& parent) {
   const Dish* dish = cookbook->Find(id);
   if (!dish) return nullptr;
   Food& food = foodsPool.Take(id, kFoodsPerDish, [&]() -> Food& { return Make(*dish); });
-  food.clickTimeStamp.reset();
+  food.doubleTap.clickTimeStamp.reset();
   food.node.SetParent(parent);
   food.node.position = {};
   food.node.scale = Vec2::All(1);

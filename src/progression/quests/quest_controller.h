@@ -4,6 +4,7 @@
 
 #include "core/keeper.h"
 #include "core/messages/message_manager.h"
+#include "core/time/time_stamp.h"
 #include "engine/data/preferences.h"
 #include "progression/quests/quest.h"
 
@@ -23,7 +24,7 @@ inline const IntPref REWARD_STATE{"quest_reward_state"};
 class QuestController final : public Keeper<QuestController>, public IMessageHandle {
  public:
   static constexpr int kTiers = 3;
-  static constexpr int kSetSeconds = 43200;
+  static constexpr int kSetSeconds = 12 * kSecondsPerHour;
 
   static Ref<QuestController> Instance() { return instance; }
   static bool IsQuestUnlocked();

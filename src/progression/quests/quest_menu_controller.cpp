@@ -20,7 +20,6 @@ constexpr float kBarSeconds = 0.75;
 constexpr double kCardRestSeconds = 0.25;
 /// From one card to the next.
 constexpr double kCardSeconds = 2.25;
-constexpr double kDoubleTapSeconds = 0.5;
 constexpr int kQuestTutorial = 7;
 constexpr double kTutorialDelay = 1;
 
@@ -91,8 +90,9 @@ void QuestMenuController::OnClickQuestBtn() {
   Quests().newQuestActived = false;
   newQuestNoti->SetActive(false);
   questCompletedNoti->SetActive(false);
-  if (clickTimeStamp && Time::Now() - *clickTimeStamp < kDoubleTapSeconds) return;
-  clickTimeStamp = Time::Now();
+  // Counted from the tap that last opened the panel, so taps turned away do not hold the window open.
+  if (doubleTap.IsSecond()) return;
+  doubleTap.Register();
   questPanelPrefab.Instantiate(*cameraCanvas);
 }
 

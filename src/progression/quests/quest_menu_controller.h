@@ -1,8 +1,7 @@
 /// What the main menu shows of the quests.
 #pragma once
 
-#include <optional>
-
+#include "core/widgets/double_tap.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -61,7 +60,8 @@ class QuestMenuController final : public Component {
   FIELDS(questBtn, newQuestNoti, questCompletedNoti, cameraCanvas, floatUpNotification, questPanelPrefab,
          questIconTutorialPrefab)
 
-  std::optional<double> clickTimeStamp;
+  /// A second tap within its window opens no second panel.
+  DoubleTap doubleTap;
 };
 
 }  // namespace pan

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_controller.h"
 #include "progression/upgrades/upgrade_controller.h"
+#include "stations/looks/level_image.h"
 
 namespace pan {
 namespace {
@@ -25,6 +26,8 @@ IntPref BoxOpened(int itemId) { return IntPref(fmt::format("box_open{}", itemId)
 REGISTER_COMPONENT(UpgradeButton, Component);
 REGISTER_COMPONENT(MachineBtnController, UpgradeButton);
 REGISTER_COMPONENT(IngredientBtnController, UpgradeButton);
+
+Picture UpgradeButton::PictureAt(int level) const { return image->sprites.At(level); }
 
 void UpgradeButton::OnLoaded() { node.name = fmt::format("Item{}", itemId); }
 

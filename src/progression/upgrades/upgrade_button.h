@@ -3,21 +3,22 @@
 #include <vector>
 
 #include "engine/audio/sound.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "progression/upgrades/upgrade_item.h"
-#include "stations/looks/level_image.h"
 
 namespace pan {
 
 class Animator;
+class LevelImage;
 
 /// One item on an upgrade screen: its picture and level, or a mystery box while it is locked. It sees its own upgrade
 /// through while another item is selected, and plays the level-up wherever the upgrade was completed.
 class UpgradeButton : public Component {
  public:
   UpgradeItem Item() const { return {kind, itemId}; }
-  Picture PictureAt(int level) const { return image->sprites.At(level); }
+  Picture PictureAt(int level) const;
 
   /// Takes on what the save says; it may be called again.
   void Init();

@@ -4,6 +4,7 @@
 
 namespace pan::sdk {
 
+/// A source of rewarded videos, loaded ahead of time; one that is watched earns the player its reward.
 class IVideoRewardAd {
  public:
   virtual ~IVideoRewardAd() = default;
@@ -13,6 +14,7 @@ class IVideoRewardAd {
   virtual void ShowVideoAds(Callback onUserEarnedReward, Callback onAdClosed) = 0;
 };
 
+/// A source of interstitials, the ads shown between screens without a reward.
 class IInterstitialAd {
  public:
   virtual ~IInterstitialAd() = default;

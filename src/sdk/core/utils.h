@@ -8,6 +8,8 @@
 
 namespace pan::sdk {
 
+/// What the game-services library asks of the device and the network: the application's name, the zone's offset from
+/// UTC, whether it is online, and URL escaping.
 struct Utils {
   static std::string GetPackageName();
   static TimeSpan GetUtcOffsetNow();

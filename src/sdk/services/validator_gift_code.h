@@ -7,6 +7,7 @@
 
 namespace pan::sdk {
 
+/// Redeems a gift code that the player typed: the game-services server answers with the gift, or with why it refuses.
 class ValidatorGiftCode {
  public:
   struct GiftCodeData {

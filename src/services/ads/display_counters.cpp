@@ -1,7 +1,6 @@
 #include "services/ads/display_counters.h"
 
 #include "core/prefs.h"
-#include "core/time/time_stamp.h"
 #include "services/ads/ad_prefs.h"
 #include "services/analytics/api_controller.h"
 
@@ -37,8 +36,6 @@ void CountTowardsBatches(const AdInfo& adInfo) {
   }
 }
 
-bool IsFirstDay() { return TimeStamp::UtcNow() - prefs::kStartTimePlay.Get() < kSecondsPerDay; }
-
 }  // namespace
 
 void CountInterstitialDisplay(const AdInfo& adInfo) {
@@ -49,8 +46,8 @@ void CountInterstitialDisplay(const AdInfo& adInfo) {
     kInterstitialsSinceReport.Set(0);
     api.LogEventAdInter5();
   }
-  if (ever == 6 && IsFirstDay()) api.LogEventAdInter6D1();
-  if (ever == 8 && IsFirstDay()) api.LogEventAdInter8D1();
+  if (ever == 6 && APIController::IsFirstDayOfPlay()) api.LogEventAdInter6D1();
+  if (ever == 8 && APIController::IsFirstDayOfPlay()) api.LogEventAdInter8D1();
   api.LogEventAdjust_ShowAdFull_count();
 }
 
@@ -63,7 +60,7 @@ void CountRewardedDisplay(const AdInfo& adInfo) {
     api.LogEventReward10IAP();
     kTenAfterPurchaseSent.Set(1);
   }
-  if (ever >= 5 && kFiveOnFirstDaySent.Get() == 0 && IsFirstDay()) {
+  if (ever >= 5 && kFiveOnFirstDaySent.Get() == 0 && APIController::IsFirstDayOfPlay()) {
     api.LogEventReward5D1();
     kFiveOnFirstDaySent.Set(1);
   }

@@ -102,6 +102,9 @@ class APIController final : public Keeper<APIController> {
   void SetUserProperty();
   /// The days played after the day of the installation.
   static int GetDayRetention();
+  /// Whether less than a day has passed since the game was first started.
+  static bool IsFirstDayOfPlay();
+  /// Counted from the first retention check instead, so that day-one events agree with the retention days reported.
   bool IsWithinFirst24Hours() const;
 
   // Milestones that the game announces and no service is told of

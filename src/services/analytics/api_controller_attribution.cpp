@@ -1,4 +1,5 @@
 #include "core/player/data_controller.h"
+#include "core/prefs.h"
 #include "core/time/time_stamp.h"
 #include "engine/data/preferences.h"
 #include "platform/attribution.h"
@@ -139,6 +140,8 @@ void APIController::CountRetentionDay() {
 }
 
 int APIController::GetDayRetention() { return kDaysRetention.Get(); }
+
+bool APIController::IsFirstDayOfPlay() { return TimeStamp::UtcNow() - prefs::kStartTimePlay.Get() < kSecondsPerDay; }
 
 bool APIController::IsWithinFirst24Hours() const {
   if (kFirstDate.Get().empty()) return true;

@@ -75,8 +75,8 @@ Routine AdsRewardController::Countdown() {
     timeLeftGo->SetActive(left > 0);
     watchBtn->SetInteractable(left == 0);
     if (left == 0) co_return;
-    rewardTimeText->SetText(
-        fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour, left / kSecondsPerMinute % 60, left % 60));
+    rewardTimeText->SetText(fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour,
+                                        left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute));
     co_await WaitReal(1);
   }
 }

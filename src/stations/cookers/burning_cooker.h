@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/player/player_tier.h"
+#include "core/widgets/double_tap.h"
 #include "stations/base/cooking_machine.h"
-#include "stations/base/double_tap.h"
 #include "stations/plates/plate.h"
 
 namespace pan {

@@ -1,8 +1,8 @@
 #include "stations/makers/batch_maker.h"
 
 #include "core/player/progress_view.h"
+#include "core/widgets/double_tap.h"
 #include "engine/scene/registry.h"
-#include "stations/base/double_tap.h"
 #include "stations/base/level_in_play.h"
 #include "stations/looks/machine_clock_controller.h"
 #include "stations/trash_bin_controller.h"
@@ -113,26 +113,32 @@ void BatchMaker::TossFood() {
   TrashBinController::InScene().TossTrash(foodId);
 }
 
-void BatchMaker::OnSelect() {
+BatchMaker::TapNow BatchMaker::WhatATapDoes() const {
   switch (rules.tap) {
     case MakerTap::None: break;
     case MakerTap::Start:
+      if (!isMachineUnlock || !isPlaying) break;
+      return {.bounces = true, .action = IsMachineStandby() ? TapAction::Start : TapAction::None};
     case MakerTap::StartIfThereIsRoom:
-      if (!isMachineUnlock || !(rules.tap == MakerTap::Start ? isPlaying : static_cast<bool>(FirstEmpty(plates))))
-        break;
-      ScaleMachine();
-      FillIngredent();
-      break;
+      if (!isMachineUnlock || !FirstEmpty(plates)) break;
+      return {.bounces = true, .action = IsMachineStandby() ? TapAction::Start : TapAction::None};
     case MakerTap::Take:
       if (!isPlaying) break;
-      ScaleMachine();
-      ServeFood();
-      break;
-    case MakerTap::ServeOrToss: ServeFromPlate(); break;
-    case MakerTap::ServeIfWanted:
-      if (IsWanted(foodId)) ServeFromPlate();
-      break;
+      return {.bounces = true, .action = state == MachineStates::Completed ? TapAction::Pass : TapAction::None};
+    case MakerTap::ServeOrToss:
+    case MakerTap::ServeIfWanted: return {.action = FirstFilled(plates) ? TapAction::ServeAndRestart : TapAction::None};
   }
+  return {};
+}
+
+void BatchMaker::OnSelect() {
+  const TapNow tap = WhatATapDoes();
+  if (tap.bounces) ScaleMachine();
+  if (tap.action == TapAction::Start) FillIngredent();
+  if (tap.action == TapAction::Pass) ServeFood();
+  // Whoever asks is told of the serve either way; the tap itself leaves a drink that nobody wants on its plate.
+  const bool isServed = tap.action == TapAction::ServeAndRestart;
+  if (isServed && (rules.tap != MakerTap::ServeIfWanted || IsWanted(foodId))) ServeFromPlate();
 }
 
 void BatchMaker::ServeFromPlate() {
@@ -149,19 +155,6 @@ void BatchMaker::ServeFromPlate() {
   FillIngredent();
 }
 
-TapAction BatchMaker::CurrentTap() const {
-  switch (rules.tap) {
-    case MakerTap::None: break;
-    case MakerTap::Start: return IsMachineStandby() ? TapAction::Start : TapAction::None;
-    case MakerTap::StartIfThereIsRoom:
-      return IsMachineStandby() && FirstEmpty(plates) ? TapAction::Start : TapAction::None;
-    case MakerTap::Take: return state == MachineStates::Completed ? TapAction::Pass : TapAction::None;
-    case MakerTap::ServeOrToss:
-    case MakerTap::ServeIfWanted: return FirstFilled(plates) ? TapAction::ServeAndRestart : TapAction::None;
-  }
-  return TapAction::None;
-}
-
 PieceView BatchMaker::Describe() const {
   PieceView view = DescribeCooking();
   view.isUnlocked = isMachineUnlock;
@@ -170,7 +163,7 @@ PieceView BatchMaker::Describe() const {
   view.feeds = Available(plates);
   if (!IsMachineStandby()) view.dishes = {foodId};
   if (rules.tap == MakerTap::ServeOrToss) view.tossWindow = DoubleTap::kUsualWindow;
-  DescribeTap(view, isPlaying ? CurrentTap() : TapAction::None);
+  DescribeTap(view, isPlaying ? WhatATapDoes().action : TapAction::None);
   return view;
 }
 

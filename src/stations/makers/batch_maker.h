@@ -96,7 +96,14 @@ class BatchMaker : public CookingMachine {
   void Complete();
   void Deliver();
   void ServeFromPlate();
-  TapAction CurrentTap() const;
+
+  /// What a tap does now. The tap carries it out, and the bot is told of `action`.
+  struct TapNow {
+    /// The station bounces under the tap, whether or not it gets anything done.
+    bool bounces = false;
+    TapAction action = TapAction::None;
+  };
+  TapNow WhatATapDoes() const;
 
   MakerRules rules;
   bool isOpen = false;

@@ -1,7 +1,7 @@
 /// The plates on which a pizza is put together raw. A tap sends it to an oven.
 #pragma once
 
-#include "stations/base/double_tap.h"
+#include "core/widgets/double_tap.h"
 #include "stations/machine.h"
 #include "stations/plates/plates.h"
 

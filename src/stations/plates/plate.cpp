@@ -2,9 +2,9 @@
 
 #include "core/content/item_ids.h"
 #include "core/player/progress_view.h"
+#include "core/widgets/double_tap.h"
 #include "engine/scene/registry.h"
 #include "play/dishes/food.h"
-#include "stations/base/double_tap.h"
 #include "stations/base/level_in_play.h"
 
 namespace pan {

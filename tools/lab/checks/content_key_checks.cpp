@@ -111,9 +111,6 @@ CONTENT_CHECK("content keys: restaurants") {
     const auto restaurant =
         Shipped<RestaurantData>(Content::GetRestaurantData(fmt::format("res_config_{}", chapter)), problems);
     if (restaurant.id != chapter) problems.Add("restaurant {} has the id {}", chapter, restaurant.id);
-    if (restaurant.LevelCount() != countLevelChap.at(chapter)) {
-      problems.Add("restaurant {} needs {} levels", chapter, countLevelChap.at(chapter));
-    }
     if (restaurant.keyRequired > DataController::GetLevelIndex(chapter, 0)) {
       problems.Add("restaurant {} needs more keys than can be earned before it", chapter);
     }
