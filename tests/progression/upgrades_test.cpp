@@ -222,5 +222,51 @@ TEST_F(UpgradesTest, BoxesOpenOnceAndALockedOneOnlyExplainsItself) {
   EXPECT_EQ(TextOf("Sheet/Name"), "Toast");
 }
 
+/// A player on the way to the cafe's fourth level, who has never upgraded anything.
+class FirstUpgradesTest : public HomeTest {
+ protected:
+  void OpenStations(int gold) {
+    Data().SetGold(gold);
+    lab::PassLevelsUpTo({1, 3});
+    lab::EnterQuietMenu(*driver);
+    lab::OpenLevels(*driver, 1);
+    Tap("StationsTab");
+  }
+};
+
+TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) {
+  OpenStations(100);
+  Back();
+  ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_FALSE(driver->CanTap("Item1110"));
+  Tap("BreadUpgradeGuide/Spot");
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+
+  // Until the plates are selected, the guide's button would upgrade the toaster again.
+  EXPECT_TRUE(driver->Sees("PlateUpgradeGuide"));
+  EXPECT_FALSE(driver->CanTap("PlateUpgradeGuide/Spot"));
+  Tap("PlateUpgradeGuide/Spot");
+  EXPECT_EQ(TextOf("Sheet/Name"), "Plates");
+  EXPECT_EQ(Data().GetMachineLevel(kPlates), 2);
+  EXPECT_EQ(Data().Gold(), 100);
+  EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_EQ(FindNode("Cost/Upgrade")->layer, FindNode("Cost")->layer);
+
+  Tap("IngredientsTab");
+  Tap("StationsTab");
+  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+}
+
+TEST_F(FirstUpgradesTest, WithGoldForTheToasterAloneOnlyItsGuideComes) {
+  OpenStations(30);
+  Tap("BreadUpgradeGuide/Spot");
+  driver->Wait(1.5);
+  EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
+  EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
+  EXPECT_EQ(Data().GetMachineLevel(kPlates), 1);
+  EXPECT_TRUE(UIController::instance->CanBack);
+}
+
 }  // namespace
 }  // namespace pan

@@ -2,16 +2,19 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/notices/ruby_shortage.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "menu/home/main_menu_controller.h"
 #include "progression/upgrades/upgrade_button.h"
 #include "progression/upgrades/upgrade_detail.h"
+#include "progression/widgets/tap_guide.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/api_controller.h"
 
@@ -26,7 +29,20 @@ constexpr int kLongestSingleRow = 3;
 /// How many upgrade videos have paid out.
 const IntPref kFreeX2SpeedAds{"Free_X2Speed_Ads"};
 
+/// The first kitchen's first two upgrades are shown to the player on the way to its fourth level.
+constexpr int kGuidedChapter = 1;
+constexpr int kGuidedLevel = 4;
+constexpr int kBreadMachine = 1100;
+constexpr int kPlateMachine = 1105;
+/// From the plate guide's appearance to the plate's selection.
+constexpr double kPlateSelectDelay = 1;
+
 DataController& Data() { return *DataController::instance; }
+
+/// Whether the guide to that station's first upgrade is due, the price being well within the player's means.
+bool IsFirstUpgradeDue(int machineId) {
+  return Data().GetMachineUpgradeCost(machineId) < Data().Gold() && Data().GetMachineLevel(machineId) < 2;
+}
 
 /// The recommended upgrade, else the first within the player's means, else the first.
 UpgradeButton& FirstChoice(const std::vector<Ref<UpgradeButton>>& buttons) {
@@ -73,11 +89,14 @@ void UpgradeController::Start() {
   shelf->columns = count <= kLongestSingleRow ? count : (count + 1) / 2;
   for (const auto& button : buttons) button->Init();
   FirstChoice(buttons).OnSelect();
+  OnFirstShown();
 }
 
 void UpgradeController::HidePanel() { node.Destroy(); }
 
 UpgradeItem UpgradeController::Selected() const { return current->Item(); }
+
+Node& UpgradeController::UpgradeBtn() const { return *detail->upgradeBtn; }
 
 void UpgradeController::Select(UpgradeButton& button) {
   if (current) current->OnLostFocus();
@@ -194,6 +213,57 @@ void UpgradeController::onAdClosed() {
   APIController::instance->LogEventViewAds(kAdsName);
   // The player's data keeps this timer, so that it outlasts the screen.
   Data().After(kAdCountDelay, [] { kFreeX2SpeedAds.Add(1); });
+}
+
+void MachineUpgradeController::OnFirstShown() {
+  DataController& data = Data();
+  if (data.currentChapter != kGuidedChapter || data.GetNextLevel(kGuidedChapter) != kGuidedLevel) return;
+  const auto buttons = Buttons();
+  if (buttons.size() < 2) return;
+  const bool canSpawnPlateTut = plateTutorial && IsFirstUpgradeDue(kPlateMachine);
+  if (breadTutorial && IsFirstUpgradeDue(kBreadMachine)) {
+    buttons.at(0)->OnSelect();
+    GuideBreadUpgrade(canSpawnPlateTut);
+  } else if (canSpawnPlateTut) {
+    buttons.at(1)->OnSelect();
+    GuidePlateUpgrade();
+  } else {
+    return;
+  }
+  isGuiding = true;
+  UIController::instance->CanBack = false;
+  FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
+}
+
+void MachineUpgradeController::GuideBreadUpgrade(bool thenPlate) {
+  breadTutorial.Instantiate<TapGuide>(node)->PointAt(UpgradeBtn(), [this, thenPlate] {
+    UpgradeMachine();
+    thenPlate ? GuidePlateUpgrade() : EndGuides();
+  });
+}
+
+void MachineUpgradeController::GuidePlateUpgrade() {
+  const Ref<TapGuide> guide = plateTutorial.Instantiate<TapGuide>(node);
+  guide->PointAt(UpgradeBtn(), [this] {
+    UpgradeMachine();
+    EndGuides();
+  });
+  // Until the plate is selected, its upgrade button is not there to tap.
+  Button& spot = guide->node.At("Spot").Require<Button>();
+  spot.SetInteractable(false);
+  guide->AfterReal(kPlateSelectDelay, [this, spot = Ref(&spot)] {
+    Buttons().at(1)->OnSelect();
+    spot->SetInteractable(true);
+  });
+}
+
+void MachineUpgradeController::EndGuides() {
+  isGuiding = false;
+  UIController::instance->CanBack = true;
+}
+
+void MachineUpgradeController::OnDestroy() {
+  if (isGuiding) EndGuides();
 }
 
 }  // namespace pan

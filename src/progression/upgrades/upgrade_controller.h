@@ -44,6 +44,10 @@ class UpgradeController : public Component {
   bool IsUpgradeAvailable() const;
   /// Starts the selected item's upgrade, and charges nothing.
   void BeginUpgrade();
+  /// Once the first item has been selected.
+  virtual void OnFirstShown() {}
+  /// The button that buys the selected item's upgrade.
+  Node& UpgradeBtn() const;
 
  private:
   void Start() override;
@@ -85,6 +89,21 @@ class MachineUpgradeController final : public UpgradeController {
   bool IsMachineUpgradeAvailable() const { return IsUpgradeAvailable(); }
   void OnSelectMachine(UpgradeButton& machineBtn) { Select(machineBtn); }
   void UpgradeMachine() { BeginUpgrade(); }
+
+ private:
+  /// Before the first kitchen's fourth level, the player is shown its first two upgrades, and gets them free.
+  void OnFirstShown() override;
+  void OnDestroy() override;
+  void GuideBreadUpgrade(bool thenPlate);
+  void GuidePlateUpgrade();
+  void EndGuides();
+
+  Template breadTutorial;
+  Template plateTutorial;
+  FIELDS(breadTutorial, plateTutorial)
+
+  /// The back key is off meanwhile.
+  bool isGuiding = false;
 };
 
 /// The ingredients' tab, used like the stations'.

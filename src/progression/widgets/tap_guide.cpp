@@ -26,12 +26,17 @@ void TapGuide::LateUpdate() {
 
 void TapGuide::OnClick() {
   if (node.IsDoomed()) return;
+  // At once, and not when the guide is gone: a guide that follows may point at the same thing.
+  Release();
   node.Destroy();
   if (action) action();
 }
 
-void TapGuide::OnDestroy() {
+void TapGuide::OnDestroy() { Release(); }
+
+void TapGuide::Release() {
   if (target) target->layer = targetsOwnLayer;
+  target = nullptr;
 }
 
 }  // namespace pan

@@ -16,6 +16,8 @@ class TapGuide final : public Component {
  private:
   void LateUpdate() override;
   void OnDestroy() override;
+  /// Gives the target back its own layer.
+  void Release();
 
   /// The button over the target, with the hand and the words.
   Ref<Node> spot;

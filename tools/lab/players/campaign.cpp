@@ -87,6 +87,8 @@ class Campaigner {
     Journal::Get().Take();
     if (SceneController::instance->IsLoading()) return;
     if (GameController::instance) return PlayLevel();
+    // A guide leaves nothing else to tap.
+    if (TryTap("Spot")) return;
     if (driver.CanTap("LevelsTab")) return UseRestaurant();
     if (driver.Panels().empty() && TryTap("Play")) return;
     if (!std::ranges::any_of(kAnswers, [&](const char* answer) { return TryTap(answer); }) &&
