@@ -4,6 +4,7 @@
 #include "sdk/analytics/qbx_analytics.h"
 #include "sdk/backend_test.h"
 #include "sdk/persistence/login_files.h"
+#include "sdk/persistence/scheduled_task_runner_service.h"
 
 namespace pan::sdk {
 namespace {
@@ -115,6 +116,22 @@ TEST_F(SdkAnalyticsTest, EventsThatCannotBeStoredEitherStayQueued) {
   Live(12);
   Script::Get().online = true;
   ExpectRecovery(0);
+}
+
+TEST_F(SdkAnalyticsTest, APassThatThrowsIsLoggedAndTheSenderGoesOn) {
+  int passes = 0;
+  ScheduledTaskRunnerService runner(1000);
+  runner.StartAsync([&]() -> Routine {
+    ++passes;
+    co_await WaitReal(0.1);
+    if (passes == 1) throw Error("the disk is gone");
+  });
+  Live(2.5);
+  runner.RequestStop();
+
+  EXPECT_EQ(passes, 3);
+  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("the disk is gone")));
+  log.errors.clear();
 }
 
 TEST_F(SdkAnalyticsTest, QuittingStoresTheQueueTheBatchOnItsWayAndWhatIsLoggedLast) {

@@ -14,6 +14,19 @@ struct GetUpdateAppRequest {
   FIELDS(appId, os, version, lang, sdkVersion)
 };
 
+/// Like `RefusingLocally`, and with runtime logging on, the failure is logged as well.
+TextCallback RefusingAndLogging(TextCallback read, ErrorCallback onError) {
+  const auto logging = [read = std::move(read)](const std::string& body) {
+    try {
+      read(body);
+    } catch (const std::exception& error) {
+      if (const auto& core = QBXBehaviour::GetInstance(); core && core->AllowLogRuntime()) LogUtil::LogException(error);
+      throw;
+    }
+  };
+  return RefusingLocally(logging, std::move(onError));
+}
+
 }  // namespace
 
 void QBXApp::GetUpdate(const std::string& lang, std::function<void(const UpdateInfo&)> onSuccess,
@@ -25,13 +38,13 @@ void QBXApp::GetUpdate(const std::string& lang, std::function<void(const UpdateI
   const auto read = [onSuccess, nothingUpdateCallBack](const std::string& body) {
     body.empty() ? Notify(nothingUpdateCallBack) : Notify(onSuccess, FromJson<UpdateInfo>(body));
   };
-  Send(Post(Address(Role::QBX, "/api/app/getUpdate"), question), Login::Optional, RefusingLocally(read, errorCallback),
-       errorCallback);
+  Send(Post(Address(Role::QBX, "/api/app/getUpdate"), question), Login::Optional,
+       RefusingAndLogging(read, errorCallback), errorCallback);
 }
 
 void QBXApp::SetSDKVersion(const SDKVersion& sdkVersion, Callback onSuccess, ErrorCallback errorCallback) {
   Send(Post(Address(Role::QBX, "/api/app/setSDKVersion"), sdkVersion), Login::Optional,
-       RefusingLocally(ExpectingOne(std::move(onSuccess), errorCallback), errorCallback), errorCallback);
+       RefusingAndLogging(ExpectingOne(std::move(onSuccess), errorCallback), errorCallback), errorCallback);
 }
 
 void QBXTester::SendAppInfo(AppInfo appInfo) {
