@@ -65,6 +65,20 @@ TEST_F(RemoteContentTest, AShortValueEndsTheRestaurantTable) {
   EXPECT_EQ(Data().restaurantDatas.size(), 2);
 }
 
+TEST_F(RemoteContentTest, TheCalendarTheSalesAndTheConsentAlwaysLogWhatTheServerSent) {
+  for (const ContentSource& source :
+       {FirebaseServiceController::GetEventData(), FirebaseServiceController::GetSalePackData(),
+        FirebaseServiceController::GetRemoteCMP()}) {
+    log.infos.clear();
+    source.ReadText();
+    EXPECT_THAT(log.infos, Contains(fmt::format(fmt::runtime(source.remoteLog), ""))) << source.key;
+    EXPECT_THAT(log.infos, Contains(HasSubstr(std::string(source.assetLog).substr(0, 4)))) << source.key;
+  }
+  log.infos.clear();
+  FirebaseServiceController::GetPlayerClassifyData().ReadText();
+  EXPECT_THAT(log.infos, Not(Contains(HasSubstr("GetPlayerClassifyData")))) << "only when the server's value is used";
+}
+
 TEST_F(RemoteContentTest, OnlyListedIdsGetTheTestToolsAndTheListIsNeverLogged) {
   EXPECT_FALSE(Data().IsTestUser());
   Launch({{"deviceid_data", R"({"deviceId":["", "secret"]})"}});

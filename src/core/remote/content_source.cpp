@@ -27,8 +27,9 @@ std::string ContentSource::ReadText() const {
 }
 
 void ContentSource::Read(const std::function<void(std::string_view)>& parse) const {
-  if (const std::string remote = RemoteValue(key); !remote.empty()) {
-    Note(remoteLog, remote);
+  const std::string remote = RemoteValue(key);
+  if (!remote.empty() || alwaysLogsRemote) Note(remoteLog, remote);
+  if (!remote.empty()) {
     try {
       return parse(remote);
     } catch (const Error& error) {

@@ -19,6 +19,8 @@ struct ContentSource {
   /// Lines to log when the remote or the shipped text is used, with "{}" for that text.
   std::string_view remoteLog;
   std::string_view assetLog;
+  /// Whether `remoteLog` is written even when the remote value is empty, so that the log shows what was asked.
+  bool alwaysLogsRemote = false;
 
   /// The same content, whatever the remote configuration says.
   ContentSource Shipped() const { return {.asset = AssetName()}; }

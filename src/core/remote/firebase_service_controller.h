@@ -38,16 +38,16 @@ class FirebaseServiceController : public Keeper<FirebaseServiceController> {
   static ContentSource GetDeviceId() { return {"deviceid_data"}; }
   static ContentSource GetCheckInternetConfigDataData() { return {.key = "internet_config", .remoteLog = "{}"}; }
   static ContentSource GetRemoteCMP() {
-    return {.key = "Remote_CMP", .remoteLog = "Remote_CMP{}", .assetLog = "CMP Type:{}"};
+    return {.key = "Remote_CMP", .remoteLog = "Remote_CMP{}", .assetLog = "CMP Type:{}", .alwaysLogsRemote = true};
   }
 
   // The shop and advertising.
   static ContentSource GetIAPPacksData() { return {"iap_packs"}; }
   static ContentSource GetSalePackData() {
-    return {.key = "sale_pack", .remoteLog = "sale_pack {}", .assetLog = "Event:{}"};
+    return {.key = "sale_pack", .remoteLog = "sale_pack {}", .assetLog = "Event:{}", .alwaysLogsRemote = true};
   }
   static ContentSource GetEventData() {
-    return {.key = "event_data", .remoteLog = "event_data {}", .assetLog = "Event:{}"};
+    return {.key = "event_data", .remoteLog = "event_data {}", .assetLog = "Event:{}", .alwaysLogsRemote = true};
   }
   static ContentSource GetIapIosReview() { return {.key = "iap_ios_review", .assetLog = "{}___+"}; }
   static ContentSource GetPlayerClassifyData() {
