@@ -1,5 +1,8 @@
 #include "play/level/top_board.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/audio/audio_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/animation/animator.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kWarningSeconds = 10;
 constexpr float kCountUpSeconds = 0.1;
+/// The count-up rushes and then settles: it has arrived after 0.09 of its 0.1 s.
+constexpr float kCountUpRush = 3.34;
 constexpr float kCountUpScale = 1.25;
 
 constexpr float kFirstBoosterX = 4.4_wu;
@@ -55,17 +60,19 @@ void TopBoard::ShowLimit(int remaining) {
 void TopBoard::UpdateObjectiveGain(int gain) {
   AudioController::instance->PlaySfx(objectiveUpdateAudio);
   const auto countUp = [this, from = shownGain, gain](float progress) {
-    ShowGain(Lerp(from, static_cast<float>(gain), progress));
-    objectiveProgressText->node.scale = Vec2::All(Lerp(kCountUpScale, 1, progress));
+    const float share = std::min(std::sqrt(progress * kCountUpSeconds) * kCountUpRush, 1.0f);
+    ShowGain(Lerp(from, static_cast<float>(gain), share));
+    objectiveProgressText->node.scale = Vec2::All(Lerp(kCountUpScale, 1, share));
   };
-  Tween::Value(*this, 0, 1, kCountUpSeconds, countUp).Eased(Ease::OutQuad).Keyed("gain");
+  Tween::Value(*this, 0, 1, kCountUpSeconds, countUp).Eased(Ease::Linear).Keyed("gain");
 }
 
 void TopBoard::ShowGain(float gain) {
   shownGain = gain;
   const float fraction = objective > 0 ? Clamp01(gain / static_cast<float>(objective)) : 1;
   objectiveProgress->SetValue(fraction);
-  objectiveProgressText->SetText(fmt::format("{}/{}", std::lround(gain), objective));
+  // The number never runs ahead of the bar.
+  objectiveProgressText->SetText(fmt::format("{}/{}", static_cast<int>(gain), objective));
   progressSkeleton->SetActive(fraction == 1);
 }
 

@@ -27,9 +27,12 @@ bool GainsInHolidayPass(const Pass& pass, const IntPref& hasBegun) {
   return pass.hasShow.Get() == 1 && pass.GetActiveEvent() && hasBegun.Get() == 1;
 }
 
-void ShowGain(Node& icon, bool isShown, int points) {
+/// The passes' points pop in when the statistics reach the book; the leaderboard's are there from the start.
+void ShowGain(Node& icon, bool isShown, int points, bool popsIn = true) {
   icon.SetActive(isShown);
-  icon.At("Gain").Require<Label>().SetText(fmt::format("+{}", points));
+  Node& gain = icon.At("Gain");
+  gain.Require<Label>().SetText(fmt::format("+{}", points));
+  gain.scale = Vec2::All(popsIn ? 0 : 1);
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ void EventGains::Show(bool isFirstWin, int dishes) {
   ShowGain(*eventPassIcon, GainsInEventPass(), kPoints);
   ShowGain(*christmasNightIcon, isFirstWin && christmas, kPoints);
   ShowGain(*easterDayPassIcon, isFirstWin && easter, kPoints);
-  ShowGain(*superChefIcon, GameController::IsSuperChefOn(), dishes);
+  ShowGain(*superChefIcon, GameController::IsSuperChefOn(), dishes, false);
 }
 
 void EventGains::React() {
