@@ -51,7 +51,7 @@ TEST_F(OfferTest, OnlyAFinishedVideoGivesTheSmallerEffect) {
   Script::Get().ad = AdOutcome::Skip;
   RunOutOfTime("BuyOrWatchOffer");
   EXPECT_FALSE(driver->Sees("Full/Use"));
-  for (const AdOutcome outcome : {AdOutcome::Skip, AdOutcome::None}) {
+  for (const AdOutcome outcome : {AdOutcome::Skip, AdOutcome::Fail, AdOutcome::None}) {
     Script::Get().ad = outcome;
     driver->TapWhenReady("Watch");
     driver->Wait(5);
