@@ -1,3 +1,4 @@
+#include "engine/data/preferences.h"
 #include "support/player_test.h"
 #include "support/test_log.h"
 
@@ -151,6 +152,22 @@ TEST_F(ProgressTest, KeysOpenRestaurantsUpToTheLast) {
   for (const auto& [chapter, zone] : std::map<int, int>{{4, 0}, {5, 1}, {13, 2}, {14, 3}, {17, 3}, {18, 0}}) {
     EXPECT_EQ(DataController::GetZoneIndexByChapter(chapter), zone);
   }
+}
+
+TEST_F(ProgressTest, RestaurantsLeftBehindKeepTheirRewardsAndCertificates) {
+  // Older versions kept a claimed completion reward in a preference of its own.
+  IntPref("res_reward3").Set(1);
+  EXPECT_FALSE(Data().HasRestaurantRewarded(2));
+  EXPECT_TRUE(Data().HasRestaurantRewarded(3));
+  Data().SetRestaurantRewarded(5);
+  EXPECT_THAT(Data().gameData.restaurantRewardRecords, ElementsAre(0, 0, 1, 0, 1));
+
+  Data().gameData.highestRestaurant = 5;
+  EXPECT_THAT(Data().gameData.GetCertificateDataAtRes(3).rewardRecord, ElementsAre(1, 1, 1));
+  EXPECT_TRUE(Data().gameData.GetCertificateDataAtRes(4).isCompletedCertificate);
+  EXPECT_THAT(Data().gameData.GetCertificateDataAtRes(5).rewardRecord, ElementsAre(0, 0, 0));
+  Data().gameData.highestRestaurant = 9;
+  EXPECT_FALSE(Data().gameData.GetCertificateDataAtRes(5).isCompletedCertificate) << "made once, then kept";
 }
 
 TEST_F(ProgressTest, ItemsUnlockWhenTheirLevelIsReached) {
