@@ -73,6 +73,7 @@ void DataController::SaveData(bool) {
 void DataController::SaveData(GameData adopted) {
   adopted.UpdateGameData(itemsData);
   gameData = std::move(adopted);
+  resUnlocked.clear();
   loaded = true;
   WriteSaveFile(dataPath, gameData);
   RestartCountdowns();
@@ -95,6 +96,7 @@ void DataController::OnApplicationQuit() { FlushSave(); }
 
 void DataController::ResetData() {
   gameData = GameData(itemsData);
+  resUnlocked.clear();
   SaveData();
   onSaveReplaced.Emit();
 }

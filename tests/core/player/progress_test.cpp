@@ -147,8 +147,8 @@ TEST_F(ProgressTest, KeysOpenRestaurantsUpToTheLast) {
   Data().gameData.SetLevelState(5, 3, 0, false);
   EXPECT_EQ(Data().GetFocusKeyLevelOfZone(1), 3);
 
-  Data().ResetData();
-  EXPECT_EQ(Data().HighestRestaurant(), 17) << "a restaurant stays open for the run, even over a new record";
+  Data().gameData.levelStates.clear();
+  EXPECT_EQ(Data().HighestRestaurant(), 17) << "a restaurant stays open for the run";
   for (const auto& [chapter, zone] : std::map<int, int>{{4, 0}, {5, 1}, {13, 2}, {14, 3}, {17, 3}, {18, 0}}) {
     EXPECT_EQ(DataController::GetZoneIndexByChapter(chapter), zone);
   }
