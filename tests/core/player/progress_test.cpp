@@ -149,6 +149,8 @@ TEST_F(ProgressTest, KeysOpenRestaurantsUpToTheLast) {
 
   Data().gameData.levelStates.clear();
   EXPECT_EQ(Data().HighestRestaurant(), 17) << "a restaurant stays open for the run";
+  Data().SaveData(GameData{});
+  EXPECT_EQ(Data().HighestRestaurant(), 1) << "an adopted save opens only what it has reached";
   for (const auto& [chapter, zone] : std::map<int, int>{{4, 0}, {5, 1}, {13, 2}, {14, 3}, {17, 3}, {18, 0}}) {
     EXPECT_EQ(DataController::GetZoneIndexByChapter(chapter), zone);
   }
