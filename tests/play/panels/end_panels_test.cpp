@@ -1,5 +1,7 @@
 #include "core/player/event_data_controller.h"
+#include "engine/data/data_folder.h"
 #include "events/harvest/harvest_data_controllers.h"
+#include "lab/menu_visit.h"
 #include "menu/map/chest_progress.h"
 #include "play/panels/level_panel_test.h"
 #include "play/play_prefs.h"
@@ -14,6 +16,18 @@ class WinPanelTest : public LevelPanelTest {
     Level().totalHeart = 4;
     Level().OnClickCompleteLevel();
     driver->Until("WinPanel");
+  }
+
+  /// Ends the game as a kill would once the last save is on disk, without its quit, and starts another.
+  void Kill() {
+    driver->Wait(0.2);
+    DataFolder::Get().Flush();
+    const std::filesystem::path onDisk = folder.path / "on-disk";
+    std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);
+    driver.reset();
+    std::filesystem::remove_all(options.data);
+    std::filesystem::rename(onDisk, options.data);
+    Launch();
   }
 };
 
@@ -39,6 +53,36 @@ TEST_F(WinPanelTest, RecordsOneStarAndItsKeyHoweverItIsLeft) {
   Win({.id = {1, 3}});
   Launch();
   EXPECT_EQ(Data().GetLevelState(1, 3), 1);
+}
+
+TEST_F(WinPanelTest, TheEarningsAreSavedWithTheStarAndCreditedOnceHoweverTheGameEnds) {
+  const std::vector<std::pair<std::string_view, std::function<void()>>> endings{
+      {"continue", [&] { driver->TapWhenReady("Continue"); }},
+      {"kill", [&] { Kill(); }},
+      {"quit", [&] { Launch(); }},
+  };
+  int level = 0;
+  for (const auto& [ending, end] : endings) {
+    SCOPED_TRACE(ending);
+    Data().SetGold(100);
+    Data().SetRuby(10);
+    Win({.id = {1, ++level}, .goal = StageGoal::Gold, .objective = 50});
+    const int gold = LevelDataController::instance->collectedGold;
+    const int ruby = LevelDataController::instance->collectedRuby;
+    ASSERT_GT(gold, 0);
+    ASSERT_GT(ruby, 0);
+    driver->Until([&] { return Data().GetLevelState(1, level) == 1; });
+
+    end();
+    lab::EnterMenu(*driver);
+    EXPECT_EQ(Data().Gold(), 100 + gold);
+    EXPECT_EQ(Data().Ruby(), 10 + ruby);
+    EXPECT_EQ(Data().GetLevelState(1, level), 1);
+    Launch();
+    lab::EnterMenu(*driver);
+    EXPECT_EQ(Data().Gold(), 100 + gold) << "once";
+    EXPECT_EQ(Data().Ruby(), 10 + ruby);
+  }
 }
 
 TEST_F(WinPanelTest, FeedsThePiggyBankOnceAndOpensItsWindowWhenFull) {
@@ -68,7 +112,7 @@ TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonus) {
   Level().OnClickCompleteLevel();
   driver->TapWhenReady("Double");
   driver->Wait(4);
-  EXPECT_EQ(LevelDataController::instance->collectedGold, 120);
+  EXPECT_EQ(Data().gameData.levelEarnings.gold, 120);
   EXPECT_TRUE(driver->Sees("120"));
   EXPECT_FALSE(driver->Sees("Double"));
 }
