@@ -1,5 +1,4 @@
 #include "core/player/event_data_controller.h"
-#include "engine/data/data_folder.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "lab/menu_visit.h"
 #include "menu/map/chest_progress.h"
@@ -16,18 +15,6 @@ class WinPanelTest : public LevelPanelTest {
     Level().totalHeart = 4;
     Level().OnClickCompleteLevel();
     driver->Until("WinPanel");
-  }
-
-  /// Ends the game as a kill would once the last save is on disk, without its quit, and starts another.
-  void Kill() {
-    driver->Wait(0.2);
-    DataFolder::Get().Flush();
-    const std::filesystem::path onDisk = folder.path / "on-disk";
-    std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);
-    driver.reset();
-    std::filesystem::remove_all(options.data);
-    std::filesystem::rename(onDisk, options.data);
-    Launch();
   }
 };
 
