@@ -91,17 +91,24 @@ TEST_F(WinPanelTest, FeedsThePiggyBankOnceAndOpensItsWindowWhenFull) {
   EXPECT_EQ(prefs::kOpenFullPiggy.Get(), 0);
 }
 
-TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonus) {
+TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonusBeforeTheStarIsRecordedOrAfter) {
   PassLevels(1, 3);
-  Script::Get().ad = AdOutcome::Complete;
-  Play({.goal = StageGoal::Gold, .objective = 50});
-  Level().comboGold = 10;
-  Level().OnClickCompleteLevel();
-  driver->TapWhenReady("Double");
-  driver->Wait(4);
-  EXPECT_EQ(Data().gameData.levelEarnings.gold, 120);
-  EXPECT_TRUE(driver->Sees("120"));
-  EXPECT_FALSE(driver->Sees("Double"));
+  for (const bool afterStar : {false, true}) {
+    SCOPED_TRACE(afterStar);
+    Data().SetGold(0);
+    Script::Get().ad = AdOutcome::Complete;
+    Play({.goal = StageGoal::Gold, .objective = 50});
+    Level().comboGold = 10;
+    Level().OnClickCompleteLevel();
+    if (afterStar) driver->Until([] { return Data().gameData.levelEarnings.gold > 0; });
+    driver->TapWhenReady("Double");
+    driver->Wait(4);
+    EXPECT_TRUE(driver->Sees("120"));
+    EXPECT_FALSE(driver->Sees("Double"));
+    Kill();
+    lab::EnterMenu(*driver);
+    EXPECT_EQ(Data().Gold(), 120);
+  }
 }
 
 TEST_F(WinPanelTest, AnEventWinGoesToTheEventSaveAlone) {
