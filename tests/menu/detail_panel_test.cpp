@@ -8,6 +8,7 @@
 #include "menu/zones/zone_table.h"
 #include "platform/scripted/script.h"
 #include "progression/upgrades/upgrade_controller.h"
+#include "support/home_test.h"
 #include "support/level_list_test.h"
 
 namespace pan {
@@ -140,6 +141,48 @@ TEST_F(DetailPanelTest, AMilestoneBoxPaysOnceAndOneOutOfReachShowsItsContents) {
   Tap("Gift1");
   EXPECT_EQ(driver.Panels().size(), 1);
   EXPECT_TRUE(driver.CanTap("Stages/Play"));
+}
+
+/// The first restaurant's boxes, in a game that may end in any way.
+class ProgressBoxTest : public HomeTest {
+ protected:
+  void OpenList() {
+    Data().timeDelayCoinRV = kSecondsPerHour;
+    lab::EnterQuietMenu(*driver);
+    lab::OpenLevels(*driver, 1);
+  }
+  static int Stock(int item) { return Data().GetItemQuantity(item); }
+};
+
+TEST_F(ProgressBoxTest, ABoxIsMarkedOpenedWhenItPaysAndPaysOnce) {
+  lab::PassLevelsUpTo({1, 20});
+  Data().SetGold(0);
+  Data().SetRuby(0);
+  const int extraTime = Stock(ItemId::kExtraTime);
+  const int extraCustomers = Stock(ItemId::kExtraCustomers);
+  OpenList();
+  Tap("Gift1");
+  ASSERT_TRUE(driver->CanTap("Claim"));
+  Data().SaveData();
+  Kill();
+  OpenList();
+  Tap("Gift1");
+  driver->TapWhenReady("Claim");
+  driver->Wait(1);
+  EXPECT_EQ(Stock(ItemId::kExtraTime), extraTime + 1);
+
+  // Quitting with the popup open pays, and the box is marked in the same save.
+  OpenList();
+  Tap("Gift2");
+  ASSERT_TRUE(driver->CanTap("Claim"));
+  Launch();
+  OpenList();
+  for (const std::string_view gift : {"Gift1", "Gift2"}) {
+    Tap(gift);
+    EXPECT_FALSE(driver->CanTap("Claim")) << gift;
+  }
+  EXPECT_EQ(Stock(ItemId::kExtraTime), extraTime + 1);
+  EXPECT_EQ(Stock(ItemId::kExtraCustomers), extraCustomers + 1);
 }
 
 TEST_F(DetailPanelTest, WithEveryStarTheStripOpensOnTheLastBoxStillShut) {

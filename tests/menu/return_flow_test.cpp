@@ -203,5 +203,23 @@ TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
   }
 }
 
+TEST_F(GameTest, EarningsOfAWinLeftOnItsPanelAreCreditedAtTheNextStartOnce) {
+  driver.Start();
+  const int gold = DataController::instance->Gold();
+  ASSERT_TRUE(lab::Autoplay(driver).won);
+  driver.Until("WinPanel");
+  const int earned = LevelDataController::instance->collectedGold;
+  ASSERT_GT(earned, 0);
+  driver.Until([] { return DataController::instance->GetLevelState(1, 1) == 1; });
+  for (int start = 0; start < 2; ++start) {
+    driver.Restart();
+    driver.Start();
+    driver.Until("MainMenu");
+    driver.Step(2);
+    driver.Until([] { return !FindNode("ReturnCover"); });
+    EXPECT_EQ(DataController::instance->Gold(), gold + earned) << start;
+  }
+}
+
 }  // namespace
 }  // namespace pan

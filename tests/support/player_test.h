@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/files.h"
 #include "engine/data/record.h"
 #include "lab/driver.h"
@@ -39,6 +41,18 @@ class PlayerTest : public testing::Test {
     ReplaceFile(options.remote, ToJson(remote));
     driver.emplace(options);
     driver->Wait(kFetchTime);
+  }
+
+  /// Ends the game as a kill would once the saves asked for so far are on disk, without its quit, and starts another.
+  void Kill() {
+    driver->Wait(0.2);
+    DataFolder::Get().Flush();
+    const std::filesystem::path onDisk = folder.path / "on-disk";
+    std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);
+    driver.reset();
+    std::filesystem::remove_all(options.data);
+    std::filesystem::rename(onDisk, options.data);
+    Launch();
   }
 
   static DataController& Data() { return *DataController::instance; }

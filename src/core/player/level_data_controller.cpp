@@ -3,6 +3,7 @@
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/remote/firebase_service_controller.h"
+#include "core/saturating.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -51,6 +52,25 @@ LevelPtr LevelDataController::ReadLevel(int chapter, int levelId) {
 std::vector<LevelData> LevelDataController::LoadAllLevels() { return ReadFolder("content/LevelsData"); }
 
 std::vector<LevelData> LevelDataController::LoadAllEventsLevels() { return ReadFolder("content/Events/LevelsData"); }
+
+void LevelDataController::KeepEarnings(int chapter) {
+  LevelEarnings& kept = DataController::instance->gameData.levelEarnings;
+  kept.chapter = chapter;
+  kept.gold = SaturatingAdd(kept.gold, std::exchange(collectedGold, 0));
+  kept.ruby = SaturatingAdd(kept.ruby, std::exchange(collectedRuby, 0));
+}
+
+bool LevelDataController::HasEarnings() const {
+  const LevelEarnings& kept = DataController::instance->gameData.levelEarnings;
+  return collectedGold != 0 || collectedRuby != 0 || kept.gold != 0 || kept.ruby != 0;
+}
+
+LevelEarnings LevelDataController::TakeEarnings() {
+  LevelEarnings earned = std::exchange(DataController::instance->gameData.levelEarnings, {});
+  earned.gold = SaturatingAdd(earned.gold, std::exchange(collectedGold, 0));
+  earned.ruby = SaturatingAdd(earned.ruby, std::exchange(collectedRuby, 0));
+  return earned;
+}
 
 void LevelDataController::RemoveItem(int id) {
   if (const auto found = std::ranges::find(items, id); found != items.end()) items.erase(found);

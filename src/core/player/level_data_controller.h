@@ -7,6 +7,7 @@
 #include "core/content/item_ids.h"
 #include "core/content/level_data.h"
 #include "core/keeper.h"
+#include "core/save/save_records.h"
 
 namespace pan {
 
@@ -21,7 +22,8 @@ class LevelDataController : public Keeper<LevelDataController> {
   LevelPtr lastestPassedLevel;
   LevelPtr lastestLoseLevel;
   std::optional<PlayedLevelData> playedLevelData;
-  /// The last level's earnings, which the main menu credits.
+  /// The last level's earnings, which the main menu credits. Once the level's star is recorded they wait in the save
+  /// instead, so that a game that ends first still has them (`KeepEarnings`).
   int collectedGold = 0;
   int collectedRuby = 0;
   /// The boosters chosen for the next level.
@@ -38,6 +40,13 @@ class LevelDataController : public Keeper<LevelDataController> {
   /// The levels that ship with the game, in order.
   static std::vector<LevelData> LoadAllLevels();
   static std::vector<LevelData> LoadAllEventsLevels();
+
+  /// Moves the earnings from memory into the save, for the star that the caller saves with them.
+  void KeepEarnings(int chapter);
+  /// Whether earnings wait to be credited, in memory or in the save.
+  bool HasEarnings() const;
+  /// Takes the earnings that wait, in memory and in the save, to be credited; the caller saves.
+  LevelEarnings TakeEarnings();
 
   void AddItem(int id) { items.push_back(id); }
   /// Removes one copy.

@@ -63,6 +63,7 @@ void RewardPanelController::Init(RewardOffer offer) {
   if (offer.closeCallBack) claimCallbacks.push_back(std::move(offer.closeCallBack));
 
   tmpItemIds = EntriesOf(offer);
+  onGranted = std::move(offer.onGranted);
   AddCells();
   adsName = offer.adsName;
   OfferDoubling(offer.canDouble && AdsController::instance->IsRewardVideoAdsReady());
@@ -143,6 +144,7 @@ void RewardPanelController::GrantAll() {
   for (const Items entry : std::exchange(tmpItemIds, {})) {
     if (Grant(entry) && flying++ < kMostFlyingIcons) FlyToShop(entry.itemId);
   }
+  if (const auto mark = std::exchange(onGranted, {})) Guarded(mark);
   DataController::instance->SaveData(true);
   for (const auto& cell : std::exchange(goList, {})) cell->Destroy();
 }

@@ -25,6 +25,8 @@ struct RewardOffer {
   std::string adsName;
   /// Runs once, after the claim.
   std::function<void()> closeCallBack;
+  /// Marks the reward as given. It runs as the reward is granted, however the popup ends, and is saved with it.
+  std::function<void()> onGranted;
   bool isRemoveAds = false;
   int unlimitAntiOverCook = 0;
   int unlimitInstantCook = 0;
@@ -86,6 +88,7 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   bool canClaimReward = false;
   int multiple = 1;
   std::vector<Items> tmpItemIds;
+  std::function<void()> onGranted;
   std::vector<Items> promised;
   std::vector<Ref<Node>> goList;
   /// That of the present opening, after those of any that it cut short.

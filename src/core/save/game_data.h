@@ -137,6 +137,7 @@ struct GameData {
   std::vector<CertificateData> certificateDatas;
   std::vector<UpgradeIngredientProcess> upgradeIngredientProcesses;
   std::vector<UpgradeMachineProcess> upgradeMachineProcesses;
+  LevelEarnings levelEarnings;
 
   /// Not stored: every run starts at the normal tier.
   PlayerTier playerTier = PlayerTier::Normal;
@@ -151,7 +152,7 @@ struct GameData {
          RemoveAds, hasClaimLoginReward, Subscribed, pbLevel, pbRuby, canShowZoneOffer, highestRestaurant,
          restaunrantUnlockReward, totalWin, totalCombo, totalLike, totalServedFood, totalPlayedGame,
          hasKeyGrantedFeatureUpdated, hasUpdateLevelStatePatch, profileDatas, borderCollection, WavedFriendList,
-         certificateDatas, upgradeIngredientProcesses, upgradeMachineProcesses)
+         certificateDatas, upgradeIngredientProcesses, upgradeMachineProcesses, levelEarnings)
 };
 
 }  // namespace pan

@@ -75,6 +75,16 @@ struct LevelRewardProgressData {
   FIELDS(chapterId, rewardProgress)
 };
 
+/// What a won level earned and the main menu has yet to count up. It is saved together with the level's star, so that
+/// leaving the game on the win panel loses neither.
+struct LevelEarnings {
+  int chapter = 0;
+  int gold = 0;
+  int ruby = 0;
+
+  FIELDS(chapter, gold, ruby)
+};
+
 struct ProfileData {
   float totalWin = 0;
   float totalCombo = 0;

@@ -98,14 +98,19 @@ void LevelRewardBoxController::OnClickRewardBox() {
 }
 
 void LevelRewardBoxController::Open() {
-  DataController& data = *DataController::instance;
-  const int chapter = data.currentChapter;
+  const int chapter = DataController::instance->currentChapter;
   boxStatus = BoxStatus::Opened;
   rewardBoxSpine->Play("click_open", {.track = kBoxTrack});
   FindComponent<DetailPanelController>()->OnHide();
-  RewardPanelController::instance->Init(MilestoneReward(rewardMilestone, chapter));
+  RewardOffer reward = MilestoneReward(rewardMilestone, chapter);
+  // Marked when it pays, in the same save: a game that ends before the claim still finds the box shut.
+  reward.onGranted = [chapter, milestone = rewardMilestone] {
+    GameData& saved = DataController::instance->gameData;
+    saved.GetLevelRewardProgress(chapter);
+    saved.AddLevelRewardProgress(chapter, milestone);
+  };
+  RewardPanelController::instance->Init(std::move(reward));
   APIController::instance->LogEventOpenRewardMilestone(fmt::format("{}_{}", chapter, rewardMilestone));
-  data.gameData.AddLevelRewardProgress(chapter, rewardMilestone);
 }
 
 void LevelRewardInforPanelController::SetUpPanel(int rewardMilestone) {

@@ -176,7 +176,8 @@ class MainMenuController final : public Component {
   Routine ReturnWithoutWin();
   void ReopenRestaurant();
   void ShowFirstAfterWin();
-  void CollectReward(const LevelData& level);
+  /// Credits what the last won level earned, with its fly-ins when that restaurant is on the map.
+  void CollectReward(int chapter);
   void DisPlayMenuSessionSecond();
 
   Routine Fly(FlyIn flyIn, Vec2 spawnPos);

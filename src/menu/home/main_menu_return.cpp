@@ -58,7 +58,7 @@ Routine MainMenuController::CollectLevelRewards() {
 Routine MainMenuController::ReturnFromWin() {
   const LevelPtr won = LevelDataController::instance->lastestPassedLevel;
   if (won->chapter >= kFirstEventChapter) co_return;
-  CollectReward(*won);
+  CollectReward(won->chapter);
   co_await activeRestaurantCollection->CollectPendingKey();
   co_await Wait(kLandingSeconds);
   ShowFirstAfterWin();
@@ -66,8 +66,12 @@ Routine MainMenuController::ReturnFromWin() {
 
 Routine MainMenuController::ReturnWithoutWin() {
   DataController& data = *DataController::instance;
-  const LevelDataController& levels = *LevelDataController::instance;
+  LevelDataController& levels = *LevelDataController::instance;
+  // The last game ended on a win panel, and its earnings waited in the save.
+  const bool hasEarnings = levels.HasEarnings();
+  if (hasEarnings) CollectReward(data.gameData.levelEarnings.chapter);
   co_await activeRestaurantCollection->CollectPendingKey();
+  if (hasEarnings) co_await Wait(kLandingSeconds);
   if (levels.lastestLoseLevel) IntroduceLuckyNumber();
 
   if (data.currentChapter > 0) {
@@ -104,13 +108,12 @@ bool MainMenuController::IntroduceLuckyNumber() {
   return true;
 }
 
-void MainMenuController::CollectReward(const LevelData& level) {
+void MainMenuController::CollectReward(int chapter) {
   DataController& data = *DataController::instance;
-  const int gold = std::exchange(LevelDataController::instance->collectedGold, 0);
-  const int ruby = std::exchange(LevelDataController::instance->collectedRuby, 0);
+  const auto [_, gold, ruby] = LevelDataController::instance->TakeEarnings();
   AudioController::instance->PlaySfx(rewardAudio);
 
-  const bool isOnMap = static_cast<bool>(activeRestaurantCollection->GetRestaurantById(level.chapter));
+  const bool isOnMap = static_cast<bool>(activeRestaurantCollection->GetRestaurantById(chapter));
   if (isOnMap && gold != 0) {
     IncreaseCoin({}, gold);
     FlyEventPoints(*this);

@@ -1,5 +1,6 @@
 #include "core/player/event_data_controller.h"
 #include "events/harvest/harvest_data_controllers.h"
+#include "lab/menu_visit.h"
 #include "menu/map/chest_progress.h"
 #include "play/panels/level_panel_test.h"
 #include "play/play_prefs.h"
@@ -41,6 +42,36 @@ TEST_F(WinPanelTest, RecordsOneStarAndItsKeyHoweverItIsLeft) {
   EXPECT_EQ(Data().GetLevelState(1, 3), 1);
 }
 
+TEST_F(WinPanelTest, TheEarningsAreSavedWithTheStarAndCreditedOnceHoweverTheGameEnds) {
+  const std::vector<std::pair<std::string_view, std::function<void()>>> endings{
+      {"continue", [&] { driver->TapWhenReady("Continue"); }},
+      {"kill", [&] { Kill(); }},
+      {"quit", [&] { Launch(); }},
+  };
+  int level = 0;
+  for (const auto& [ending, end] : endings) {
+    SCOPED_TRACE(ending);
+    Data().SetGold(100);
+    Data().SetRuby(10);
+    Win({.id = {1, ++level}, .goal = StageGoal::Gold, .objective = 50});
+    const int gold = LevelDataController::instance->collectedGold;
+    const int ruby = LevelDataController::instance->collectedRuby;
+    ASSERT_GT(gold, 0);
+    ASSERT_GT(ruby, 0);
+    driver->Until([&] { return Data().GetLevelState(1, level) == 1; });
+
+    end();
+    lab::EnterMenu(*driver);
+    EXPECT_EQ(Data().Gold(), 100 + gold);
+    EXPECT_EQ(Data().Ruby(), 10 + ruby);
+    EXPECT_EQ(Data().GetLevelState(1, level), 1);
+    Launch();
+    lab::EnterMenu(*driver);
+    EXPECT_EQ(Data().Gold(), 100 + gold) << "once";
+    EXPECT_EQ(Data().Ruby(), 10 + ruby);
+  }
+}
+
 TEST_F(WinPanelTest, FeedsThePiggyBankOnceAndOpensItsWindowWhenFull) {
   PassLevels(1, 5);
   Win();
@@ -60,17 +91,24 @@ TEST_F(WinPanelTest, FeedsThePiggyBankOnceAndOpensItsWindowWhenFull) {
   EXPECT_EQ(prefs::kOpenFullPiggy.Get(), 0);
 }
 
-TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonus) {
+TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonusBeforeTheStarIsRecordedOrAfter) {
   PassLevels(1, 3);
-  Script::Get().ad = AdOutcome::Complete;
-  Play({.goal = StageGoal::Gold, .objective = 50});
-  Level().comboGold = 10;
-  Level().OnClickCompleteLevel();
-  driver->TapWhenReady("Double");
-  driver->Wait(4);
-  EXPECT_EQ(LevelDataController::instance->collectedGold, 120);
-  EXPECT_TRUE(driver->Sees("120"));
-  EXPECT_FALSE(driver->Sees("Double"));
+  for (const bool afterStar : {false, true}) {
+    SCOPED_TRACE(afterStar);
+    Data().SetGold(0);
+    Script::Get().ad = AdOutcome::Complete;
+    Play({.goal = StageGoal::Gold, .objective = 50});
+    Level().comboGold = 10;
+    Level().OnClickCompleteLevel();
+    if (afterStar) driver->Until([] { return Data().gameData.levelEarnings.gold > 0; });
+    driver->TapWhenReady("Double");
+    driver->Wait(4);
+    EXPECT_TRUE(driver->Sees("120"));
+    EXPECT_FALSE(driver->Sees("Double"));
+    Kill();
+    lab::EnterMenu(*driver);
+    EXPECT_EQ(Data().Gold(), 120);
+  }
 }
 
 TEST_F(WinPanelTest, AnEventWinGoesToTheEventSaveAlone) {

@@ -35,6 +35,7 @@ GameController& Game() { return *GameController::instance; }
 
 void WinPanelController::Init(const WinRewards& rewards, const LevelStatistics& statistics) {
   if (std::exchange(isWin, true)) return;
+  levelGold = SaturatingAdd(rewards.gold, rewards.comboGold);
   ProfileData& profile = DataController::instance->gameData.profileDatas;
   profile.totalWin += 1;
   profile.totalCombo += statistics.combos;
@@ -110,6 +111,7 @@ void WinPanelController::Commit() {
   } else {
     if (EarnsKey()) prefs::kLevelGetKey.Set(fmt::format("{}_{}", chapter, level));
     data.SetLevelState(Game().levelData, chapter, level);
+    LevelDataController::instance->KeepEarnings(chapter);
   }
   data.SaveData(true);
 }
@@ -128,11 +130,18 @@ void WinPanelController::OnEarnReward() {
   if (std::exchange(isClaimX2, true)) return;
   APIController::instance->LogEventViewAds(adsName);
   AdsController::instance->OnWatchAdsCompleted(adsName);
-  int& gold = LevelDataController::instance->collectedGold;
-  const int goldBefore = std::exchange(gold, SaturatingAdd(gold, gold));
+  if (!isEvent) {
+    LevelDataController& levels = *LevelDataController::instance;
+    levels.collectedGold = SaturatingAdd(levels.collectedGold, levelGold);
+    // Once the star is recorded the earnings wait in the save, and the second half joins them there.
+    if (isCommitted) {
+      levels.KeepEarnings(Game().stage.id.chapter);
+      DataController::instance->SaveData(true);
+    }
+  }
   videoRewardBtn->node.SetActive(false);
   buttons->Require<Animator>().Play("Appear");
-  Part<RewardCards>().ShowDoubled(goldBefore, gold);
+  Part<RewardCards>().ShowDoubled(levelGold, SaturatingAdd(levelGold, levelGold));
 }
 
 void WinPanelController::OnClickContinue() {

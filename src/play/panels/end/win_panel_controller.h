@@ -31,7 +31,8 @@ class WinPanelController : public EndPanel {
   Routine DelayAnimation();
   void ShowButtons();
   void OnEarnReward();
-  /// Records the star, the key and the piggy bank's rubies, once: when the show is over, or the player cuts it short.
+  /// Records the star, the key, the earnings and the piggy bank's rubies, once: when the show is over, or the player
+  /// cuts it short.
   void Commit();
 
   std::string adsName = "x2Win";
@@ -46,6 +47,8 @@ class WinPanelController : public EndPanel {
   bool isWin = false;
   bool isClaimX2 = false;
   bool isCommitted = false;
+  /// The gold of the level with its combo bonus: what the video adds once more.
+  int levelGold = 0;
 };
 
 /// The win goes into the event restaurants' save, which has one stage a level and no certificates.
