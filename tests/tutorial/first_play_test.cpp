@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/panels/ui_controller.h"
+#include "engine/scene/scenes.h"
+#include "play/level/game_controller.h"
+#include "stations/machine.h"
+#include "support/game.h"
+#include "tutorial/steps/first_play_tutorial.h"
+
+namespace pan {
+namespace {
+
+class FirstPlayTest : public GameTest {
+ protected:
+  void SetUp() override {
+    driver.Start();
+    driver.Until("Restaurant1_1");
+    tutorial = FindComponent<FirstPlayTutorial>();
+    ASSERT_TRUE(tutorial);
+  }
+
+  /// Steps until the next panel is up, and returns its index.
+  int NextPanel() {
+    driver.Until([&] { return !tutorial || tutorial->OpenStep() >= 0; });
+    return tutorial ? tutorial->OpenStep() : -1;
+  }
+
+  void TapHand() { driver.TapAt(tutorial->OpenButton()->WorldPosition()); }
+
+  Ref<FirstPlayTutorial> tutorial;
+};
+
+TEST_F(FirstPlayTest, FollowingTheHandServesTheFirstOrderAndThenStartsTheLevel) {
+  std::vector<float> scales;
+  for (int step = 0; step < 7; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    scales.push_back(Time::Scale());
+    EXPECT_FALSE(GameController::instance->isPlaying) << step;
+    TapHand();
+    driver.Step();
+    ASSERT_TRUE(!tutorial || tutorial->OpenStep() == -1) << "a panel is still up after its tap at step " << step;
+  }
+  driver.Step();
+  EXPECT_FALSE(tutorial) << "the tutorial outlives its last step";
+  // Only the panel that asks for the bread to be taken out lets the game run.
+  EXPECT_EQ(scales, (std::vector<float>{0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(GameController::instance->servedFoods, std::vector<int>{22500});
+  EXPECT_GT(GameController::instance->totalGold, 0);
+  driver.Until([] { return GameController::instance->isPlaying; });
+  EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+TEST_F(FirstPlayTest, TapsBesideTheHandAndTheBackKeyDoNothingUntilTheLastStep) {
+  ASSERT_EQ(NextPanel(), 0);
+  TapHand();
+  ASSERT_EQ(NextPanel(), 1);
+  // The room lies under the panel's shield; the back key is locked.
+  EXPECT_FALSE(driver.CanTap("Bread"));
+  driver.TapAt(FindNode("Stations/Bread")->WorldPosition());
+  driver.Back();
+  driver.Wait(1);
+  EXPECT_EQ(tutorial->OpenStep(), 1);
+  EXPECT_TRUE(driver.Panels().empty());
+  EXPECT_EQ(FindComponent<Machine>()->state, MachineStates::Standby);
+  // Between panels the game runs, and the back key stays locked while the bread cooks.
+  TapHand();
+  ASSERT_EQ(NextPanel(), 2);
+  TapHand();
+  driver.Wait(1);
+  driver.Back();
+  driver.Step();
+  EXPECT_TRUE(driver.Panels().empty());
+  EXPECT_FALSE(UIController::instance->CanBack);
+}
+
+TEST_F(FirstPlayTest, APanelOpensOnlyAfterItsWaitOfGameTime) {
+  ASSERT_EQ(NextPanel(), 0);
+  TapHand();
+  // The order panel waits one second of game time; a frozen game would never open it.
+  driver.Wait(0.8);
+  EXPECT_EQ(tutorial->OpenStep(), -1);
+  driver.Wait(0.4);
+  EXPECT_EQ(tutorial->OpenStep(), 1);
+  // A second tap on a panel that has gone is not another step.
+  EXPECT_EQ(tutorial->PanelsTapped(), 1);
+}
+
+}  // namespace
+}  // namespace pan
