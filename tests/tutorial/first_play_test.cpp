@@ -73,6 +73,28 @@ TEST_F(FirstPlayTest, TapsBesideTheHandAndTheBackKeyDoNothingUntilTheLastStep) {
   EXPECT_FALSE(UIController::instance->CanBack);
 }
 
+TEST_F(FirstPlayTest, LeavingTheApplicationOpensThePausePanelOnlyBetweenPanels) {
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    TapHand();
+  }
+  // While the bread cooks the player may leave, and comes back to the pause panel.
+  driver.Wait(0.5);
+  driver.Background();
+  driver.Foreground();
+  driver.Wait(0.5);
+  EXPECT_EQ(driver.Panels(), std::vector<std::string>{"PausePage"});
+  driver.Tap("Continue");
+  // The panel that lets the game run lies over the pause button: one that opened there could not be closed.
+  ASSERT_EQ(NextPanel(), 3);
+  driver.Background();
+  driver.Foreground();
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Panels().empty());
+  TapHand();
+  EXPECT_EQ(NextPanel(), 4);
+}
+
 TEST_F(FirstPlayTest, APanelOpensOnlyAfterItsWaitOfGameTime) {
   ASSERT_EQ(NextPanel(), 0);
   TapHand();

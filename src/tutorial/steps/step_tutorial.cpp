@@ -62,6 +62,8 @@ Routine StepTutorial::Lead(int index) {
   if (step.focus) step.focus->SetActive(false);
   step.panel->SetActive(true);
   Time::SetScale(step.freeze ? 0 : 1);
+  // Leaving the application opens the pause panel between panels only: here it would lie under the shield.
+  GameController::instance->isShowAds = true;
   open = index;
 }
 
@@ -83,6 +85,7 @@ void StepTutorial::Press(int index) {
   const TutorialStep& step = steps.at(index);
   open = -1;
   ++tapped;
+  GameController::instance->isShowAds = false;
   Time::SetScale(1);
   step.panel->Destroy();
   if (step.action) step.action();
