@@ -107,5 +107,28 @@ TEST_F(FirstPlayTest, APanelOpensOnlyAfterItsWaitOfGameTime) {
   EXPECT_EQ(tutorial->PanelsTapped(), 1);
 }
 
+TEST_F(FirstPlayTest, AHesitatingPlayerIsEncouragedOnceEightSecondsAfterTheLastTouch) {
+  for (int step = 0; step < 7; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    TapHand();
+  }
+  const auto hint = [] { return FindNode("ReadyCooking/HintCanvas/Hint"); };
+  driver.Wait(6);
+  EXPECT_FALSE(hint());
+  driver.TapAt(FindNode("Room/Wall")->WorldPosition());
+  driver.Wait(6);
+  EXPECT_FALSE(hint()) << "a touch did not restart the count";
+  driver.Wait(2.5);
+  ASSERT_TRUE(hint());
+  // Leaving the application meanwhile does not bury it under the pause panel.
+  driver.Background();
+  driver.Foreground();
+  EXPECT_TRUE(driver.Panels().empty());
+  driver.Tap("Ok");
+  driver.Step();
+  EXPECT_FALSE(FindNode("ReadyCooking"));
+  EXPECT_FALSE(GameController::instance->isShowAds);
+}
+
 }  // namespace
 }  // namespace pan

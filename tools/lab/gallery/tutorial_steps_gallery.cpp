@@ -11,6 +11,8 @@ constexpr double kOpened = 0.6;
 /// Into the wait for the toast, where the focus stands over the toaster.
 constexpr double kToasting = 1.5;
 constexpr int kFirstPlaySteps = 7;
+/// Past the idle time after which the cook speaks up.
+constexpr double kHesitation = 9;
 constexpr int kToastingAfter = 2;
 
 /// A fresh install opens on the first level's lesson.
@@ -25,6 +27,13 @@ GALLERY("tutorial/first-play-toasting") {
   OpenFirstPlay(driver, kToastingAfter);
   driver.Tap("Spot");
   driver.Wait(kToasting);
+}
+
+GALLERY("tutorial/ready-cooking") {
+  driver.Start();
+  driver.Until("Restaurant1_1");
+  FollowLesson(driver);
+  driver.Wait(kHesitation);
 }
 
 [[maybe_unused]] const bool kAdded = [] {
