@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
 #include "engine/scene/scenes.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
@@ -128,6 +131,33 @@ TEST_F(FirstPlayTest, AHesitatingPlayerIsEncouragedOnceEightSecondsAfterTheLastT
   driver.Step();
   EXPECT_FALSE(FindNode("ReadyCooking"));
   EXPECT_FALSE(GameController::instance->isShowAds);
+}
+
+TEST_F(FirstPlayTest, AStepWaitsForTheCookingOrForLessUnderInstantCook) {
+  // The first toaster takes 3 s at level 1; a new player's tier does not change it.
+  const Ref<Machine> toaster = FindComponent<Machine>();
+  const float cook = DataController::instance->GetMachineWorkTime(toaster->id, false);
+  ASSERT_GT(cook, 1);
+  struct Case {
+    TutorialStep step;
+    double plain;
+    double instant;
+  };
+  const Case cases[] = {
+      {{.wait = 0.25}, 0.25, 0.25},
+      {{.wait = 0.5, .cooking = toaster}, cook + 0.5, cook + 0.5},
+      {{.wait = 0.1, .cooking = toaster, .shortWithInstantCook = true}, cook + 0.1, 0.2},
+      {{.wait = 0.1, .cooking = toaster, .shortWithInstantCook = true, .then = 0.3}, cook + 0.4, 0.5},
+      {{.wait = 9, .measure = [] { return 1.5; }}, 1.5, 1.5},
+  };
+  LevelDataController& level = *LevelDataController::instance;
+  for (const Case& each : cases) {
+    level.RemoveItem(ItemId::kInstantCook);
+    EXPECT_NEAR(StepTutorial::WaitOf(each.step), each.plain, 1e-6);
+    level.AddItem(ItemId::kInstantCook);
+    EXPECT_NEAR(StepTutorial::WaitOf(each.step), each.instant, 1e-6);
+  }
+  level.RemoveItem(ItemId::kInstantCook);
 }
 
 }  // namespace

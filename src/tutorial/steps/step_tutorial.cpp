@@ -34,10 +34,11 @@ Ref<Node> ActingTargetIn(Node& panel) {
 }  // namespace
 
 double StepTutorial::WaitOf(const TutorialStep& step) {
+  if (step.measure) return step.measure();
   if (step.shortWithInstantCook && LevelDataController::instance->CheckItemActive(ItemId::kInstantCook)) {
-    return kInstantCookWait;
+    return kInstantCookWait + step.then;
   }
-  double seconds = step.wait;
+  double seconds = step.wait + step.then;
   if (step.cooking) seconds += DataController::instance->GetMachineWorkTime(step.cooking->id, false);
   return seconds;
 }

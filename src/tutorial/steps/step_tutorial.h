@@ -20,6 +20,11 @@ struct TutorialStep {
   Ref<Machine> cooking;
   /// With the instant-cook booster on, 0.2 s is waited in place of `wait` and the cooking.
   bool shortWithInstantCook = false;
+  /// Added to the wait whether or not the booster is on.
+  double then = 0;
+  /// When set, it measures the wait as the wait begins, in place of the fields above: for a wait that depends on
+  /// what the kitchen is doing.
+  std::function<double()> measure;
   /// Whether the game stands still while the panel is up.
   bool freeze = true;
   /// Shown during the wait, and hidden as the panel opens.
@@ -45,7 +50,7 @@ class StepTutorial : public Component {
   /// Shows one panel at once, as the gallery does.
   void ShowStep(int index);
 
-  /// Whether a step waits for `station` to cook, and if so how long.
+  /// The game seconds that a step waits before its panel opens.
   static double WaitOf(const TutorialStep& step);
 
  protected:
