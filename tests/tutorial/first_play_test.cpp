@@ -160,5 +160,37 @@ TEST_F(FirstPlayTest, AStepWaitsForTheCookingOrForLessUnderInstantCook) {
   level.RemoveItem(ItemId::kInstantCook);
 }
 
+/// A lesson whose second step this kitchen has no target for.
+class SkippingLesson final : public StepTutorial {
+ public:
+  void Tap(int index) { Press(index); }
+
+  std::vector<Ref<Node>> panels;
+  std::string acted;
+
+ private:
+  std::vector<TutorialStep> Steps() override {
+    return {{.panel = panels.at(0), .wait = 0.1, .action = [this] { acted += "a"; }},
+            {.wait = 5, .action = [this] { acted += "b"; }, .skip = true},
+            {.panel = panels.at(1), .wait = 0.1, .action = [this] { acted += "c"; }}};
+  }
+};
+
+TEST_F(FirstPlayTest, AStepWithoutATargetIsPassedOverWaitAndAll) {
+  tutorial->node.Destroy();
+  Node& holder = GameController::instance->node.AddChild("Lesson2");
+  SkippingLesson& lesson = holder.Add<SkippingLesson>();
+  lesson.panels = {holder.AddChild("First"), holder.AddChild("Last")};
+  driver.Until([&] { return lesson.OpenStep() >= 0; });
+  ASSERT_EQ(lesson.OpenStep(), 0);
+  lesson.Tap(0);
+  lesson.Tap(0);
+  driver.Wait(0.5);
+  ASSERT_EQ(lesson.OpenStep(), 2);
+  lesson.Tap(2);
+  EXPECT_EQ(lesson.acted, "ac");
+  driver.Until([] { return GameController::instance->isPlaying; });
+}
+
 }  // namespace
 }  // namespace pan

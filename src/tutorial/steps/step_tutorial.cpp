@@ -46,16 +46,22 @@ double StepTutorial::WaitOf(const TutorialStep& step) {
 void StepTutorial::Start() {
   steps = Steps();
   for (const TutorialStep& step : steps) {
+    if (step.skip) continue;
     if (!step.panel) throw Error("a step of {} has no panel", node.name);
     step.panel->SetActive(false);
     if (step.focus) step.focus->SetActive(false);
   }
   UIController::instance->CanBack = false;
   OnOpen();
-  if (!steps.empty()) StartRoutine(Lead(0));
+  StartRoutine(Lead(0));
 }
 
 Routine StepTutorial::Lead(int index) {
+  while (index < StepCount() && steps[index].skip) ++index;
+  if (index == StepCount()) {
+    OnFinishTut();
+    co_return;
+  }
   const TutorialStep& step = steps.at(index);
   if (step.prepare) step.prepare();
   if (step.focus) step.focus->SetActive(true);
@@ -65,14 +71,6 @@ Routine StepTutorial::Lead(int index) {
   Time::SetScale(step.freeze ? 0 : 1);
   // Leaving the application opens the pause panel between panels only: here it would lie under the shield.
   GameController::instance->isShowAds = true;
-  open = index;
-}
-
-void StepTutorial::ShowStep(int index) {
-  StopAllRoutines();
-  for (int i = 0; i < StepCount(); ++i) {
-    if (steps[i].panel) steps[i].panel->SetActive(i == index);
-  }
   open = index;
 }
 
@@ -90,11 +88,7 @@ void StepTutorial::Press(int index) {
   Time::SetScale(1);
   step.panel->Destroy();
   if (step.action) step.action();
-  if (index + 1 < StepCount()) {
-    StartRoutine(Lead(index + 1));
-  } else {
-    OnFinishTut();
-  }
+  StartRoutine(Lead(index + 1));
 }
 
 void StepTutorial::OnFinishTut() {

@@ -33,6 +33,8 @@ struct TutorialStep {
   std::function<void()> prepare;
   /// The operation in which the player's own tap on the target would end. Its result is not checked.
   std::function<void()> action;
+  /// Passed over, wait and all: a step whose target this kitchen does not have, such as a topping.
+  bool skip = false;
 };
 
 /// Holds the level back and walks the player through it one panel at a time. Between panels the game runs for a
@@ -47,8 +49,6 @@ class StepTutorial : public Component {
   int StepCount() const { return static_cast<int>(steps.size()); }
   /// The panels that have been tapped through.
   int PanelsTapped() const { return tapped; }
-  /// Shows one panel at once, as the gallery does.
-  void ShowStep(int index);
 
   /// The game seconds that a step waits before its panel opens.
   static double WaitOf(const TutorialStep& step);
