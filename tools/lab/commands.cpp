@@ -6,6 +6,7 @@
 #include "engine/data/json.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
+#include "lab/bot/lesson.h"
 #include "platform/journal.h"
 #include "platform/scripted/script.h"
 
@@ -55,6 +56,7 @@ DRIVER_COMMAND("look") {
   answer.Set("timeScale", Time::Scale());
   Value& panels = answer.Set("panels", Value::List());
   for (const std::string& name : driver.Panels()) panels.Push(name);
+  if (Value lesson = DescribeLesson(); !lesson.IsNull()) answer.Set("tutorial", std::move(lesson));
   answer.Set("labels", Describe(driver.Labels()));
   answer.Set("targets", Describe(driver.Targets()));
 }

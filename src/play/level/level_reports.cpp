@@ -39,6 +39,13 @@ void Started(const Stage& stage) {
   LogToBackend(stage, "start");
 }
 
+void FirstTutorialBegun() {
+  if (kReportedChapter.Has()) return;
+  Api().SetProperty("Level", "1_1_0");
+  Api().SetProperty("Chapter", "0");
+  kReportedChapter.Set(1);
+}
+
 void ItemUsed(const Stage& stage, int itemId) {
   Api().LogEventUseItem(DataController::instance->GetItemName(itemId), stage.LevelName());
 }

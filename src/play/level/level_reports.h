@@ -10,6 +10,8 @@ namespace level_reports {
 /// When the scene opens, and a moment later.
 void Opened(const Stage& stage);
 void Started(const Stage& stage);
+/// The first-play tutorial has begun: until a level has been reported, analytics hears of it as the first level.
+void FirstTutorialBegun();
 
 void ItemUsed(const Stage& stage, int itemId);
 void Ended(const Stage& stage, bool won, int seconds);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "lab/bot/cook.h"
+#include "lab/bot/lesson.h"
 #include "play/customers/customer_controller.h"
 #include "play/customers/customer_factory.h"
 #include "play/dishes/food_factory.h"
@@ -115,6 +116,7 @@ class Bot {
 
 StageResult Autoplay(Driver& driver, BotStyle style, double seconds) {
   if (!GameController::instance) throw Error("no level is being played; the scene is \"{}\"", driver.SceneName());
+  FollowLesson(driver);
   return Bot(driver, style).Play(seconds);
 }
 

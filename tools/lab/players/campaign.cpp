@@ -7,6 +7,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/scenes.h"
 #include "lab/bot/bot.h"
+#include "lab/bot/lesson.h"
 #include "menu/map/chest_progress.h"
 #include "menu/zones/zone_table.h"
 #include "platform/journal.h"
@@ -63,6 +64,7 @@ class Campaigner {
                        {"lost", lost},
                        {"upgrades", upgrades},
                        {"restarts", restarts},
+                       {"tutorials", Value::List(tutorials)},
                        {"gold", Data().Gold()}});
   }
 
@@ -98,6 +100,12 @@ class Campaigner {
   }
 
   void PlayLevel() {
+    const LevelData& level = *LevelDataController::instance->currentLevel;
+    // A lesson's number among the completed tutorials, as level selection records it.
+    const std::string lesson = fmt::format("1111{}{}", level.chapter, level.id);
+    if (const int panels = FollowLesson(driver); panels > 0) {
+      tutorials.push_back(Value::Map({{"id", std::stoll(lesson)}, {"panels", panels}}));
+    }
     Autoplay(driver);
     DeclineOffer(driver);
     driver.Until([&] { return driver.CanTap("Continue") || driver.CanTap("Upgrade"); });
@@ -181,6 +189,8 @@ class Campaigner {
   int lost = 0;
   int upgrades = 0;
   int restarts = 0;
+  /// Each step tutorial met, with the panels tapped through.
+  std::vector<Value> tutorials;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/player/data_controller.h"
 #include "engine/base/random.h"
 #include "engine/scene/screen.h"
+#include "lab/bot/lesson.h"
 #include "lab/bot/trial.h"
 #include "lab/workers.h"
 #include "platform/journal.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kInputsUntilStuck = 600;
 constexpr size_t kInputsRemembered = 12;
 constexpr double kDay = 24 * 60 * 60;
+constexpr int kFirstPlaySteps = 7;
 
 /// Has played every level before this one, and has something to spend.
 void MakeVeteran(Driver& driver, LevelId reached) {
@@ -41,6 +43,10 @@ class Monkey {
   explicit Monkey(uint64_t seed) : driver({.seed = seed}), random(Random(seed).Next()) {
     if (const int age = static_cast<int>(seed % 3); age > 0) {
       MakeVeteran(driver, {age == 1 ? random.Int(2, 9) : random.Int(9, 18), random.Int(1, 21)});
+    } else if (random.Chance(0.5)) {
+      // Half of the new players are met inside the first level's lesson, on any of its panels.
+      driver.Start();
+      OpenLessonStep(driver, random.Int(0, kFirstPlaySteps));
     }
     previousSink = Log::Redirect([this](Log::Level level, std::string_view line) {
       if (level == Log::Level::Error) Report(errors, line);

@@ -1,0 +1,100 @@
+#include "tutorial/steps/step_tutorial.h"
+
+#include "core/content/item_ids.h"
+#include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "engine/input/pointer_target.h"
+#include "engine/scene/registry.h"
+#include "play/level/game_controller.h"
+#include "stations/machine.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(StepTutorial, Component);
+
+namespace {
+
+/// What a cooking wait shrinks to with the instant-cook booster.
+constexpr double kInstantCookWait = 0.2;
+
+/// The cover that dims the room is a target too: the button is the one that acts.
+Ref<Node> ActingTargetIn(Node& panel) {
+  for (const auto& component : panel.Components()) {
+    const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    if (target && target->ActsOnTap() && target->IsActiveAndEnabled()) return panel;
+  }
+  for (const Ref<Node>& child : panel.Children()) {
+    if (!child->IsActive()) continue;
+    if (const Ref<Node> found = ActingTargetIn(*child)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+double StepTutorial::WaitOf(const TutorialStep& step) {
+  if (step.measure) return step.measure();
+  if (step.shortWithInstantCook && LevelDataController::instance->CheckItemActive(ItemId::kInstantCook)) {
+    return kInstantCookWait + step.then;
+  }
+  double seconds = step.wait + step.then;
+  if (step.cooking) seconds += DataController::instance->GetMachineWorkTime(step.cooking->id, false);
+  return seconds;
+}
+
+void StepTutorial::Start() {
+  steps = Steps();
+  for (const TutorialStep& step : steps) {
+    if (step.skip) continue;
+    if (!step.panel) throw Error("a step of {} has no panel", node.name);
+    step.panel->SetActive(false);
+    if (step.focus) step.focus->SetActive(false);
+  }
+  UIController::instance->CanBack = false;
+  OnOpen();
+  StartRoutine(Lead(0));
+}
+
+Routine StepTutorial::Lead(int index) {
+  while (index < StepCount() && steps[index].skip) ++index;
+  if (index == StepCount()) {
+    OnFinishTut();
+    co_return;
+  }
+  const TutorialStep& step = steps.at(index);
+  if (step.prepare) step.prepare();
+  if (step.focus) step.focus->SetActive(true);
+  co_await Wait(WaitOf(step));
+  if (step.focus) step.focus->SetActive(false);
+  step.panel->SetActive(true);
+  Time::SetScale(step.freeze ? 0 : 1);
+  // Leaving the application opens the pause panel between panels only: here it would lie under the shield.
+  GameController::instance->isShowAds = true;
+  open = index;
+}
+
+Ref<Node> StepTutorial::OpenButton() const {
+  if (open < 0) return nullptr;
+  return ActingTargetIn(*steps.at(open).panel);
+}
+
+void StepTutorial::Press(int index) {
+  if (index != open || index < 0) return;
+  const TutorialStep& step = steps.at(index);
+  open = -1;
+  ++tapped;
+  GameController::instance->isShowAds = false;
+  Time::SetScale(1);
+  step.panel->Destroy();
+  if (step.action) step.action();
+  StartRoutine(Lead(index + 1));
+}
+
+void StepTutorial::OnFinishTut() {
+  Time::SetScale(1);
+  GameController::instance->ManualStartGameLoop();
+  node.Destroy();
+}
+
+}  // namespace pan

@@ -1,0 +1,77 @@
+/// The runner that every lesson scene's tutorial is built on.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace pan {
+
+class Machine;
+
+/// One panel of a lesson: the wait before it opens, and what its tap does.
+struct TutorialStep {
+  /// An inactive node of the scene, with one button over the thing to tap.
+  Ref<Node> panel;
+  /// Game seconds before the panel opens.
+  double wait = 0;
+  /// When set, its cooking time, with the player's tier, is added to `wait`.
+  Ref<Machine> cooking;
+  /// With the instant-cook booster on, 0.2 s is waited in place of `wait` and the cooking.
+  bool shortWithInstantCook = false;
+  /// Added to the wait whether or not the booster is on.
+  double then = 0;
+  /// When set, it measures the wait as the wait begins, in place of the fields above: for a wait that depends on
+  /// what the kitchen is doing.
+  std::function<double()> measure;
+  /// Whether the game stands still while the panel is up.
+  bool freeze = true;
+  /// Shown during the wait, and hidden as the panel opens.
+  Ref<Node> focus;
+  /// As the wait begins: a second customer walks in, a tap area is switched off.
+  std::function<void()> prepare;
+  /// The operation in which the player's own tap on the target would end. Its result is not checked.
+  std::function<void()> action;
+  /// Passed over, wait and all: a step whose target this kitchen does not have, such as a topping.
+  bool skip = false;
+};
+
+/// Holds the level back and walks the player through it one panel at a time. Between panels the game runs for a
+/// fixed wait of game time; while a panel is up the game stands still, unless the step says otherwise, and only the
+/// panel's button answers. After the last tap the level loop starts and the tutorial is gone.
+class StepTutorial : public Component {
+ public:
+  /// The index of the step whose panel is up, or -1.
+  int OpenStep() const { return open; }
+  /// What the open panel's hand points at, which its tap advances; none between panels.
+  Ref<Node> OpenButton() const;
+  int StepCount() const { return static_cast<int>(steps.size()); }
+  /// The panels that have been tapped through.
+  int PanelsTapped() const { return tapped; }
+
+  /// The game seconds that a step waits before its panel opens.
+  static double WaitOf(const TutorialStep& step);
+
+ protected:
+  /// The table, read when the tutorial starts.
+  virtual std::vector<TutorialStep> Steps() = 0;
+  /// Before the first wait.
+  virtual void OnOpen() {}
+  /// The handler of step `index`'s button. A tap on a panel that is not up is ignored, so a step acts once.
+  void Press(int index);
+  /// After the last tap: starts the level and takes the tutorial away.
+  virtual void OnFinishTut();
+
+ private:
+  void Start() override;
+  /// After the level loop's own start, which locks the back key.
+  int StartOrder() const override { return 10; }
+  Routine Lead(int index);
+
+  std::vector<TutorialStep> steps;
+  int open = -1;
+  int tapped = 0;
+};
+
+}  // namespace pan

@@ -1,0 +1,56 @@
+#include "lab/bot/lesson.h"
+
+#include <optional>
+
+#include "engine/scene/scenes.h"
+#include "play/level/game_controller.h"
+#include "tutorial/steps/step_tutorial.h"
+
+namespace pan::lab {
+
+namespace {
+
+/// Taps the hand of each panel until panel `stop` is up, or to the end.
+int Follow(Driver& driver, std::optional<int> stop) {
+  // A lesson that the scene holds starts with the kitchen, a frame after the level loop's own start.
+  driver.Step(2);
+  Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
+  int tapped = 0;
+  while (lesson) {
+    driver.Until([&] { return !lesson || lesson->OpenStep() >= 0; });
+    if (!lesson) break;
+    const int step = lesson->OpenStep();
+    if (step == stop) return tapped;
+    const Ref<Node> button = lesson->OpenButton();
+    if (!button) throw Error("step {} of the lesson in \"{}\" points at nothing", step, driver.SceneName());
+    driver.TapAt(button->WorldPosition());
+    driver.Step();
+    if (lesson && lesson->OpenStep() == step) {
+      throw Error("the hand of step {} in \"{}\" points at what does not advance it", step, driver.SceneName());
+    }
+    ++tapped;
+  }
+  if (GameController::instance && GameController::instance->IsHeldByTutorial()) {
+    throw Error("the lesson in \"{}\" ended without starting the level", driver.SceneName());
+  }
+  if (stop) throw Error("the lesson in \"{}\" has no step {}", driver.SceneName(), *stop);
+  return tapped;
+}
+
+}  // namespace
+
+int FollowLesson(Driver& driver) { return Follow(driver, std::nullopt); }
+
+void OpenLessonStep(Driver& driver, int step) { Follow(driver, step); }
+
+Value DescribeLesson() {
+  const Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
+  if (!lesson) return {};
+  const Ref<Node> button = lesson->OpenButton();
+  return Value::Map({{"name", lesson->node.name},
+                     {"step", lesson->OpenStep()},
+                     {"steps", lesson->StepCount()},
+                     {"hand", button ? Value(button->Path()) : Value()}});
+}
+
+}  // namespace pan::lab

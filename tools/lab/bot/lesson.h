@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/data/value.h"
+#include "lab/driver.h"
+
+namespace pan::lab {
+
+/// While the scene's step tutorial runs, taps only what its hand points at, as a new player does. Returns the number of
+/// panels tapped through, 0 in a level without one.
+int FollowLesson(Driver& driver);
+/// The same, up to the panel of that step, which it leaves up.
+void OpenLessonStep(Driver& driver, int step);
+/// The step tutorial that runs, if any: its open step (-1 between panels) and what the hand points at.
+Value DescribeLesson();
+
+}  // namespace pan::lab
