@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/player/data_controller.h"
 #include "engine/data/files.h"
 #include "lab/commands.h"
 #include "platform/ad_mediation.h"
@@ -73,6 +74,13 @@ TEST_F(DriverCommandsTest, RewardedAdsThatFailToLoadShowInTheFunnelCounters) {
   ASSERT_TRUE(Run("ad complete")["ok"].AsBool());
   const auto loaded = [](const std::string& counters) { return counters.find("03.First_Rewarded") != counters.npos; };
   driver.Until([&] { return std::ranges::any_of(Counters(), loaded); }, 60);
+}
+
+TEST_F(DriverCommandsTest, ALevelAtAnUpgradeLevelSaysItsTier) {
+  EXPECT_EQ(Run("level 1 5 2")["tier"], "Harder");
+  EXPECT_EQ(Run("level 1 5 2 normal")["tier"], "Normal");
+  EXPECT_EQ(DataController::instance->gameData.playerTier, PlayerTier::Normal);
+  EXPECT_FALSE(Run("level 1 5 2 hardest")["ok"].AsBool());
 }
 
 }  // namespace
