@@ -51,6 +51,12 @@ TEST_F(LooksTest, AKitchenShowsItsCustomersAndWhatCooksWhere) {
   EXPECT_EQ((*toaster)["dishes"].Size(), 1);
   EXPECT_GT((*toaster)["readyIn"].AsDouble(), 0);
   EXPECT_FALSE(toaster->Has("burnsIn"));
+  driver.Wait((*toaster)["readyIn"].AsDouble() + 0.1);
+  look = Run("look");
+  toaster = PieceAt(look, "Toaster1");
+  EXPECT_EQ((*toaster)["state"], "Completed");
+  EXPECT_GT((*toaster)["burnsIn"].AsDouble(), 0);
+  EXPECT_EQ((*toaster)["tap"], "Pass");
   EXPECT_EQ((*PieceAt(look, "Plate1"))["kind"], "Plate");
 }
 
