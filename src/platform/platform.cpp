@@ -22,6 +22,13 @@ struct JournalSettings {
   FIELDS(file)
 };
 
+DeviceFacts ChooseDeviceFacts(const PlatformOptions& options) {
+  if (!options.scripted) return ReadDeviceFacts();
+  DeviceFacts facts = ScriptedDeviceFacts();
+  if (!options.deviceId.empty()) facts.id = options.deviceId;
+  return facts;
+}
+
 template <class Interface, class Desktop, class Scripted>
 std::unique_ptr<Interface> Choose(const PlatformOptions& options) {
   if (options.scripted) return std::make_unique<Scripted>();
@@ -37,7 +44,7 @@ struct Platform::Services {
   std::unique_ptr<Script> script = options.scripted ? std::make_unique<Script>() : nullptr;
   Answers answers;
 
-  Device device{options.scripted ? ScriptedDeviceFacts() : ReadDeviceFacts()};
+  Device device{ChooseDeviceFacts(options)};
   DesktopRemoteConfig remoteConfig{options.remoteFile};
   DesktopSocialLogin socialLogin;
   DesktopCloudCopy cloudCopy;
@@ -58,6 +65,10 @@ struct Platform::Services {
 };
 
 Platform::Platform(const PlatformOptions& options) : services(std::make_unique<Services>(options)) {
+  if (Script* script = services->script.get()) {
+    script->online = !options.offline;
+    Http::Get().SetOffline(options.offline);
+  }
   HandOverConsent();
 }
 

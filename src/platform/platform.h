@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace pan {
 
@@ -13,6 +14,10 @@ struct PlatformOptions {
   /// For the lab and the tests: `Script` steers ads, purchases and reachability, `Journal` remembers every call, and
   /// nothing is handed to another application.
   bool scripted = false;
+  /// For a scripted run: the device's id, instead of a made-up one, so that a server can expect it.
+  std::string deviceId;
+  /// For a scripted run: unreachable from the start, so that no request leaves before the script says so.
+  bool offline = false;
 };
 
 /// Owns every outside service. Make it after the `Application`, and destroy it once the scenes have gone.

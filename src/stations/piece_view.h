@@ -24,6 +24,7 @@ enum class MachineStates { Standby = 0, Working = 1, Completed = 2, Burned = 3 }
 ENUM_NAMES(MachineStates, Standby, Working, Completed, Burned);
 
 enum class PieceKind { Station, Holder, Plate, Bin };
+ENUM_NAMES(PieceKind, Station, Holder, Plate, Bin);
 
 /// What sets a piece to work.
 enum class Trigger {

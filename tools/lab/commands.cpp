@@ -32,12 +32,6 @@ Value Describe(const std::vector<Sight>& sights) {
   return list;
 }
 
-template <class Outcome>
-Outcome ParseOutcome(const std::string& word) {
-  if (const auto outcome = ParseEnum<Outcome>(word)) return *outcome;
-  throw Error("\"{}\" is not one of {}", word, ListEnum(Outcome{}).names);
-}
-
 std::vector<std::string> QuotedWords(std::string_view line) {
   std::istringstream stream{std::string(line)};
   std::vector<std::string> words;
@@ -59,6 +53,11 @@ DRIVER_COMMAND("look") {
   if (Value lesson = DescribeLesson(); !lesson.IsNull()) answer.Set("tutorial", std::move(lesson));
   answer.Set("labels", Describe(driver.Labels()));
   answer.Set("targets", Describe(driver.Targets()));
+  for (const auto& [name, look] : Catalogue<LookPart>::All()) {
+    Value part;
+    look.add(driver, part);
+    if (!part.IsNull()) answer.Set(name, std::move(part));
+  }
 }
 DRIVER_COMMAND("tap") { arguments.Count() > 1 ? driver.TapAt(PlaceAt(arguments, 0)) : driver.Tap(arguments.Word(0)); }
 DRIVER_COMMAND("drag") { driver.Drag(PlaceAt(arguments, 0), PlaceAt(arguments, 2)); }
@@ -73,9 +72,19 @@ DRIVER_COMMAND("online") {
   if (arguments.Word(0) != "on" && arguments.Word(0) != "off") throw Error("say on or off");
   Script::Get().online = arguments.Word(0) == "on";
 }
-DRIVER_COMMAND("ad") { Script::Get().ad = ParseOutcome<AdOutcome>(arguments.Word(0)); }
-DRIVER_COMMAND("store") { Script::Get().store = ParseOutcome<StoreOutcome>(arguments.Word(0)); }
+DRIVER_COMMAND("ad") { Script::Get().ad = arguments.Named<AdOutcome>(0); }
+DRIVER_COMMAND("store") { Script::Get().store = arguments.Named<StoreOutcome>(0); }
 DRIVER_COMMAND("calls") { answer.Set("calls", Value::List(Journal::Get().Take())); }
+
+Value InPixels(Vec2 world) {
+  const Vec2 pixel = Screen::ToPixels().Apply(world);
+  return Value::List({std::lround(pixel.x), std::lround(pixel.y)});
+}
+
+double Rounded(double seconds) {
+  constexpr double kHundredths = 100;
+  return std::round(seconds * kHundredths) / kHundredths;
+}
 
 const std::string& Arguments::Word(size_t index) const {
   if (index >= words.size()) throw Error("the command needs at least {} more word(s)", index + 1 - words.size());

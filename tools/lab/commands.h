@@ -3,6 +3,8 @@
 
 #include <iosfwd>
 
+#include "engine/base/error.h"
+#include "engine/base/fields.h"
 #include "engine/base/strings.h"
 #include "engine/data/value.h"
 #include "lab/catalogue.h"
@@ -19,6 +21,12 @@ class Arguments {
   const std::string& Word(size_t index) const;
   double Number(size_t index) const;
   int Int(size_t index) const { return static_cast<int>(Number(index)); }
+  /// One of an enumeration's names, in any case.
+  template <NamedEnum Enum>
+  Enum Named(size_t index) const {
+    if (const auto value = ParseEnum<Enum>(Word(index))) return *value;
+    throw Error("\"{}\" is not one of {}", Word(index), ListEnum(Enum{}).names);
+  }
 
  private:
   std::vector<std::string> words;
@@ -32,6 +40,20 @@ struct Command {
 #define DRIVER_COMMAND(name)                                                              \
   LAB_ENTRY(::pan::lab::Command, name, void, [[maybe_unused]] ::pan::lab::Driver& driver, \
             [[maybe_unused]] const ::pan::lab::Arguments& arguments, [[maybe_unused]] ::pan::Value& answer)
+
+/// A part of `look`'s answer, by the name under which it appears. It leaves `part` null when it has nothing to show.
+struct LookPart {
+  void (*add)(const Driver& driver, Value& part);
+};
+
+/// `LOOK_PART("customers") { part = ...; }`: a feature shows more of itself in `look`.
+#define LOOK_PART(name) \
+  LAB_ENTRY(::pan::lab::LookPart, name, void, [[maybe_unused]] const ::pan::lab::Driver& driver, ::pan::Value& part)
+
+/// A place in the world, as `[x, y]` in the pixels of a shot.
+Value InPixels(Vec2 world);
+/// Seconds to the hundredth, which is finer than a frame.
+double Rounded(double seconds);
 
 /// `{"ok":true, ...}`, or `{"ok":false, "error":"..."}`.
 Value Execute(Driver& driver, std::string_view line);

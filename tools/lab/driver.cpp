@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/net/http.h"
+#include "engine/scene/scene_library.h"
 #include "engine/scene/screen.h"
 #include "engine/time/wall_clock.h"
 #include "lab/bench.h"
@@ -37,7 +38,11 @@ Driver::~Driver() {
 void Driver::Launch(ZonedTime clock) {
   game = std::make_unique<Game>(GameOptions{
       .application = {.dataFolder = options.data, .seed = options.seed++, .clock = clock, .screen = options.size},
-      .platform = {.settingsFile = options.settings, .remoteFile = options.remote, .scripted = true},
+      .platform = {.settingsFile = options.settings,
+                   .remoteFile = options.remote,
+                   .scripted = true,
+                   .deviceId = options.device,
+                   .offline = options.offline},
       .language = options.language,
   });
   Step();
@@ -69,7 +74,9 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double limit) {
 }
 
 void Driver::Until(std::string_view what, double limit) {
-  if (StepUntil([&] { return SceneName() == what || Sees(what); }, limit)) return;
+  // A scene's name is answered by the scene alone: the map has a node named like each kitchen.
+  const bool isScene = SceneLibrary::Get().HasScene(what);
+  if (StepUntil([&] { return SceneName() == what || (!isScene && Sees(what)); }, limit)) return;
   throw Error("\"{}\" did not appear in {} s; the scene is \"{}\"", what, limit, SceneName());
 }
 

@@ -29,6 +29,10 @@ struct DriverOptions {
   Vec2 size{1280, 720};
   /// Without one, the player's stored choice, or English.
   std::string language;
+  /// Without one, "scripted-device".
+  std::string device;
+  /// Each launch begins unreachable, until `online on`.
+  bool offline = false;
 };
 
 /// A label that the player can see, or something that a tap would reach. Places are in the world.
@@ -61,7 +65,7 @@ class Driver {
 
   void Step(int frames = 1);
   void Wait(double seconds);
-  /// Steps until that scene is active, or that node or label text is visible.
+  /// Steps until that scene is active, or, for a name that is not a scene's, that node or label text is visible.
   void Until(std::string_view what, double limit = kPatience);
   void Until(const std::function<bool()>& condition, double limit = kPatience);
   /// Moves the wall clock.

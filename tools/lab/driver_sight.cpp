@@ -38,7 +38,10 @@ std::string Driver::SceneName() const {
 }
 
 bool Driver::Sees(std::string_view what) const {
-  const Ref<Node> named = FindNode(what);
+  // The active scene first: one on its way out, or a lasting overlay, may have a node of the same name.
+  const Ref<Scene> scene = Scenes::Get().Active();
+  Ref<Node> named = scene ? FindNode(what, scene->Root()) : nullptr;
+  if (!named) named = FindNode(what);
   return std::ranges::any_of(StackingOrder(), [&](const StackedNode& stacked) {
     const Ref<Label> label = ShownLabel(*stacked.node);
     const bool matches = (named && stacked.node->IsWithin(*named)) || (label && label->PlainText() == what);

@@ -32,6 +32,8 @@ class CommandLine : public CLI::App {
     drive.add_option("--remote", game.remote, "A JSON object that stands for remote configuration");
     drive.add_option("--seed", game.seed, "The seed of all randomness");
     drive.add_option("--clock", game.clock, "The wall time at launch")->capture_default_str();
+    drive.add_option("--device", game.device, "The device's id, which a server may expect");
+    drive.add_flag("--offline", game.offline, "Begin unreachable, until `online on`");
 
     AddOnly(Add("content", "Check every shipped asset", [&] { return CheckContent(only); }));
 

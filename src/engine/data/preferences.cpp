@@ -1,5 +1,7 @@
 #include "engine/data/preferences.h"
 
+#include <mutex>
+
 #include "engine/base/log.h"
 #include "engine/data/data_folder.h"
 #include "engine/data/record.h"
@@ -18,7 +20,30 @@ bool EraseKey(Table& table, std::string_view key) {
   return true;
 }
 
+struct Declared {
+  std::mutex lock;
+  std::map<std::string, PrefType, std::less<>> types;
+};
+
+Declared& DeclaredKeys() {
+  static Declared declared;
+  return declared;
+}
+
 }  // namespace
+
+std::optional<PrefType> DeclaredPrefType(std::string_view key) {
+  Declared& declared = DeclaredKeys();
+  const std::scoped_lock locked(declared.lock);
+  const auto found = declared.types.find(key);
+  return found == declared.types.end() ? std::nullopt : std::optional(found->second);
+}
+
+void DeclarePref(std::string_view key, PrefType type) {
+  Declared& declared = DeclaredKeys();
+  const std::scoped_lock locked(declared.lock);
+  if (const auto found = declared.types.find(key); found == declared.types.end()) declared.types.emplace(key, type);
+}
 
 Preferences::Preferences(DataFolder& folder) : folder(folder) {
   Load();

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,12 +60,25 @@ class Preferences : public Service<Preferences>, public Object {
   double secondsUnsaved = 0;
 };
 
+enum class PrefType { Int, Float, String };
+ENUM_NAMES(PrefType, Int, Float, String);
+
+/// The type of a key that has been declared in this process, for tools that set a preference by its name. A key of a
+/// family is known once it has been made.
+std::optional<PrefType> DeclaredPrefType(std::string_view key);
+void DeclarePref(std::string_view key, PrefType type);
+
 /// A preference key with its type and default, declared once by the feature that owns it:
 /// `inline const IntPref kMaxEnergy{"MAX_ENERGY", 5};`. A family of keys is a function that returns one.
 template <class T>
 class Pref {
  public:
-  explicit Pref(std::string key, T fallback = {}) : key(std::move(key)), fallback(std::move(fallback)) {}
+  explicit Pref(std::string key, T fallback = {}) : key(std::move(key)), fallback(std::move(fallback)) {
+    constexpr PrefType kType = std::same_as<T, int>     ? PrefType::Int
+                               : std::same_as<T, float> ? PrefType::Float
+                                                        : PrefType::String;
+    DeclarePref(this->key, kType);
+  }
 
   T Get() const { return GetOr(fallback); }
   /// For a default that is only known at the time, such as "now".

@@ -124,4 +124,6 @@ Ref<Node> FindNode(std::string_view path) {
   return nullptr;
 }
 
+Ref<Node> FindNode(std::string_view path, const Node& below) { return FindActiveBelow(below, path); }
+
 }  // namespace pan

@@ -71,6 +71,8 @@ class Scenes : public Service<Scenes> {
 
 /// The first active node of that name in any scene, or with "Canvas/TopPanel" the first whose path ends so.
 Ref<Node> FindNode(std::string_view path);
+/// The same, below that node only.
+Ref<Node> FindNode(std::string_view path, const Node& below);
 
 /// The first component of that type on an active node. It walks every scene: not for use in each frame.
 template <class T>

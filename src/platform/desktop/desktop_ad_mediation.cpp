@@ -31,12 +31,16 @@ bool DesktopAdMediation::IsReady(AdFormat format, const std::string& adUnitId) c
 
 void DesktopAdMediation::Load(AdFormat format, const std::string& adUnitId) {
   NoteAbout("Load", format, adUnitId);
-  const bool filled = format == AdFormat::Rewarded || (format == AdFormat::Interstitial && options.interstitials);
+  // Whether it fills is known when the answer comes, as with a network.
   Answers::Later([=, this] {
-    if (!filled) return Events(format).loadFailed.Emit({adUnitId, "no fill"});
+    if (!Fills(format)) return Events(format).loadFailed.Emit({adUnitId, "no fill"});
     loaded.emplace(format, adUnitId);
     Events(format).loaded.Emit(Describe(format, adUnitId));
   });
+}
+
+bool DesktopAdMediation::Fills(AdFormat format) const {
+  return format == AdFormat::Rewarded || (format == AdFormat::Interstitial && options.interstitials);
 }
 
 void DesktopAdMediation::Show(AdFormat format, const std::string& adUnitId) {

@@ -24,6 +24,8 @@ class DesktopAdMediation : public AdMediation {
   void HideBanner(const std::string& adUnitId) override;
 
  protected:
+  /// Whether a load of that format succeeds.
+  virtual bool Fills(AdFormat format) const;
   /// Puts a loaded ad on the screen, and reports with the three steps below.
   virtual void Present(AdFormat format, const std::string& adUnitId);
 

@@ -5,9 +5,10 @@
 
 namespace pan {
 
-/// How ads end. `Ask` shows the placeholder and leaves it to taps; `None` has no ad to load.
-enum class AdOutcome { Ask, Complete, Skip, Fail, None };
-ENUM_NAMES(AdOutcome, Ask, Complete, Skip, Fail, None);
+/// How ads end. `Ask` shows the placeholder and leaves it to taps; `None` has no ad to load; with `LoadFail` every
+/// load fails, as it does without fill.
+enum class AdOutcome { Ask, Complete, Skip, Fail, None, LoadFail };
+ENUM_NAMES(AdOutcome, Ask, Complete, Skip, Fail, None, LoadFail);
 
 /// How purchases end. `Ask` shows the sheet and leaves it to taps.
 enum class StoreOutcome { Ask, Complete, Cancel, Fail };

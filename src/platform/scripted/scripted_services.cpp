@@ -7,7 +7,12 @@
 namespace pan {
 
 bool ScriptedAdMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
-  return Script::Get().ad != AdOutcome::None && DesktopAdMediation::IsReady(format, adUnitId);
+  const AdOutcome outcome = Script::Get().ad;
+  return outcome != AdOutcome::None && outcome != AdOutcome::LoadFail && DesktopAdMediation::IsReady(format, adUnitId);
+}
+
+bool ScriptedAdMediation::Fills(AdFormat format) const {
+  return Script::Get().ad != AdOutcome::LoadFail && DesktopAdMediation::Fills(format);
 }
 
 void ScriptedAdMediation::Present(AdFormat format, const std::string& adUnitId) {

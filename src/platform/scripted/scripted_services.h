@@ -14,6 +14,7 @@ class ScriptedAdMediation final : public DesktopAdMediation {
   bool IsReady(AdFormat format, const std::string& adUnitId) const override;
 
  private:
+  bool Fills(AdFormat format) const override;
   void Present(AdFormat format, const std::string& adUnitId) override;
 };
 

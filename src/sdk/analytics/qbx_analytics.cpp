@@ -1,5 +1,6 @@
 #include "sdk/analytics/qbx_analytics.h"
 
+#include "platform/journal.h"
 #include "sdk/analytics/duration_trackers.h"
 #include "sdk/core/qbx_behaviour.h"
 #include "sdk/core/utils.h"
@@ -31,6 +32,16 @@ bool CheckTaskName(const std::string& taskName) {
   const bool named = !Trim(taskName).empty();
   if (!named) LogUtil::LogError("taskName is null or empty!!");
   return named;
+}
+
+/// The funnel and counter logs are also recorded as calls, so that a scripted run can follow them without a server.
+void NoteCall(std::string_view call, const std::vector<Parameter>& parameters, Value details = Value::Map()) {
+  Journal* journal = Journal::Find();
+  if (!journal) return;
+  for (const Parameter& parameter : parameters) {
+    if (!details.Has(parameter.name)) details.Set(parameter.name, parameter.value);
+  }
+  journal->Note("sdk", call, details);
 }
 
 }  // namespace
@@ -129,8 +140,10 @@ void QBXAnalytics::ResourceLog(String targetLevel, FlowType flowType, String cur
 
 void QBXAnalytics::FunnelLog(String funnelName, int priority, String actionName, String group, String subGroup,
                              String userType) {
-  LogEvent("funnel_log", Join({{"funnelName", funnelName}, {"actionName", actionName}, {"priority", priority}},
-                              {group, subGroup, userType}));
+  const auto parameters = Join({{"funnelName", funnelName}, {"actionName", actionName}, {"priority", priority}},
+                               {group, subGroup, userType});
+  NoteCall("FunnelLog", parameters, Value::Map({{"priority", priority}}));
+  LogEvent("funnel_log", parameters);
 }
 
 void QBXAnalytics::CounterLog(const std::vector<CounterItem>& counters, String counterType, String group,
@@ -145,6 +158,9 @@ void QBXAnalytics::CounterLog(const std::vector<CounterItem>& counters, String c
     }
   }
   auto parameters = Join({{"counterType", counterType}}, {group, subGroup, userType}, {{"mainLevel", mainLevel}});
+  Value counted = Value::Map();
+  for (const CounterItem& sum : sums) counted.Set(sum.paramterName, sum.value);
+  NoteCall("CounterLog", parameters, Value::Map({{"counters", counted}}));
   for (const CounterItem& sum : sums) parameters.emplace_back(sum.paramterName, sum.value);
   LogEvent("counter_log", parameters);
 }

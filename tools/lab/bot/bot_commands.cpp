@@ -14,10 +14,17 @@ LevelPtr LevelNamed(const Arguments& arguments) {
 
 }  // namespace
 
+/// `level C L`, or `level C L U [TIER]` for a new player of that tier, Harder unless said.
 DRIVER_COMMAND("level") {
   const LevelPtr level = LevelNamed(arguments);
-  if (arguments.Count() < 3) return EnterLevel(driver, level);
-  EnterTrial(driver, {.level = level, .upgrades = AllUpgradedTo(level->chapter, arguments.Int(2))});
+  if (arguments.Count() < 3) {
+    EnterLevel(driver, level);
+  } else {
+    Trial trial{.level = level, .upgrades = AllUpgradedTo(level->chapter, arguments.Int(2))};
+    if (arguments.Count() > 3) trial.tier = arguments.Named<PlayerTier>(3);
+    EnterTrial(driver, trial);
+  }
+  answer.Set("tier", EnumName(DataController::instance->gameData.playerTier));
 }
 
 DRIVER_COMMAND("autoplay") {

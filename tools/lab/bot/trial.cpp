@@ -74,7 +74,7 @@ void EnterTrial(Driver& driver, const Trial& trial) {
   ProgressView& progress = ProgressView::OfChapter(level.chapter);
   GameData& player = DataController::instance->gameData;
   progress.gameData = player = GameData(DataController::instance->itemsData);
-  player.playerTier = PlayerTier::Harder;
+  player.playerTier = trial.tier;
   progress.currentChapter = level.chapter;
 
   for (int id = 1; id < level.id; ++id) progress.SetLevelState(level.chapter, id, 1);

@@ -5,6 +5,7 @@
 
 #include "core/content/level_data.h"
 #include "core/content/restaurant_data.h"
+#include "core/player/player_tier.h"
 #include "lab/bot/bot.h"
 
 namespace pan::lab {
@@ -31,6 +32,8 @@ struct Trial {
   Upgrades upgrades;
   uint64_t seed = 1;
   BotStyle style;
+  /// The stage proofs hold for the hardest tier that the game can lean to.
+  PlayerTier tier = PlayerTier::Harder;
 };
 
 /// Loads the player's data, if the login screen has not, without going on to the menu.
@@ -39,7 +42,7 @@ void LoadPlayer();
 /// Opens the level's ordinary scene for the present player, and steps until it has started.
 void EnterLevel(Driver& driver, LevelPtr level);
 
-/// Replaces the player with one of the hardest tier who has just reached the stage, and enters it.
+/// Replaces the player with one of the trial's tier who has just reached the stage, and enters it.
 void EnterTrial(Driver& driver, const Trial& trial);
 StageResult PlayTrial(Driver& driver, const Trial& trial);
 

@@ -1,0 +1,87 @@
+#include "lab/driver.h"
+
+#include <gmock/gmock.h>
+
+#include "core/player/data_controller.h"
+#include "engine/data/files.h"
+#include "lab/commands.h"
+#include "platform/ad_mediation.h"
+#include "platform/device.h"
+#include "support/calls.h"
+#include "support/game.h"
+#include "support/temp_folder.h"
+#include "support/test_server.h"
+
+namespace pan::lab {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class LaunchOptionsTest : public testing::Test {
+ protected:
+  /// A game whose remote configuration is asked of the server at launch.
+  Driver Launch(bool offline) {
+    const std::filesystem::path settings = folder.path / "settings.json";
+    ReplaceFile(settings, fmt::format(R"({{"remoteConfig": {{"address": "{}"}}}})", server.Url("/config")));
+    return Driver({.settings = settings, .device = "tester-7", .offline = offline});
+  }
+
+  TempFolder folder;
+  TestServer server;
+};
+
+TEST_F(LaunchOptionsTest, OfflineNothingLeavesUntilTheScriptGoesOnline) {
+  {
+    Driver driver = Launch(true);
+    driver.Wait(1);
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
+    EXPECT_EQ(Device::Get().Facts().id, "tester-7");
+  }
+  Driver driver = Launch(false);
+  driver.Wait(1);
+  EXPECT_THAT(server.Requests("/config"), Not(testing::IsEmpty())) << "the same launch online asks at once";
+}
+
+class DriverCommandsTest : public GameTest {
+ protected:
+  Value Run(std::string_view line) { return Execute(driver, line); }
+  /// The counters of each call since the last question, as JSON.
+  static std::vector<std::string> Counters() { return Calls("sdk", "counters"); }
+};
+
+TEST_F(DriverCommandsTest, AKitchensNameWaitsForTheKitchenAndNotForItsPlaceOnTheMap) {
+  ASSERT_TRUE(Run("menu 1 3")["ok"].AsBool());
+  ASSERT_TRUE(driver.Sees("Restaurant1")) << "the map's node";
+  EXPECT_FALSE(Run("until Restaurant1 0.5")["ok"].AsBool());
+  EXPECT_TRUE(Run("until Profile 0.5")["ok"].AsBool()) << "other names are still nodes";
+  ASSERT_TRUE(Run("level 1 3")["ok"].AsBool());
+  EXPECT_TRUE(Run("until Restaurant1 0.5")["ok"].AsBool());
+}
+
+TEST_F(DriverCommandsTest, RewardedAdsThatFailToLoadShowInTheFunnelCounters) {
+  ASSERT_TRUE(Run("ad loadfail")["ok"].AsBool());
+  int failures = 0;
+  AdMediation::Get().Events(AdFormat::Rewarded).loadFailed.Connect([&](const AdError&) { ++failures; });
+  driver.Wait(3);
+  const std::vector<std::string> counters = Counters();
+  EXPECT_THAT(counters, Contains(HasSubstr("02.First_Rewarded_Load")));
+  EXPECT_THAT(counters, Not(Contains(HasSubstr("03.First_Rewarded_Load_Success"))));
+  EXPECT_GT(failures, 0);
+  EXPECT_FALSE(AdMediation::Get().IsReady(AdFormat::Rewarded, "rewarded"));
+
+  ASSERT_TRUE(Run("ad complete")["ok"].AsBool());
+  const auto loaded = [](const std::string& counters) { return counters.find("03.First_Rewarded") != counters.npos; };
+  driver.Until([&] { return std::ranges::any_of(Counters(), loaded); }, 60);
+}
+
+TEST_F(DriverCommandsTest, ALevelAtAnUpgradeLevelSaysItsTier) {
+  EXPECT_EQ(Run("level 1 5 2")["tier"], "Harder");
+  EXPECT_EQ(Run("level 1 5 2 normal")["tier"], "Normal");
+  EXPECT_EQ(DataController::instance->gameData.playerTier, PlayerTier::Normal);
+  EXPECT_FALSE(Run("level 1 5 2 hardest")["ok"].AsBool());
+}
+
+}  // namespace
+}  // namespace pan::lab
