@@ -6,7 +6,6 @@
 #include "engine/data/json.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
-#include "lab/bot/lesson.h"
 #include "platform/journal.h"
 #include "platform/scripted/script.h"
 
@@ -50,7 +49,6 @@ DRIVER_COMMAND("look") {
   answer.Set("timeScale", Time::Scale());
   Value& panels = answer.Set("panels", Value::List());
   for (const std::string& name : driver.Panels()) panels.Push(name);
-  if (Value lesson = DescribeLesson(); !lesson.IsNull()) answer.Set("tutorial", std::move(lesson));
   answer.Set("labels", Describe(driver.Labels()));
   answer.Set("targets", Describe(driver.Targets()));
   for (const auto& [name, look] : Catalogue<LookPart>::All()) {

@@ -1,5 +1,6 @@
-// What `look` shows of the guidance on screen: the pointing hands, in the levels and in the menus.
+// What `look` shows of the guidance on screen: the open lesson step, and the pointing hands in the levels and menus.
 #include "engine/scene/scenes.h"
+#include "lab/bot/lesson.h"
 #include "lab/commands.h"
 #include "tutorial/instruction_controller.h"
 
@@ -17,5 +18,7 @@ LOOK_PART("hands") {
   }
   if (hands.Size() > 0) part = std::move(hands);
 }
+
+LOOK_PART("tutorial") { part = DescribeLesson(); }
 
 }  // namespace pan::lab
