@@ -152,6 +152,10 @@ TEST_F(SdkCoreTest, EveryFailureBecomesAStatusAndAText) {
   EXPECT_EQ(Probe(), "502 Connection Error");
   server.Answer("/probe", R"({"Message":"no such thing"})", 400);
   EXPECT_EQ(Probe(), "400 no such thing");
+  TestServer elsewhere;
+  Redirect("/probe", 307, elsewhere);
+  EXPECT_EQ(Probe(), "307 HTTP status 307");
+  EXPECT_EQ(elsewhere.Requests().size(), 0);
 
   AnswerLogin({"fresh"});
   server.Answer("/probe", "", 401);

@@ -17,8 +17,8 @@ class HttpTest : public testing::Test {
     return answer.value();
   }
 
-  void Redirect(const std::string& path, const std::string& location) {
-    server.On(path, [=](auto&) { return TestServer::Reply{.status = 302, .headers = {{"Location", location}}}; });
+  void Redirect(const std::string& path, const std::string& location, int status = 302) {
+    server.On(path, [=](auto&) { return TestServer::Reply{.status = status, .headers = {{"Location", location}}}; });
   }
 
   TestServer server;
@@ -40,8 +40,25 @@ TEST_F(HttpTest, CarriesBodiesHeadersAndAnyStatus) {
   EXPECT_EQ(server.Requests().at(0).headers.at("token"), "t");
 
   EXPECT_EQ(Exchange({.method = "POST", .url = server.Url("/echo")}).status, 600);
-  Redirect("/moved", server.Url("/echo"));
-  EXPECT_EQ(Exchange({.url = server.Url("/moved")}).status, 600);
+}
+
+TEST_F(HttpTest, ARedirectIsTheAnswerUnlessTheRequestAsksToFollowIt) {
+  TestServer elsewhere;
+  elsewhere.Answer("/", "taken");
+  for (const int status : {301, 302, 303, 307, 308}) {
+    Redirect("/moved", elsewhere.Url("/"), status);
+    for (const char* method : {"POST", "GET"}) {
+      const HttpResponse response = Exchange({.method = method, .url = server.Url("/moved"), .body = "events"});
+      EXPECT_EQ(response.status, status) << method;
+      EXPECT_FALSE(response.Ok());
+      EXPECT_EQ(response.error, fmt::format("HTTP status {}", status));
+    }
+  }
+  EXPECT_EQ(elsewhere.Requests().size(), 0);
+
+  const HttpResponse download = Exchange({.url = server.Url("/moved"), .followRedirects = true});
+  EXPECT_EQ(download.status, 200);
+  EXPECT_EQ(download.body, "taken");
 }
 
 TEST_F(HttpTest, UnsafeSlowAndOversizedExchangesGetNoAnswer) {
@@ -55,8 +72,8 @@ TEST_F(HttpTest, UnsafeSlowAndOversizedExchangesGetNoAnswer) {
       {.url = server.Url("/never"), .headers = {{"Token", "a\r\nEvil: 1"}}},
       {.url = server.Url("/big"), .maxBytes = 4999},
       {.url = server.Url("/slow"), .timeoutSeconds = 0.05},
-      {.url = server.Url("/file")},
-      {.url = server.Url("/loop")},
+      {.url = server.Url("/file"), .followRedirects = true},
+      {.url = server.Url("/loop"), .followRedirects = true},
   };
   for (const HttpRequest& request : cases) {
     const HttpResponse response = Exchange(request);
@@ -76,7 +93,7 @@ TEST_F(HttpTest, ATokenReachesNeitherAnUntrustedServerNorOneThatARedirectNames) 
 
   TestServer stranger;
   Redirect("/away", stranger.Url("/"));
-  Exchange({.url = server.Url("/away"), .headers = token});
+  Exchange({.url = server.Url("/away"), .headers = token, .followRedirects = true});
   EXPECT_FALSE(stranger.Requests().at(0).headers.contains("authorization"));
 }
 
