@@ -33,7 +33,7 @@ class BackendTest : public PlatformStageTest {
     for (const char* role : {"config", "ipInfo", "sso", "qbxProd", "game", "ads", "qbxAnalytic", "qbxSessionTime"}) {
       servers.Set(role, server.Url());
     }
-    const Value settings = Value::Map({{"appId", appId}, {"requestTimeOut", timeOut}});
+    const Value settings = Value::Map({{"appId", appId}, {"requestTimeOut", timeOut}, {"logRuntime", logRuntime}});
     StartPlatform(WriteJson(Value::Map({{"QBXSettings", settings}, {"QBXServers", servers}})));
   }
   /// Starts the SDK as an application does, and lets its first requests finish.
@@ -105,6 +105,7 @@ class BackendTest : public PlatformStageTest {
   TestLog log;
   TestServer server;
   int timeOut = 20;
+  bool logRuntime = false;
 
   void TearDown() override {
     application.Quit();
