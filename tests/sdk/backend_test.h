@@ -63,9 +63,7 @@ class BackendTest : public PlatformStageTest {
   /// Makes `path` answer with a redirect to the same path on `to`, where the request would succeed.
   void Redirect(const std::string& path, int status, TestServer& to) {
     to.Answer(path, "");
-    server.On(path, [status, location = to.Url(path)](auto&) {
-      return TestServer::Reply{.status = status, .headers = {{"Location", location}}};
-    });
+    server.Redirect(path, to.Url(path), status);
   }
 
   size_t Count(const std::string& path) const { return server.Requests(path).size(); }
@@ -88,9 +86,7 @@ class BackendTest : public PlatformStageTest {
     const auto frame = [](char luma) { return "FRAME\n" + std::string(16, luma) + std::string(8, '\x80'); };
     server.Answer("/video", "YUV4MPEG2 W4 H4 F1:1 C420\n" + frame('\x10') + frame('\xeb'));
     server.Answer("/png", Bitmap(16, 9, Color::Rgb(0x00ff00)).EncodePng());
-    server.On("/picture", [to = server.Url("/png")](auto&) {  // A download may be redirected.
-      return TestServer::Reply{.status = 302, .headers = {{"Location", to}}};
-    });
+    server.Redirect("/picture", server.Url("/png"));  // A download may be redirected.
     server.Answer("/api/ads/interact", "");
     server.On("/api/ads/load", [base = server.Url()](const TestServer::Request& request) {
       const int type = std::stoi(request.query.at("type"));

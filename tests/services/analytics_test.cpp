@@ -47,9 +47,7 @@ TEST_F(BackendTest, ARedirectIsARefusalThatGoesNoFurther) {
   TestServer elsewhere;
   const auto redirect = [&](const std::string& path, int status) {
     elsewhere.Answer(path, R"({"accessToken": "elsewhere"})");
-    server.On(path, [status, location = elsewhere.Url(path)](auto&) {
-      return TestServer::Reply{.status = status, .headers = {{"Location", location}}};
-    });
+    server.Redirect(path, elsewhere.Url(path), status);
   };
   redirect("/api/auth/login", 302);
   Launch({.settings = fmt::format(R"({{"backend": {{"address": "{}", "appId": "app"}}}})", server.Url())});

@@ -17,10 +17,6 @@ class HttpTest : public testing::Test {
     return answer.value();
   }
 
-  void Redirect(const std::string& path, const std::string& location, int status = 302) {
-    server.On(path, [=](auto&) { return TestServer::Reply{.status = status, .headers = {{"Location", location}}}; });
-  }
-
   TestServer server;
   Http http;
 };
@@ -46,7 +42,7 @@ TEST_F(HttpTest, ARedirectIsTheAnswerUnlessTheRequestAsksToFollowIt) {
   TestServer elsewhere;
   elsewhere.Answer("/", "taken");
   for (const int status : {301, 302, 303, 307, 308}) {
-    Redirect("/moved", elsewhere.Url("/"), status);
+    server.Redirect("/moved", elsewhere.Url("/"), status);
     for (const char* method : {"POST", "GET"}) {
       const HttpResponse response = Exchange({.method = method, .url = server.Url("/moved"), .body = "events"});
       EXPECT_EQ(response.status, status) << method;
@@ -64,8 +60,8 @@ TEST_F(HttpTest, ARedirectIsTheAnswerUnlessTheRequestAsksToFollowIt) {
 TEST_F(HttpTest, UnsafeSlowAndOversizedExchangesGetNoAnswer) {
   server.Answer("/big", std::string(5000, 'x'));
   server.On("/slow", [](auto&) { return TestServer::Reply{.delaySeconds = 0.3}; });
-  Redirect("/file", "file:///etc/passwd");
-  Redirect("/loop", "/loop");
+  server.Redirect("/file", "file:///etc/passwd");
+  server.Redirect("/loop", "/loop");
   const HttpRequest cases[] = {
       {.url = ""},
       {.url = "file:///etc/passwd"},
@@ -92,7 +88,7 @@ TEST_F(HttpTest, ATokenReachesNeitherAnUntrustedServerNorOneThatARedirectNames) 
   EXPECT_TRUE(impostor.Requests().empty());
 
   TestServer stranger;
-  Redirect("/away", stranger.Url("/"));
+  server.Redirect("/away", stranger.Url("/"));
   Exchange({.url = server.Url("/away"), .headers = token, .followRedirects = true});
   EXPECT_FALSE(stranger.Requests().at(0).headers.contains("authorization"));
 }
