@@ -81,9 +81,10 @@ TEST_F(SdkAnalyticsTest, EventsGoInBatchesAndARefusalStoresTheRestUnsent) {
   EXPECT_THAT(StoredFiles(), IsEmpty());
 }
 
-TEST_F(SdkAnalyticsTest, NoEventIsLostToAnOutageAnErrorOrATimeOut) {
+TEST_F(SdkAnalyticsTest, NoEventIsLostToAnOutageAnErrorATimeOutOrARedirect) {
   StartSdk();
   Live(15);
+  TestServer elsewhere;
   const std::function<void()> troubles[] = {
       [&] { Script::Get().online = false; },
       [&] { server.Answer(kBatchPath, "", 500); },
@@ -92,6 +93,9 @@ TEST_F(SdkAnalyticsTest, NoEventIsLostToAnOutageAnErrorOrATimeOut) {
         QBXCore::Instance().SetRequestTimeOut(1);
         server.On(kBatchPath, [](auto&) { return TestServer::Reply{.delaySeconds = 1.2}; });
       },
+      // Followed, the first would come back as a GET without the batch, the second would hand it to another host.
+      [&] { Redirect(kBatchPath, 302, elsewhere); },
+      [&] { Redirect(kBatchPath, 307, elsewhere); },
   };
   for (const auto& beginTrouble : troubles) {
     const int first = logged;
@@ -104,6 +108,7 @@ TEST_F(SdkAnalyticsTest, NoEventIsLostToAnOutageAnErrorOrATimeOut) {
     ExpectRecovery(first);
   }
   EXPECT_EQ(Count(kLoginPath), 2) << "the 401 asks for one new token";
+  EXPECT_EQ(elsewhere.Requests().size(), 0);
 }
 
 TEST_F(SdkAnalyticsTest, EventsThatCannotBeStoredEitherStayQueued) {

@@ -33,7 +33,7 @@ class BackendTest : public PlatformStageTest {
     for (const char* role : {"config", "ipInfo", "sso", "qbxProd", "game", "ads", "qbxAnalytic", "qbxSessionTime"}) {
       servers.Set(role, server.Url());
     }
-    const Value settings = Value::Map({{"appId", appId}, {"requestTimeOut", timeOut}});
+    const Value settings = Value::Map({{"appId", appId}, {"requestTimeOut", timeOut}, {"logRuntime", logRuntime}});
     StartPlatform(WriteJson(Value::Map({{"QBXSettings", settings}, {"QBXServers", servers}})));
   }
   /// Starts the SDK as an application does, and lets its first requests finish.
@@ -60,6 +60,12 @@ class BackendTest : public PlatformStageTest {
     application.Push(PauseEvent{false});
   }
 
+  /// Makes `path` answer with a redirect to the same path on `to`, where the request would succeed.
+  void Redirect(const std::string& path, int status, TestServer& to) {
+    to.Answer(path, "");
+    server.Redirect(path, to.Url(path), status);
+  }
+
   size_t Count(const std::string& path) const { return server.Requests(path).size(); }
   TestServer::Request Last(const std::string& path) const { return server.Requests(path).at(Count(path) - 1); }
 
@@ -79,7 +85,8 @@ class BackendTest : public PlatformStageTest {
   void ServeAds() {
     const auto frame = [](char luma) { return "FRAME\n" + std::string(16, luma) + std::string(8, '\x80'); };
     server.Answer("/video", "YUV4MPEG2 W4 H4 F1:1 C420\n" + frame('\x10') + frame('\xeb'));
-    server.Answer("/picture", Bitmap(16, 9, Color::Rgb(0x00ff00)).EncodePng());
+    server.Answer("/png", Bitmap(16, 9, Color::Rgb(0x00ff00)).EncodePng());
+    server.Redirect("/picture", server.Url("/png"));  // A download may be redirected.
     server.Answer("/api/ads/interact", "");
     server.On("/api/ads/load", [base = server.Url()](const TestServer::Request& request) {
       const int type = std::stoi(request.query.at("type"));
@@ -94,6 +101,7 @@ class BackendTest : public PlatformStageTest {
   TestLog log;
   TestServer server;
   int timeOut = 20;
+  bool logRuntime = false;
 
   void TearDown() override {
     application.Quit();

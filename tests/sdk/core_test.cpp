@@ -29,7 +29,7 @@ class SdkCoreTest : public BackendTest {
   }
 };
 
-TEST_F(SdkCoreTest, WithoutAnAppIdItTouchesNothing) {
+TEST_F(SdkCoreTest, WithoutAnAppIdItTouchesNothingAndSaysWhy) {
   UseServer("");
   StartSdk();
   QBXCore& core = QBXCore::Instance();
@@ -47,7 +47,8 @@ TEST_F(SdkCoreTest, WithoutAnAppIdItTouchesNothing) {
 
   EXPECT_EQ(giftError, "QBX is not Init");
   EXPECT_THAT(server.Requests(), IsEmpty());
-  EXPECT_THAT(log.warnings, IsEmpty());
+  EXPECT_THAT(log.warnings, ElementsAre("QBX AppId is null or empty",
+                                        "QBX is NOT set up!!! Please drag QBXObject to the scene and fill in appId"));
   EXPECT_FALSE(DataFolder::Get().Exists("EventData") || DataFolder::Get().Exists("LoginData"));
   EXPECT_THAT(DataFolder::Get().Read("prefs.json").bytes, testing::Not(testing::ContainsRegex("qbx|QBX")));
 }
@@ -96,6 +97,18 @@ TEST_F(SdkCoreTest, LogsInWithTheDeviceRecordAndTakesTheServersValues) {
   EXPECT_EQ(ParseJson(Last("/api/app/setSDKVersion").body)["qbxSdk"].AsString(), "1.2.3.9");
   Live(65);
   EXPECT_THAT(Events("time_play_realtime_log"), ElementsAre("duration=60"));
+  EXPECT_THAT(log.notes, IsEmpty()) << "the runtime switch is off";
+}
+
+TEST_F(SdkCoreTest, TheRuntimeSwitchPrintsEachRequestButNeitherBodyNorToken) {
+  logRuntime = true;
+  StartSdk();
+  QBXAnalytics::LogEvent("watched");
+  Live(6);
+  EXPECT_THAT(log.notes, testing::Contains(testing::StartsWith(server.Url(kLoginPath) + ": 200 send ")));
+  EXPECT_THAT(log.notes, testing::Contains(testing::StartsWith(server.Url(kBatchPath) + ": 200 send ")));
+  EXPECT_THAT(log.notes, testing::Contains("QBX is logged in"));
+  EXPECT_THAT(log.notes, testing::Each(testing::Not(testing::ContainsRegex("to ken|watched"))));
 }
 
 TEST_F(SdkCoreTest, TheConfigurationMovesOnlyTheRolesItNamesAndOnlyToSafePlaces) {
@@ -152,6 +165,10 @@ TEST_F(SdkCoreTest, EveryFailureBecomesAStatusAndAText) {
   EXPECT_EQ(Probe(), "502 Connection Error");
   server.Answer("/probe", R"({"Message":"no such thing"})", 400);
   EXPECT_EQ(Probe(), "400 no such thing");
+  TestServer elsewhere;
+  Redirect("/probe", 307, elsewhere);
+  EXPECT_EQ(Probe(), "307 HTTP status 307");
+  EXPECT_EQ(elsewhere.Requests().size(), 0);
 
   AnswerLogin({"fresh"});
   server.Answer("/probe", "", 401);

@@ -43,6 +43,26 @@ TEST_F(BackendTest, LogsInOnceSendsItsTokenAndStopsAtARefusal) {
                                        R"("firebaseId":"null","name":"1_2","value":"firstwin","numstr":3})");
 }
 
+TEST_F(BackendTest, ARedirectIsARefusalThatGoesNoFurther) {
+  TestServer elsewhere;
+  const auto redirect = [&](const std::string& path, int status) {
+    elsewhere.Answer(path, R"({"accessToken": "elsewhere"})");
+    server.Redirect(path, elsewhere.Url(path), status);
+  };
+  redirect("/api/auth/login", 302);
+  Launch({.settings = fmt::format(R"({{"backend": {{"address": "{}", "appId": "app"}}}})", server.Url())});
+  EXPECT_FALSE(Api().IsLoggedIn());
+
+  LaunchWithLoginAnswer(R"({"accessToken": "secret"})", 200);
+  ASSERT_TRUE(Api().IsLoggedIn());
+  redirect("/api/user/event", 307);
+  std::string error;
+  Api().PostRequest("{}", "/api/user/event", /*force=*/false, {}, [&](const std::string& text) { error = text; });
+  driver->Until([] { return Http::Get().PendingCount() == 0; });
+  EXPECT_EQ(error, "HTTP status 307");
+  EXPECT_EQ(elsewhere.Requests().size(), 0);
+}
+
 TEST_F(BackendTest, ABadLoginAnswerLeavesNoTokenAndLogsNone) {
   TestLog log;
   for (const auto& [body, status] : {std::pair{R"({"accessToken": "secret\r\nX: y"})", 200},

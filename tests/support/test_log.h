@@ -12,11 +12,13 @@ class TestLog {
  public:
   TestLog()
       : previous(Log::Redirect([this](Log::Level level, std::string_view line) {
-          (level == Log::Level::Error ? errors : level == Log::Level::Warning ? warnings : infos).emplace_back(line);
+          using enum Log::Level;
+          (level == Error ? errors : level == Warning ? warnings : level == Note ? notes : infos).emplace_back(line);
         })) {}
   ~TestLog() { Log::Redirect(std::move(previous)); }
 
   std::vector<std::string> infos;
+  std::vector<std::string> notes;
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
 

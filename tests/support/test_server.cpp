@@ -98,6 +98,10 @@ void TestServer::Answer(const std::string& path, std::string body, int status) {
   On(path, [reply = Reply{status, std::move(body)}](const Request&) { return reply; });
 }
 
+void TestServer::Redirect(const std::string& path, std::string location, int status) {
+  On(path, [reply = Reply{.status = status, .headers = {{"Location", std::move(location)}}}](auto&) { return reply; });
+}
+
 std::vector<TestServer::Request> TestServer::Requests(const std::string& path) const {
   const std::lock_guard guard(state->mutex);
   std::vector<Request> matching;

@@ -40,6 +40,7 @@ class TestServer {
   /// Answers every method on that exact path, in place of any earlier answer.
   void On(const std::string& path, Handler handler);
   void Answer(const std::string& path, std::string body, int status = 200);
+  void Redirect(const std::string& path, std::string location, int status = 302);
 
   /// The requests so far, in order: those for `path`, or all.
   std::vector<Request> Requests(const std::string& path = "") const;

@@ -62,7 +62,7 @@ void DatabaseController::CacheProfilePicture(const GraphResult& result) {
   const auto answer = Read<PictureAnswer>(result);
   if (!answer || !IsWebAddress(answer->data.url)) return;
   DataController::instance->GetGameData().profileDatas.avatarUrl = answer->data.url;
-  Http::Get().Send(*DataController::instance, {.url = answer->data.url}, StorePicture);
+  Http::Get().Send(*DataController::instance, {.url = answer->data.url, .followRedirects = true}, StorePicture);
 }
 
 }  // namespace pan

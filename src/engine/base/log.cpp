@@ -28,7 +28,8 @@ Log::Sink Log::Redirect(Sink sink) {
 }
 
 void Log::Print(Level level, std::string_view line) {
-  const char* label = level == Level::Error ? "error" : level == Level::Warning ? "warning" : "info";
+  constexpr const char* kLabels[] = {"info", "note", "warning", "error"};
+  const char* label = kLabels[static_cast<int>(level)];
   std::fputs(fmt::format("{}: {}\n", label, line).c_str(), stderr);
 }
 

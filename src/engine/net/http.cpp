@@ -133,8 +133,9 @@ void Http::Start(Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, transfer.request.followRedirects ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl_easy_setopt(easy, CURLOPT_UNRESTRICTED_AUTH, 0L);  // Credentials stay with the host they were meant for.
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(transfer.request.timeoutSeconds * 1000)));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // A stuck name look-up must not hold up a frame.

@@ -23,6 +23,9 @@ struct HttpRequest {
   double timeoutSeconds = 30;
   /// A longer answer counts as none.
   size_t maxBytes = 16 << 20;
+  /// Off, a 3xx is the answer. A call to a service keeps it off: followed, a POST would go elsewhere, or come back
+  /// as a GET without its body whose success looks like its own. Downloads turn it on.
+  bool followRedirects = false;
 };
 
 struct HttpResponse {
@@ -39,9 +42,9 @@ struct HttpResponse {
   std::string Header(std::string_view name) const;
 };
 
-/// Web requests that never block a frame. Only http and https are spoken, redirects included, and certificates are
-/// verified. A request with a bad address or header fails without opening a socket. Callbacks run from `Poll`, never
-/// from inside `Send`.
+/// Web requests that never block a frame. Only http and https are spoken, also by the redirects that a request may
+/// follow, and certificates are verified. The Authorization header never follows a redirect to another host. A request
+/// with a bad address or header fails without opening a socket. Callbacks run from `Poll`, never from inside `Send`.
 class Http : public Service<Http> {
  public:
   using Callback = std::function<void(const HttpResponse&)>;

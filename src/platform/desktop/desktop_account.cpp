@@ -92,7 +92,8 @@ void DesktopCloudCopy::Read(const std::string& userId, std::function<void(const 
   // Encoding also keeps the id from naming a file outside the folder.
   const std::string node = "/" + UrlEncode(userId) + ".json";
   if (!account.cloudAddress.empty()) {
-    const HttpRequest request{.url = account.cloudAddress + node, .timeoutSeconds = kCloudTimeoutSeconds};
+    const HttpRequest request{
+        .url = account.cloudAddress + node, .timeoutSeconds = kCloudTimeoutSeconds, .followRedirects = true};
     return Http::Get().Send(*this, request, [done](const HttpResponse& response) {
       if (response.status == kNotFound) return done({CloudNode::Status::Empty});
       done(response.Ok() ? NodeFrom(response.body) : CloudNode{CloudNode::Status::Faulted});

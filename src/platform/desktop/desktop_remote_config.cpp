@@ -53,7 +53,7 @@ void DesktopRemoteConfig::Fetch(FetchDone done) {
 }
 
 void DesktopRemoteConfig::FetchFromServer(FetchDone done) {
-  Http::Get().Send(*this, {.url = address}, [this, done](const HttpResponse& response) {
+  Http::Get().Send(*this, {.url = address, .followRedirects = true}, [this, done](const HttpResponse& response) {
     if (response.Ok()) return Accept("the server's answer", response.body, done);
     if (response.status != kTooManyRequests) return Fail(FetchInfo::FailureReason::Error, response.error, done);
     info.throttledEndTime = SecondsSince2000() + ParseNumber<int>(response.Header("Retry-After")).value_or(0);

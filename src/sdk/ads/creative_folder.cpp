@@ -14,7 +14,8 @@ constexpr double kDownloadSeconds = 120;
 std::string NameIn(std::string_view folder, std::string_view name) { return fmt::format("{}/{}", folder, name); }
 
 Routine DownloadTo(std::string url, std::string fileName) {
-  const HttpRequest request{.url = url, .timeoutSeconds = kDownloadSeconds, .maxBytes = kLargestFile};
+  const HttpRequest request{
+      .url = url, .timeoutSeconds = kDownloadSeconds, .maxBytes = kLargestFile, .followRedirects = true};
   HttpResponse response;
   co_await Fetch(request, &response);
   if (!response.Ok()) co_return LogUtil::LogError("{}", response.error);

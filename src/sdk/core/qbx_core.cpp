@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "sdk/core/utils.h"
 
 namespace pan::sdk {
 
@@ -9,7 +10,7 @@ REGISTER_COMPONENT(QBXCore, Component);
 
 QBXCore& QBXCore::Instance() {
   if (!instance) {
-    Log::Info("QBX is NOT set up!!! Please drag QBXObject to the scene and fill in appId");
+    LogUtil::LogError("QBX is NOT set up!!! Please drag QBXObject to the scene and fill in appId");
     Node& node = Scenes::Get().Lasting().Root().AddChild("QBX Decoy");
     node.SetActive(false);  // It never wakes, so it has no clock, no servers and no sender.
     instance = node.Add<QBXCore>();

@@ -3,6 +3,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
 #include "sdk/core/qbx_core.h"
+#include "sdk/core/utils.h"
 
 namespace pan::sdk {
 namespace {
@@ -38,7 +39,7 @@ void QBXInitialization::Start() { Start(QbxSettings()); }
 
 void QBXInitialization::Start(QBXSettings settings) {
   *qbxSettings = settings;
-  if (Trim(settings.appId).empty()) return Log::Info("QBX AppId is null or empty");
+  if (Trim(settings.appId).empty()) return LogUtil::LogError("QBX AppId is null or empty");
   QBXCore& core = MakeCore(settings);
   if (!settings.autoInit) return;
   Scenes::Get().loaded.Connect(core, [&core, first = true](Scene&) mutable {

@@ -21,11 +21,12 @@ struct Utils {
   static std::string EscapeUrl(std::string_view text);
 };
 
-/// The SDK's errors come from servers, networks and the game's input, so to the engine's log they are all warnings.
+/// The SDK's errors come from servers, networks, settings and the game's input, so to the engine's log they are all
+/// warnings. Its information lines are printed, as notes, while the runtime switch is on.
 struct LogUtil {
   template <class... Args>
   static void Log(fmt::format_string<Args...> format, Args&&... args) {
-    pan::Log::Info(format, std::forward<Args>(args)...);
+    pan::Log::Write(InformationLevel(), fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
@@ -36,6 +37,9 @@ struct LogUtil {
     pan::Log::Warning(format, std::forward<Args>(args)...);
   }
   static void LogException(const std::exception& exception) { pan::Log::Warning("{}", exception.what()); }
+
+ private:
+  static pan::Log::Level InformationLevel();
 };
 
 }  // namespace pan::sdk

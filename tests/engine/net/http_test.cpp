@@ -17,10 +17,6 @@ class HttpTest : public testing::Test {
     return answer.value();
   }
 
-  void Redirect(const std::string& path, const std::string& location) {
-    server.On(path, [=](auto&) { return TestServer::Reply{.status = 302, .headers = {{"Location", location}}}; });
-  }
-
   TestServer server;
   Http http;
 };
@@ -40,23 +36,40 @@ TEST_F(HttpTest, CarriesBodiesHeadersAndAnyStatus) {
   EXPECT_EQ(server.Requests().at(0).headers.at("token"), "t");
 
   EXPECT_EQ(Exchange({.method = "POST", .url = server.Url("/echo")}).status, 600);
-  Redirect("/moved", server.Url("/echo"));
-  EXPECT_EQ(Exchange({.url = server.Url("/moved")}).status, 600);
+}
+
+TEST_F(HttpTest, ARedirectIsTheAnswerUnlessTheRequestAsksToFollowIt) {
+  TestServer elsewhere;
+  elsewhere.Answer("/", "taken");
+  for (const int status : {301, 302, 303, 307, 308}) {
+    server.Redirect("/moved", elsewhere.Url("/"), status);
+    for (const char* method : {"POST", "GET"}) {
+      const HttpResponse response = Exchange({.method = method, .url = server.Url("/moved"), .body = "events"});
+      EXPECT_EQ(response.status, status) << method;
+      EXPECT_FALSE(response.Ok());
+      EXPECT_EQ(response.error, fmt::format("HTTP status {}", status));
+    }
+  }
+  EXPECT_EQ(elsewhere.Requests().size(), 0);
+
+  const HttpResponse download = Exchange({.url = server.Url("/moved"), .followRedirects = true});
+  EXPECT_EQ(download.status, 200);
+  EXPECT_EQ(download.body, "taken");
 }
 
 TEST_F(HttpTest, UnsafeSlowAndOversizedExchangesGetNoAnswer) {
   server.Answer("/big", std::string(5000, 'x'));
   server.On("/slow", [](auto&) { return TestServer::Reply{.delaySeconds = 0.3}; });
-  Redirect("/file", "file:///etc/passwd");
-  Redirect("/loop", "/loop");
+  server.Redirect("/file", "file:///etc/passwd");
+  server.Redirect("/loop", "/loop");
   const HttpRequest cases[] = {
       {.url = ""},
       {.url = "file:///etc/passwd"},
       {.url = server.Url("/never"), .headers = {{"Token", "a\r\nEvil: 1"}}},
       {.url = server.Url("/big"), .maxBytes = 4999},
       {.url = server.Url("/slow"), .timeoutSeconds = 0.05},
-      {.url = server.Url("/file")},
-      {.url = server.Url("/loop")},
+      {.url = server.Url("/file"), .followRedirects = true},
+      {.url = server.Url("/loop"), .followRedirects = true},
   };
   for (const HttpRequest& request : cases) {
     const HttpResponse response = Exchange(request);
@@ -75,8 +88,8 @@ TEST_F(HttpTest, ATokenReachesNeitherAnUntrustedServerNorOneThatARedirectNames) 
   EXPECT_TRUE(impostor.Requests().empty());
 
   TestServer stranger;
-  Redirect("/away", stranger.Url("/"));
-  Exchange({.url = server.Url("/away"), .headers = token});
+  server.Redirect("/away", stranger.Url("/"));
+  Exchange({.url = server.Url("/away"), .headers = token, .followRedirects = true});
   EXPECT_FALSE(stranger.Requests().at(0).headers.contains("authorization"));
 }
 
