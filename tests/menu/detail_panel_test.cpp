@@ -251,5 +251,34 @@ TEST_F(DetailPanelTest, TheLevelPopupCountsAnUnlimitedBoosterDownAndEquipsAnothe
   EXPECT_EQ(Levels().items, std::vector{ItemId::kDoubleGold});
 }
 
+// Whatever follows the close at once, a reopening or leaving the zone, the mark is cleared.
+TEST_F(DetailPanelTest, ClosingClearsTheMarkOfTheMissingGoldPanel) {
+  Reach(4);
+  Data().timeDelayCoinRV = kSecondsPerHour;
+  for (const bool isBackKey : {false, true}) {
+    OpenList();
+    prefs::kCloseRubyUpgrade.Set(1);
+    if (isBackKey) {
+      driver.Back();
+    } else {
+      driver.Tap("DetailPanel/Body/Close");
+    }
+    Menu().detailPanel->OpenDetailPanel(MenuTab::kLevels);
+    driver.Wait(1);
+    EXPECT_EQ(prefs::kCloseRubyUpgrade.Get(), 0) << isBackKey;
+    Tap("DetailPanel/Body/Close");
+  }
+  Data().timeDelayCoinRV = 0;
+  OpenList();
+  prefs::kCloseRubyUpgrade.Set(1);
+  Tap("DetailPanel/Body/Close");
+  EXPECT_EQ(driver.Panels(), std::vector<std::string>{"FreeCoinPanel"});
+  driver.Back();
+  OpenList();
+  prefs::kCloseRubyUpgrade.Set(1);
+  Tap("DetailPanel/Body/Close");
+  EXPECT_EQ(prefs::kCloseRubyUpgrade.Get(), 1) << "kept once the visit has offered free gold";
+}
+
 }  // namespace
 }  // namespace pan

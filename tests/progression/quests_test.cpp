@@ -178,6 +178,13 @@ TEST_F(QuestsTest, TheCardShowsEachGainOnce) {
 
   OpenMenu();
   EXPECT_TRUE(driver->Sees("QuestButton/Dot"));
+  // Not over a panel's title: the card waits for it to close.
+  Menu().SpawnPopupLuckynumber();
+  driver->Step();
+  bool hasCovered = false;
+  for (int frame = 0; frame < 180; ++frame, driver->Step()) hasCovered = hasCovered || driver->Sees("QuestCard");
+  EXPECT_FALSE(hasCovered);
+  Back();
   driver->Until(fmt::format("{}/{}", target + 50, target), 2);
   driver->Wait(2);
   EXPECT_FALSE(driver->Sees("QuestCard"));

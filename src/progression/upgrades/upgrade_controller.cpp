@@ -114,7 +114,7 @@ Routine UpgradeController::UpdateDetailPanelView() {
   detail->Hide();
   co_await Wait(pauses.beforeRefresh);
   const UpgradeItem item = Selected();
-  detail->Show(item, current->PictureAt(item.Level()));
+  detail->Show(item, current->PictureAt(item.Level()), IsGuided());
   if (!item.IsWaiting()) co_return;
 
   AdsController& ads = *AdsController::instance;
@@ -221,16 +221,17 @@ void MachineUpgradeController::OnFirstShown() {
   const auto buttons = Buttons();
   if (buttons.size() < 2) return;
   const bool canSpawnPlateTut = plateTutorial && IsFirstUpgradeDue(kPlateMachine);
-  if (breadTutorial && IsFirstUpgradeDue(kBreadMachine)) {
+  const bool canSpawnBreadTut = breadTutorial && IsFirstUpgradeDue(kBreadMachine);
+  if (!canSpawnBreadTut && !canSpawnPlateTut) return;
+  // First, so that the station's card shows the guided upgrade as free.
+  isGuiding = true;
+  if (canSpawnBreadTut) {
     buttons.at(0)->OnSelect();
     GuideBreadUpgrade(canSpawnPlateTut);
-  } else if (canSpawnPlateTut) {
+  } else {
     buttons.at(1)->OnSelect();
     GuidePlateUpgrade();
-  } else {
-    return;
   }
-  isGuiding = true;
   UIController::instance->CanBack = false;
   FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
 }
