@@ -11,15 +11,31 @@ namespace pan {
 enum class Clock : uint8_t { Game, Real };
 ENUM_NAMES(Clock, Game, Real);
 
+/// A count of ticks, the clocks' unit.
+using Ticks = int64_t;
+
 /// The frame clocks, in seconds since the application started. They stand still during a frame.
+///
+/// They count whole ticks, which divide a second by every usual frame rate (24, 25, 30, 50, 60, 90, 120, 144 and 240 a
+/// second) without remainder. A frame's length is then exact, and so is any sum of frames: three seconds of frames at
+/// 60 a second are three seconds to the tick, where a sum of floats would fall a little short or run a little over.
+/// Compare times in ticks; seconds are for showing and for speeds.
 class Time : public Service<Time> {
  public:
   /// A longer frame counts as this long, so a stall cannot skip a phase.
   static constexpr double kMaxStep = 0.1;
+  static constexpr Ticks kTicksPerSecond = 9'000'000;
 
-  static double Now(Clock clock = Clock::Game) { return Get().now[static_cast<int>(clock)]; }
-  static float Delta(Clock clock = Clock::Game) { return Get().delta[static_cast<int>(clock)]; }
+  static double Now(Clock clock = Clock::Game) { return ToSeconds(TicksNow(clock)); }
+  static float Delta(Clock clock = Clock::Game) { return static_cast<float>(ToSeconds(TicksDelta(clock))); }
+  static Ticks TicksNow(Clock clock = Clock::Game) { return Get().now[static_cast<int>(clock)]; }
+  static Ticks TicksDelta(Clock clock = Clock::Game) { return Get().delta[static_cast<int>(clock)]; }
   static int64_t Frame() { return Get().frame; }
+
+  /// A length of time, counted to the microsecond first: a duration written as a float, such as 0.2f or 6 * 0.7f,
+  /// is a few millionths off, and would otherwise end a tick after the frame that it was meant for.
+  static Ticks ToTicks(double seconds);
+  static double ToSeconds(Ticks ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
 
   /// One scale for the whole application: the last writer wins, and it outlasts scene changes.
   static float Scale() { return Get().scale; }
@@ -28,8 +44,8 @@ class Time : public Service<Time> {
   void Advance(double realSeconds);
 
  private:
-  double now[2] = {};
-  float delta[2] = {};
+  Ticks now[2] = {};
+  Ticks delta[2] = {};
   float scale = 1;
   int64_t frame = 0;
 };
