@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "core/find_in.h"
+#include "core/player/data_controller.h"
 #include "engine/scene/scenes.h"
+#include "lab/bot/trial.h"
+#include "menu/levels/lessons.h"
 #include "play/level/game_controller.h"
 #include "tutorial/steps/step_tutorial.h"
 
@@ -38,6 +42,17 @@ int Follow(Driver& driver, std::optional<int> stop) {
 }
 
 }  // namespace
+
+void EnterLesson(Driver& driver, LevelId level) {
+  const Lesson* lesson = FindIn(kLessons, &Lesson::level, level);
+  if (!lesson) throw Error("level {} has no lesson", level.ToString());
+  LoadPlayer();
+  const LevelPtr data = ProgressView::OfChapter(level.chapter).GetLevel(level.chapter, level.level);
+  EnterTrial(driver, {.level = data, .tier = PlayerTier::Normal});
+  DataController::instance->HasRestaurantTutorial(lesson->Id());
+  Scenes::Get().Load(lesson->scene);
+  driver.Until(lesson->scene);
+}
 
 int FollowLesson(Driver& driver) { return Follow(driver, std::nullopt); }
 

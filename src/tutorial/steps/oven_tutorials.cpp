@@ -1,0 +1,75 @@
+#include "tutorial/steps/oven_tutorials.h"
+
+#include "core/content/item_ids.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "engine/scene/registry.h"
+#include "stations/cookers/serving_cookers.h"
+#include "stations/holders/givers.h"
+#include "stations/holders/holders.h"
+#include "stations/makers/makers.h"
+#include "stations/plates/pizza_plates.h"
+#include "stations/plates/plates.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(PizzaMachineTutorialController, StepTutorial);
+REGISTER_COMPONENT(CheeseCakeTutController, StepTutorial);
+
+namespace {
+
+constexpr double kOrderWait = 1;
+constexpr double kStepWait = 0.25;
+/// The dish is taken a little after it is done.
+constexpr double kCookMargin = 0.1;
+/// What a cooking wait shrinks to with the instant-cook booster.
+constexpr double kInstantCookWait = 0.2;
+/// The baked pizza slides out of the oven.
+constexpr double kOvenOpens = 0.1;
+/// The oven sets the finished cake on its stand 0.1 s after the cooking.
+constexpr double kCakePlated = 0.3;
+
+Ref<Node> PanelAt(const std::vector<Ref<Node>>& panels, size_t index) {
+  return index < panels.size() ? panels[index] : nullptr;
+}
+
+}  // namespace
+
+double PizzaMachineTutorialController::BakingWait() const {
+  if (LevelDataController::instance->CheckItemActive(ItemId::kInstantCook)) return kInstantCookWait + kOvenOpens;
+  // Another kitchen's oven has a record of its own.
+  DataController& data = *DataController::instance;
+  const int oven = data.CurrentRestaurant().IsMachineId(kPizzaOvenId) ? kPizzaOvenId : pizzaMachine->id;
+  return data.GetMachineWorkTime(oven, false) + kCookMargin + kOvenOpens;
+}
+
+std::vector<TutorialStep> PizzaMachineTutorialController::Steps() {
+  return {
+      {.panel = PanelAt(tutorialPanels, 0), .wait = kOrderWait},
+      {.panel = PanelAt(tutorialPanels, 1),
+       .wait = kStepWait,
+       .action = [this] { ingredientTopping->AddIngredient(); }},
+      {.panel = PanelAt(tutorialPanels, 2),
+       .wait = kStepWait,
+       .prepare = [this] { pizzaHolder->PizzaHolderTut(); },
+       .action = [this] { pizzaPlate->PizzaTut(); }},
+      {.panel = PanelAt(tutorialPanels, 3),
+       .measure = [this] { return BakingWait(); },
+       .action = [this] { pizzaMachine->ServeFood(); }},
+  };
+}
+
+std::vector<TutorialStep> CheeseCakeTutController::Steps() {
+  return {
+      {.panel = PanelAt(tutorialPanels, 0), .wait = kOrderWait},
+      {.panel = PanelAt(tutorialPanels, 1), .wait = kStepWait, .action = [this] { ingredientHolder->AddIngredient(); }},
+      {.panel = PanelAt(tutorialPanels, 2),
+       .wait = kCookMargin,
+       .cooking = machine,
+       .shortWithInstantCook = true,
+       .then = kCakePlated,
+       .action = [this] { servePlate->ServeFood(); }},
+  };
+}
+
+}  // namespace pan
