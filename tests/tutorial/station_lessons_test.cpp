@@ -46,13 +46,16 @@ TEST_P(StationLessonTest, FollowingTheHandsServesTheOrderAndThenTheLevelPlaysOnT
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationLessonTest,
                          testing::Values(LessonCase{{2, 1}, "CheeseCakeTutController", 3, {12200}},
-                                         LessonCase{{16, 1}, "PizzaMachineTutorialController", 4, {34100}}),
+                                         LessonCase{{16, 1}, "PizzaMachineTutorialController", 4, {34100}},
+                                         LessonCase{{14, 1}, "KingCrabTutController", 5, {38300}},
+                                         LessonCase{{12, 1}, "ApplePieTutController", 5, {50500}},
+                                         LessonCase{{17, 1}, "HauChickenTutController", 6, {18900, 18800}}),
                          [](const auto& info) { return std::string(info.param.tutorial); });
 
 class LessonWaitTest : public GameTest {
  protected:
   /// Follows the hands up to the panel before the cooking, taps it, and returns the game seconds until the next panel.
-  double CookingWait(LevelId level, int cookingStep, bool instantCook) {
+  double CookingWait(LevelId level, int cookingStep, bool instantCook, size_t dishes) {
     lab::EnterLesson(driver, level);
     LevelDataController& levels = *LevelDataController::instance;
     if (instantCook) levels.AddItem(ItemId::kInstantCook);
@@ -64,7 +67,7 @@ class LessonWaitTest : public GameTest {
     const double waited = Time::Now() - tapped;
     // What the panel shows is ready to be taken.
     lab::FollowLesson(driver);
-    EXPECT_EQ(GameController::instance->servedFoods.size(), 1u) << level.ToString();
+    EXPECT_EQ(GameController::instance->servedFoods.size(), dishes) << level.ToString();
     levels.RemoveItem(ItemId::kInstantCook);
     return waited;
   }
@@ -79,17 +82,21 @@ TEST_F(LessonWaitTest, ACookingStepWaitsForTheCookingWithTheTierOrBrieflyUnderIn
     /// Added to the cooking, and the whole wait with the booster.
     double margin;
     double instant;
+    size_t dishes = 1;
   };
   const Case cases[] = {
       {{2, 1}, 2, 1210, 0.4, 0.5},
       {{16, 1}, 3, 1700, 0.2, 0.3},
+      {{14, 1}, 2, 1900, 0.1, 0.2},
+      {{17, 1}, 2, 1800, 0.1, 0.2, 2},
   };
   const double frame = 0.05;
   for (const Case& each : cases) {
-    const double plain = CookingWait(each.level, each.cookingStep, false);
+    const double plain = CookingWait(each.level, each.cookingStep, false, each.dishes);
     EXPECT_NEAR(plain, DataController::instance->GetMachineWorkTime(each.station, false) + each.margin, frame)
         << each.level.ToString();
-    EXPECT_NEAR(CookingWait(each.level, each.cookingStep, true), each.instant, frame) << each.level.ToString();
+    EXPECT_NEAR(CookingWait(each.level, each.cookingStep, true, each.dishes), each.instant, frame)
+        << each.level.ToString();
   }
 }
 

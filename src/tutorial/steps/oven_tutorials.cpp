@@ -29,10 +29,6 @@ constexpr double kOvenOpens = 0.1;
 /// The oven sets the finished cake on its stand 0.1 s after the cooking.
 constexpr double kCakePlated = 0.3;
 
-Ref<Node> PanelAt(const std::vector<Ref<Node>>& panels, size_t index) {
-  return index < panels.size() ? panels[index] : nullptr;
-}
-
 }  // namespace
 
 double PizzaMachineTutorialController::BakingWait() const {
@@ -45,15 +41,15 @@ double PizzaMachineTutorialController::BakingWait() const {
 
 std::vector<TutorialStep> PizzaMachineTutorialController::Steps() {
   return {
-      {.panel = PanelAt(tutorialPanels, 0), .wait = kOrderWait},
-      {.panel = PanelAt(tutorialPanels, 1),
+      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrderWait},
+      {.panel = PanelOf(tutorialPanels, 1),
        .wait = kStepWait,
        .action = [this] { ingredientTopping->AddIngredient(); }},
-      {.panel = PanelAt(tutorialPanels, 2),
+      {.panel = PanelOf(tutorialPanels, 2),
        .wait = kStepWait,
        .prepare = [this] { pizzaHolder->PizzaHolderTut(); },
        .action = [this] { pizzaPlate->PizzaTut(); }},
-      {.panel = PanelAt(tutorialPanels, 3),
+      {.panel = PanelOf(tutorialPanels, 3),
        .measure = [this] { return BakingWait(); },
        .action = [this] { pizzaMachine->ServeFood(); }},
   };
@@ -61,9 +57,9 @@ std::vector<TutorialStep> PizzaMachineTutorialController::Steps() {
 
 std::vector<TutorialStep> CheeseCakeTutController::Steps() {
   return {
-      {.panel = PanelAt(tutorialPanels, 0), .wait = kOrderWait},
-      {.panel = PanelAt(tutorialPanels, 1), .wait = kStepWait, .action = [this] { ingredientHolder->AddIngredient(); }},
-      {.panel = PanelAt(tutorialPanels, 2),
+      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrderWait},
+      {.panel = PanelOf(tutorialPanels, 1), .wait = kStepWait, .action = [this] { ingredientHolder->AddIngredient(); }},
+      {.panel = PanelOf(tutorialPanels, 2),
        .wait = kCookMargin,
        .cooking = machine,
        .shortWithInstantCook = true,

@@ -50,6 +50,10 @@ class StepTutorial : public Component {
   /// The panels that have been tapped through.
   int PanelsTapped() const { return tapped; }
 
+  /// Panel `index` of a scene's list, or none where the list is short, which the start reports.
+  static Ref<Node> PanelOf(const std::vector<Ref<Node>>& panels, size_t index) {
+    return index < panels.size() ? panels[index] : nullptr;
+  }
   /// The game seconds that a step waits before its panel opens.
   static double WaitOf(const TutorialStep& step);
 
