@@ -6,7 +6,8 @@
 
 namespace pan::lab {
 
-/// Puts a player who has just reached `level` into its lesson scene, as a first visit from the level list does, and
+/// Puts a player who has just reached `level` into its lesson scene, as a first visit from the level list does, with
+/// the items that the lesson hands out, and
 /// steps until the kitchen has started.
 void EnterLesson(Driver& driver, LevelId level);
 /// While the scene's step tutorial runs, taps only what its hand points at, as a new player does. Returns the number of

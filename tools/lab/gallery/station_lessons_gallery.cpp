@@ -17,8 +17,8 @@ struct LessonPictures {
 
 /// Every panel of the lessons of the later kitchens' stations and of the items.
 constexpr LessonPictures kLessonPictures[] = {
-    {"cheesecake", {2, 1}, 3}, {"pizza", {16, 1}, 4},   {"crab", {14, 1}, 5},
-    {"pie", {12, 1}, 5},       {"chicken", {17, 1}, 6},
+    {"cheesecake", {2, 1}, 3}, {"pizza", {16, 1}, 4},     {"crab", {14, 1}, 5},    {"pie", {12, 1}, 5},
+    {"chicken", {17, 1}, 6},   {"ice-cream", {1, 10}, 3}, {"pudding", {1, 13}, 1},
 };
 
 [[maybe_unused]] const bool kAdded = [] {
