@@ -85,10 +85,8 @@ TEST_F(LessonWaitTest, ACookingStepWaitsForTheCookingWithTheTierOrBrieflyUnderIn
     size_t dishes = 1;
   };
   const Case cases[] = {
-      {{2, 1}, 2, 1210, 0.4, 0.5},
-      {{16, 1}, 3, 1700, 0.2, 0.3},
-      {{14, 1}, 2, 1900, 0.1, 0.2},
-      {{17, 1}, 2, 1800, 0.1, 0.2, 2},
+      {{2, 1}, 2, 1210, 0.4, 0.5},  {{16, 1}, 3, 1700, 0.2, 0.3},    {{14, 1}, 2, 1900, 0.1, 0.2},
+      {{12, 1}, 2, 2500, 0.1, 0.2}, {{17, 1}, 2, 1800, 0.1, 0.2, 2},
   };
   const double frame = 0.05;
   for (const Case& each : cases) {

@@ -16,10 +16,9 @@ REGISTER_COMPONENT(ApplePieTutController, StepTutorial);
 
 namespace {
 
-constexpr double kOrderWait = 1;
-constexpr double kStepWait = 0.25;
-/// The dish is taken a little after it is done.
-constexpr double kCookMargin = 0.1;
+using lesson_wait::kCookMargin;
+using lesson_wait::kOrder;
+using lesson_wait::kStep;
 /// The plated dish is handed over at once.
 constexpr double kServeWait = 0.1;
 /// The second customer walks in and orders meanwhile.
@@ -40,15 +39,15 @@ struct PlatedLesson {
 std::vector<TutorialStep> PlatedSteps(const PlatedLesson& lesson) {
   const auto panel = [&](size_t index) { return StepTutorial::PanelOf(lesson.panels, index); };
   return {
-      {.panel = panel(0), .wait = kOrderWait},
-      {.panel = panel(1), .wait = kStepWait, .action = [holder = lesson.holder] { holder->AddIngredient(); }},
+      {.panel = panel(0), .wait = kOrder},
+      {.panel = panel(1), .wait = kStep, .action = [holder = lesson.holder] { holder->AddIngredient(); }},
       {.panel = panel(2),
        .wait = kCookMargin,
        .cooking = lesson.station,
        .shortWithInstantCook = true,
        .action = [station = lesson.station] { station->ServeFood(); }},
       {.panel = panel(3),
-       .wait = kStepWait,
+       .wait = kStep,
        .action = [topping = lesson.topping] { topping->AddIngredient(); },
        .skip = !lesson.topping},
       {.panel = panel(4), .wait = kServeWait, .action = [plate = lesson.plate] { plate->ServeFood(); }},
@@ -59,9 +58,9 @@ std::vector<TutorialStep> PlatedSteps(const PlatedLesson& lesson) {
 
 std::vector<TutorialStep> BaseMachineTutController::Steps() {
   return {
-      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrderWait},
+      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrder},
       {.panel = PanelOf(tutorialPanels, 1),
-       .wait = kStepWait,
+       .wait = kStep,
        .action = [this] { ingredientHolderChicken->AddIngredient(); }},
       {.panel = PanelOf(tutorialPanels, 2),
        .wait = kCookMargin,

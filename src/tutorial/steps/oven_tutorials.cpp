@@ -18,12 +18,9 @@ REGISTER_COMPONENT(CheeseCakeTutController, StepTutorial);
 
 namespace {
 
-constexpr double kOrderWait = 1;
-constexpr double kStepWait = 0.25;
-/// The dish is taken a little after it is done.
-constexpr double kCookMargin = 0.1;
-/// What a cooking wait shrinks to with the instant-cook booster.
-constexpr double kInstantCookWait = 0.2;
+using lesson_wait::kCookMargin;
+using lesson_wait::kOrder;
+using lesson_wait::kStep;
 /// The baked pizza slides out of the oven.
 constexpr double kOvenOpens = 0.1;
 /// The oven sets the finished cake on its stand 0.1 s after the cooking.
@@ -32,7 +29,8 @@ constexpr double kCakePlated = 0.3;
 }  // namespace
 
 double PizzaMachineTutorialController::BakingWait() const {
-  if (LevelDataController::instance->CheckItemActive(ItemId::kInstantCook)) return kInstantCookWait + kOvenOpens;
+  if (LevelDataController::instance->CheckItemActive(ItemId::kInstantCook))
+    return lesson_wait::kInstantCook + kOvenOpens;
   // Another kitchen's oven has a record of its own.
   DataController& data = *DataController::instance;
   const int oven = data.CurrentRestaurant().IsMachineId(kPizzaOvenId) ? kPizzaOvenId : pizzaMachine->id;
@@ -41,12 +39,10 @@ double PizzaMachineTutorialController::BakingWait() const {
 
 std::vector<TutorialStep> PizzaMachineTutorialController::Steps() {
   return {
-      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrderWait},
-      {.panel = PanelOf(tutorialPanels, 1),
-       .wait = kStepWait,
-       .action = [this] { ingredientTopping->AddIngredient(); }},
+      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrder},
+      {.panel = PanelOf(tutorialPanels, 1), .wait = kStep, .action = [this] { ingredientTopping->AddIngredient(); }},
       {.panel = PanelOf(tutorialPanels, 2),
-       .wait = kStepWait,
+       .wait = kStep,
        .prepare = [this] { pizzaHolder->PizzaHolderTut(); },
        .action = [this] { pizzaPlate->PizzaTut(); }},
       {.panel = PanelOf(tutorialPanels, 3),
@@ -57,8 +53,8 @@ std::vector<TutorialStep> PizzaMachineTutorialController::Steps() {
 
 std::vector<TutorialStep> CheeseCakeTutController::Steps() {
   return {
-      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrderWait},
-      {.panel = PanelOf(tutorialPanels, 1), .wait = kStepWait, .action = [this] { ingredientHolder->AddIngredient(); }},
+      {.panel = PanelOf(tutorialPanels, 0), .wait = kOrder},
+      {.panel = PanelOf(tutorialPanels, 1), .wait = kStep, .action = [this] { ingredientHolder->AddIngredient(); }},
       {.panel = PanelOf(tutorialPanels, 2),
        .wait = kCookMargin,
        .cooking = machine,
