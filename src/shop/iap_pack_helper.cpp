@@ -2,13 +2,30 @@
 
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
+#include "core/remote/content_source.h"
 #include "core/remote/firebase_service_controller.h"
+#include "engine/base/log.h"
+#include "engine/data/record.h"
 #include "platform/store.h"
 
 namespace pan {
 namespace {
 
-Packs ShippedCatalogue() { return FirebaseServiceController::GetIAPPacksData().Shipped().Parse<Packs>(); }
+// A text that is not a catalogue sells nothing rather than something that it did not mean.
+Packs ReadCatalogue(const ContentSource& source) {
+  Packs catalogue;
+  source.Read([&](std::string_view text) {
+    const std::optional<Value> value = TryParseJson(text);
+    if (!value || !value->IsMap() || !value->Has("packs")) {
+      Log::Warning("the pack catalogue is empty: {}", value ? "it lists no packs" : "it is not JSON");
+      return;
+    }
+    catalogue = FromValue<Packs>(*value);
+  });
+  return catalogue;
+}
+
+Packs ShippedCatalogue() { return ReadCatalogue(FirebaseServiceController::GetIAPPacksData().Shipped()); }
 
 template <class Number>
 float FieldOf(const Pack* pack, Number Pack::*field) {
@@ -25,7 +42,7 @@ float Packs::GetPackLifeTime(std::string_view id) const { return FieldOf(GetPack
 
 float Packs::GetPackRubyCount(std::string_view id) const { return FieldOf(GetPackById(id), &Pack::rubyAmount); }
 
-Packs IAPPackHelper::Catalogue() { return FirebaseServiceController::GetIAPPacksData().Parse<Packs>(); }
+Packs IAPPackHelper::Catalogue() { return ReadCatalogue(FirebaseServiceController::GetIAPPacksData()); }
 
 float IAPPackHelper::GetTrackingPackPrice(std::string_view packId) { return ShippedCatalogue().GetPackPrice(packId); }
 
