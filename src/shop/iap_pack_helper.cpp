@@ -1,5 +1,7 @@
 #include "shop/iap_pack_helper.h"
 
+#include <map>
+
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/remote/content_source.h"
@@ -26,6 +28,19 @@ Packs ReadCatalogue(const ContentSource& source) {
 }
 
 Packs ShippedCatalogue() { return ReadCatalogue(FirebaseServiceController::GetIAPPacksData().Shipped()); }
+
+// The name that the store's sheet gives a product.
+std::string TitleKeyOf(const Pack& pack) {
+  static const std::map<std::string, std::string, std::less<>> kTitles{
+      {"com.ruvo.cooking.zentrova.bundle1", "shop_bundle_basket"},
+      {"com.ruvo.cooking.zentrova.bundle2", "shop_bundle_crate"},
+      {"com.ruvo.cooking.zentrova.bundle3", "shop_bundle_treasure"},
+      {"com.ruvo.cooking.zentrova.removead", "shop_no_ads"},
+  };
+  if (const auto title = kTitles.find(pack.id); title != kTitles.end()) return title->second;
+  const bool isOnlyRubies = pack.rubyAmount > 0 && pack.itemIds.empty() && pack.unlimitedEnergyTime == 0;
+  return isOnlyRubies ? "common_rubies" : "store_pack";
+}
 
 template <class Number>
 float FieldOf(const Pack* pack, Number Pack::*field) {
@@ -55,8 +70,7 @@ std::string IAPPackHelper::GetContentPack(std::string_view packId) {
 void IAPPackHelper::StockStore() {
   std::vector<StoreProduct> products;
   for (const Pack& pack : Catalogue().packs) {
-    const bool isOnlyRubies = pack.rubyAmount > 0 && pack.itemIds.empty() && pack.unlimitedEnergyTime == 0;
-    products.push_back({.id = pack.id, .titleKey = isOnlyRubies ? "common_rubies" : "store_pack", .price = pack.price});
+    products.push_back({.id = pack.id, .titleKey = TitleKeyOf(pack), .price = pack.price});
   }
   Store::Get().Initialize(products);
 }
