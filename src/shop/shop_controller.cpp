@@ -53,8 +53,18 @@ void ShopController::OnShow() {
   if (rubyPanel) rubyPanel->SetActive(tempPanelIndex == ShopTab::Rubies);
   const auto index = static_cast<size_t>(tempPanelIndex) - 1;
   if (index < tabs.size() && !tabs[index]->IsOn()) tabs[index]->SetOnSilently(true);
-  rubyText->SetText(DataController::instance->Ruby());
-  goldText->SetText(DataController::instance->Gold());
+  ShowBalances();
+}
+
+// What was bought, or spent on boosters, shows at once.
+void ShopController::Update() {
+  if (IsOpen()) ShowBalances();
+}
+
+void ShopController::ShowBalances() {
+  const DataController& data = *DataController::instance;
+  if (std::exchange(shownRubies, data.Ruby()) != data.Ruby()) rubyText->SetText(data.Ruby());
+  if (std::exchange(shownGold, data.Gold()) != data.Gold()) goldText->SetText(data.Gold());
 }
 
 void ShopController::OnOpen() { OnShow(); }

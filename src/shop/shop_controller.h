@@ -49,6 +49,8 @@ class ShopController final : public UIView, public SingleInstance<ShopController
   static constexpr double kCloseDelay = 0.15;
 
   void Awake() override;
+  void Update() override;
+  void ShowBalances();
   void OnOpen() override;
   void OnClose() override;
   void ShowTab(ShopTab tab);
@@ -79,6 +81,8 @@ class ShopController final : public UIView, public SingleInstance<ShopController
   double timeCheck = 0;
   int timeDelay = 0;
   bool hasOfferedFreeRubies = false;
+  int shownRubies = -1;
+  int shownGold = -1;
   Task closing;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/panels/ui_view.h"
 #include "core/rewards/reward_flight.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
@@ -14,10 +15,13 @@ namespace {
 constexpr float kCurveScatter = 200;
 constexpr double kPulseSeconds = 0.1;
 
+// Props fly above the panel's rows, and never inside a row or grid, whose layout would take them in.
 Node& FlightLayer(Node& icon) {
-  const Ref<Node> parent = icon.Parent();
-  const Ref<Node> grandparent = parent ? parent->Parent() : nullptr;
-  return grandparent ? *grandparent : parent ? *parent : icon;
+  Ref<Node> layer = icon.Parent();
+  for (Ref<Node> above = layer; above; above = above->Parent()) {
+    if (above->Get<UIView>()) return *above;
+  }
+  return layer ? *layer : icon;
 }
 
 Ref<Node> Spawn(const Template& prop, Node& layer, Vec2 world) {
