@@ -38,17 +38,11 @@ std::string ProductOf(const Node& row) {
   return button ? button->ProductId() : "";
 }
 
-// Rows name their own targets, or fly to the shop's counters.
-Ref<Node> RubyTarget(const Node& row, Ref<Node> own) {
+// Rows name their own targets, or fly to the shop's counter or tab.
+Ref<Node> TargetOf(const Node& row, Ref<Node> own, Ref<Node> (ShopController::*shops)() const) {
   if (own) return own;
   const Ref<ShopController> shop = row.GetInParents<ShopController>();
-  return shop ? shop->RubyIcon() : nullptr;
-}
-
-Ref<Node> ItemTarget(const Node& row, Ref<Node> own) {
-  if (own) return own;
-  const Ref<ShopController> shop = row.GetInParents<ShopController>();
-  return shop ? shop->ItemsIcon() : nullptr;
+  return shop ? ((*shop).*shops)() : nullptr;
 }
 
 void PlayPurchaseSound() { AudioController::instance->PlaySfx(Sound("reward/ruby")); }
@@ -122,7 +116,7 @@ void ShopRubyBtnController::OnClickBuyRuby() {
   GrantPurchase(ProductOf(node), {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy});
   PlayPurchaseSound();
   if (!node.IsActive()) return;
-  rubyIcon = RubyTarget(node, rubyIcon);
+  rubyIcon = TargetOf(node, rubyIcon, &ShopController::RubyIcon);
   if (!rubyIcon) return;
   FlyScattered(rubyPropPrefab, node, *rubyIcon, kRubyFlight, [self = Ref(this)] {
     if (self) self->timeStamp = Time::Now(Clock::Real);
@@ -149,10 +143,11 @@ void ShopPackController::OnClickBuy() {
       {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts});
   PlayPurchaseSound();
   if (!node.IsActive()) return;
-  if (const Ref<Node> target = RubyTarget(node, rubyIcon); target && rubyAmount > 0) {
+  if (const Ref<Node> target = TargetOf(node, rubyIcon, &ShopController::RubyIcon); target && rubyAmount > 0) {
     FlyCurved(rubyPropPrefab, node, *target, kRubyProps);
   }
-  if (const Ref<Node> target = ItemTarget(node, itemIcon)) FlyCurved(itemPropPrefab, node, *target, kPackItemProps);
+  if (const Ref<Node> target = TargetOf(node, itemIcon, &ShopController::ItemsIcon))
+    FlyCurved(itemPropPrefab, node, *target, kPackItemProps);
 }
 
 void ShopRemoveAds::Start() {
