@@ -150,5 +150,29 @@ TEST_F(ShopWindowTest, TheRubyTabIsBuiltOncePerOpeningAndAQuickReopeningStaysOpe
   EXPECT_THAT(driver->Panels(), Not(Contains("Shop")));
 }
 
+// Closing the shop may offer a few rubies for a video, but not at every closing.
+TEST_F(ShopWindowTest, FreeRubiesAreOfferedOnTheFirstClosingAndThenOnlyAfterTheRemoteGap) {
+  Launch({{"shop_reward_ruby", R"({"isActive": true, "time": 60})"}});
+  ShowMapAfter({1, 7});
+  const auto offered = [&] {
+    Tap("ShopButton");
+    Back();
+    const bool isOffered = driver->Sees("FreeRubyPanel");
+    if (isOffered) Back();
+    return isOffered;
+  };
+  EXPECT_TRUE(offered());
+  EXPECT_FALSE(offered());
+  driver->Wait(61);
+  EXPECT_TRUE(offered());
+  driver->Wait(61);
+  Shop().isOpenGoldPass = true;
+  EXPECT_FALSE(offered());
+
+  Launch({{"shop_reward_ruby", R"({"isActive": false, "time": 0})"}});
+  ShowMapAfter({1, 7});
+  EXPECT_FALSE(offered());
+}
+
 }  // namespace
 }  // namespace pan
