@@ -4,8 +4,10 @@
 #include "core/player/player_classify_controller.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/toggle.h"
+#include "menu/home/main_menu_controller.h"
 #include "play/play_prefs.h"
 #include "services/rewards/free_reward_panels.h"
 
@@ -67,7 +69,11 @@ void ShopController::ShowBalances() {
   if (std::exchange(shownGold, data.Gold()) != data.Gold()) goldText->SetText(data.Gold());
 }
 
-void ShopController::OnOpen() { OnShow(); }
+void ShopController::OnOpen() {
+  // In front of the menu, which then counts it as an open popup.
+  if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
+  OnShow();
+}
 
 void ShopController::BuildRubyPanel(const Template& from) {
   if (rubyPanel) rubyPanel->Destroy();
