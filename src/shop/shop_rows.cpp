@@ -66,6 +66,11 @@ void ShopItemBtnController::OnEnable() {
   if (Ref<Image> image = itemIcon->Get<Image>(); image && itemSprites.size() > 1) {
     image->picture = itemSprites[isUnlocked ? 1 : 0];
   }
+  // A locked booster still shows which it is, greyed under its lock.
+  if (lockIcon) {
+    lockIcon->SetActive(!isUnlocked);
+    itemIcon->grey = isUnlocked ? 0 : 1;
+  }
 }
 
 void ShopItemBtnController::Update() { PulseIcon(*itemIcon, timeStamp); }

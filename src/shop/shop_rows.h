@@ -37,7 +37,9 @@ class ShopItemBtnController final : public Component {
   /// [0] locked, [1] unlocked.
   std::vector<Picture> itemSprites;
   bool canClaimFree = false;
-  FIELDS(itemId, itemIcon, itemCount, costText, itemProp, rubyIcon, buyBtn, itemSprites, canClaimFree)
+  /// Optional: shown over the icon while the item is locked.
+  Ref<Node> lockIcon;
+  FIELDS(itemId, itemIcon, itemCount, costText, itemProp, rubyIcon, buyBtn, itemSprites, canClaimFree, lockIcon)
 
   double timeStamp = -1;
 };
