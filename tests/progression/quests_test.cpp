@@ -159,7 +159,7 @@ TEST_F(QuestsTest, ASwapCostsAVideoAndThenRubiesButNothingWhenNoQuestFits) {
   EXPECT_TRUE(swaps("Quest1/Action/SwapByRubies"));
   EXPECT_FALSE(swaps("Quest1/Action/SwapByRubies"));
   EXPECT_EQ(Data().Ruby(), 4);
-  Back();
+  LeaveShop(ShopTab::Rubies);
 
   Data().SetRuby(5);
   for (Quest& quest : Quests().registerQuests) {

@@ -141,7 +141,7 @@ TEST_F(UpgradesTest, FinishingAtOnceChargesTheShownRubiesOnce) {
   Tap("Progress/Finish");
   EXPECT_EQ(Data().GetMachineLevel(kToaster), 1);
   EXPECT_EQ(Data().Ruby(), 4);
-  Back();
+  LeaveShop(ShopTab::Rubies);
 
   Data().SetRuby(12);
   driver->Tap("Progress/Finish");

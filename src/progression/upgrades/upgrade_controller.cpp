@@ -1,7 +1,6 @@
 #include "progression/upgrades/upgrade_controller.h"
 
 #include "core/audio/audio_controller.h"
-#include "core/notices/ruby_shortage.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
@@ -17,6 +16,7 @@
 #include "progression/widgets/tap_guide.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/api_controller.h"
+#include "shop/shop_controller.h"
 
 namespace pan {
 namespace {
@@ -185,7 +185,10 @@ void UpgradeController::OnCompleteUpgrade() {
 void UpgradeController::OnClickGetNowbyruby() {
   if (!Selected().IsWaiting()) return;
   const int rubies = RubiesToFinish(duration, Data().CurrentRestaurant());
-  if (Data().Ruby() < rubies) return OfferMoreRubies(node.SceneRoot());
+  if (Data().Ruby() < rubies) {
+    OpenShop(ShopTab::Rubies);
+    return;
+  }
   if (rubies > 0) {
     Data().AddRuby(-rubies);
     APIController::instance->LogEventSpentRuby(rubies, "finished_upgrade");
