@@ -137,12 +137,12 @@ TEST_F(TipsTest, ATossIsOnlyShownWhereThrowingIsAllowedAndNeedsTwoQuickTaps) {
   ASSERT_TRUE(OpenTip());
   EXPECT_TRUE(IsRecorded(kTossTip));
   EXPECT_EQ(Time::Scale(), 0);
-  driver->Tap("TossTip/Spot/Tap");
+  driver->Tap("TossTip/Spot");
   driver->Wait(0.6);
-  driver->Tap("TossTip/Spot/Tap");
+  driver->Tap("TossTip/Spot");
   driver->Wait(0.3);
   EXPECT_EQ(pan.tossed, 0);
-  driver->Tap("TossTip/Spot/Tap");
+  driver->Tap("TossTip/Spot");
   driver->Wait(0.5);
   EXPECT_EQ(pan.tossed, 1);
   EXPECT_FALSE(OpenTip());

@@ -9,6 +9,7 @@
 #include "play/dishes/food_factory.h"
 #include "play/level/game_controller.h"
 #include "stations/base/kitchen_piece.h"
+#include "tutorial/tips/tip_panel.h"
 
 namespace pan::lab {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMostTapsInASecond = 3;
 constexpr double kIdleGlance = 0.1;
 constexpr double kDoubleTapGap = 0.1;
+constexpr double kTipGlance = 0.3;
 
 double Now() { return Time::Now(Clock::Real); }
 
@@ -32,7 +34,7 @@ class Bot {
     kitchen = FindComponents<KitchenPiece>(Search::All);
     while (!isOver()) {
       NoteCustomers();
-      TakeTurn(isOver);
+      if (!AnswerTip()) TakeTurn(isOver);
     }
     // The player had already chosen to leave.
     if (!game) return {};
@@ -53,6 +55,23 @@ class Bot {
     double time;
     Ref<KitchenPiece> piece;
   };
+
+  /// A hint holds the game until it is answered, as any player answers it, even one who does not cook.
+  bool AnswerTip() {
+    const Ref<TipPanel> tip = FindComponent<TipPanel>();
+    if (!tip || tip->IsClosing()) return false;
+    const std::string spot = tip->node.name + "/Spot";
+    if (driver.CanTap(spot)) {
+      // Over a burned dish it takes two quick taps.
+      driver.Tap(spot);
+      driver.Wait(kDoubleTapGap);
+      if (driver.CanTap(spot)) driver.Tap(spot);
+    } else if (driver.CanTap(tip->node.name + "/Cover")) {
+      driver.Tap(tip->node.name + "/Cover");
+    }
+    driver.Wait(kTipGlance);
+    return true;
+  }
 
   /// Those still seated when the time runs out do not count.
   void NoteCustomers() { customers = game->totalServerCustomer; }
