@@ -58,16 +58,22 @@ class Bot {
 
   /// A hint holds the game until it is answered, as any player answers it, even one who does not cook.
   bool AnswerTip() {
-    const Ref<TipPanel> tip = FindComponent<TipPanel>();
-    if (!tip || tip->IsClosing()) return false;
+    // The newest is on top.
+    const std::vector<Ref<TipPanel>> open = FindComponents<TipPanel>();
+    if (open.empty() || open.back()->IsClosing()) return false;
+    const Ref<TipPanel>& tip = open.back();
     const std::string spot = tip->node.name + "/Spot";
-    if (driver.CanTap(spot)) {
-      // Over a burned dish it takes two quick taps.
-      driver.Tap(spot);
-      driver.Wait(kDoubleTapGap);
-      if (driver.CanTap(spot)) driver.Tap(spot);
-    } else if (driver.CanTap(tip->node.name + "/Cover")) {
-      driver.Tap(tip->node.name + "/Cover");
+    const std::string cover = tip->node.name + "/Cover";
+    // Over a burned dish it takes two quick taps; the bot keeps to its pace.
+    const bool onSpot = driver.CanTap(spot);
+    const int count = onSpot ? 2 : 1;
+    driver.Wait(std::max(0.0, EarliestTime(count) - Now()));
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) driver.Wait(kDoubleTapGap);
+      const std::string& target = onSpot ? spot : cover;
+      if (!driver.CanTap(target)) break;
+      taps.push_back({Now(), nullptr});
+      driver.Tap(target);
     }
     driver.Wait(kTipGlance);
     return true;
