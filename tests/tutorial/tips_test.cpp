@@ -1,7 +1,9 @@
 #include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "engine/data/data_folder.h"
+#include "lab/bot/bot.h"
 #include "stations/machine.h"
+#include "support/game.h"
 #include "support/level_test.h"
 #include "tutorial/tips/event_manager.h"
 #include "tutorial/tips/tip_panel.h"
@@ -209,6 +211,23 @@ TEST_F(TipsTest, TheWaterHintClosesOnceInAKitchenWithoutCoolers) {
   driver->Wait(0.5);
   EXPECT_FALSE(tip);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameTest, TheFirstReturnPointsAtPlayWhoseTapGivesTheBackKeyBackAndPlaysTheSecondLevel) {
+  driver.Start();
+  ASSERT_TRUE(lab::Autoplay(driver).won);
+  driver.TapWhenReady("Continue");
+  driver.Until("PlayTip/Spot");
+  EXPECT_TRUE(Holds(DataController::instance->GetTutorialData(), 201));
+  driver.Back();
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Sees("PlayTip/Spot"));
+
+  driver.Tap("PlayTip/Spot");
+  driver.Step();
+  EXPECT_TRUE(UIController::instance->CanBack);
+  driver.Until([&] { return driver.SceneName().starts_with("Restaurant1"); });
+  EXPECT_EQ(LevelDataController::instance->currentLevel->id, 2);
 }
 
 }  // namespace
