@@ -81,7 +81,7 @@ GALLERY("tutorial/tip-green-tea") {
   Show(driver, "GreenTeaTip", {.position = Bubble()});
 }
 GALLERY("tutorial/tip-water") {
-  OpenKitchen(driver, 7);
+  OpenKitchen(driver, 7, 5);
   Show(driver, "WaterTip", {.position = Bubble()});
 }
 
