@@ -18,11 +18,25 @@ Ticks Time::ToTicks(double seconds) {
   return std::llround(bounded * kMicrosecondsPerSecond) * kTicksPerMicrosecond;
 }
 
+void Time::Hold(Object& holder) {
+  LetGo(holder);
+  Get().holders.emplace_back(holder);
+}
+
+void Time::LetGo(Object& holder) {
+  std::erase_if(Get().holders, [&](const Ref<Object>& held) { return !held || held.Get() == &holder; });
+}
+
+bool Time::IsHeld(const Object* other) {
+  return std::ranges::any_of(Get().holders, [&](const Ref<Object>& held) { return held && held.Get() != other; });
+}
+
 void Time::Advance(double realSeconds) {
   // A frame's own length is not rounded to the microsecond: a sixtieth of a second is a whole number of ticks.
   const Ticks step = std::llround(std::clamp(realSeconds, 0.0, kMaxStep) * kTicksPerSecond);
+  const double gameScale = Scale();
   for (const Clock clock : {Clock::Game, Clock::Real}) {
-    const Ticks elapsed = clock == Clock::Game ? std::llround(static_cast<double>(step) * scale) : step;
+    const Ticks elapsed = clock == Clock::Game ? std::llround(static_cast<double>(step) * gameScale) : step;
     now[static_cast<int>(clock)] += elapsed;
     delta[static_cast<int>(clock)] = elapsed;
   }

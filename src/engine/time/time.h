@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/fields.h"
+#include "engine/base/ref.h"
 #include "engine/base/service.h"
 
 namespace pan {
@@ -37,9 +39,17 @@ class Time : public Service<Time> {
   static Ticks ToTicks(double seconds);
   static double ToSeconds(Ticks ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
 
-  /// One scale for the whole application: the last writer wins, and it outlasts scene changes.
-  static float Scale() { return Get().scale; }
+  /// One scale for the whole application: the last writer wins, and it outlasts scene changes. It reads 0 while
+  /// anything holds the game.
+  static float Scale() { return IsHeld() ? 0 : Get().scale; }
   static void SetScale(float scale) { Get().scale = scale > 0 ? scale : 0; }
+
+  /// Stops game time until `holder` lets go or is gone, whatever scale is set meanwhile: for what needs the player's
+  /// whole attention. When the last hold goes, time runs at the scale that was set last. Holding twice is once.
+  static void Hold(Object& holder);
+  static void LetGo(Object& holder);
+  /// Whether anything but `other` holds the game.
+  static bool IsHeld(const Object* other = nullptr);
 
   void Advance(double realSeconds);
 
@@ -47,6 +57,7 @@ class Time : public Service<Time> {
   Ticks now[2] = {};
   Ticks delta[2] = {};
   float scale = 1;
+  std::vector<Ref<Object>> holders;
   int64_t frame = 0;
 };
 

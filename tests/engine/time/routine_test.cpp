@@ -111,6 +111,30 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyGameTimeAndAStallIsCapped) {
   EXPECT_EQ(teller.said.size(), 2);
 }
 
+TEST_F(RoutineTest, GameTimeRunsAgainOnlyWhenTheLastHoldGoesAtTheScaleSetMeanwhile) {
+  Node& first = teller.node.AddChild("First");
+  Node& second = teller.node.AddChild("Second");
+  Time::Hold(first);
+  Time::Hold(second);
+  Time::SetScale(1);
+  const double start = Time::Now();
+  Run(0.5);
+  Time::LetGo(first);
+  EXPECT_TRUE(Time::IsHeld(&first));
+  EXPECT_FALSE(Time::IsHeld(&second));
+  Run(0.5);
+  EXPECT_EQ(Time::Now(), start);
+
+  // One that is gone holds nothing, and a scale of 0 set meanwhile outlasts the holds.
+  second.Destroy();
+  Time::SetScale(0);
+  Run(0.5);
+  EXPECT_EQ(Time::Scale(), 0);
+  Time::SetScale(1);
+  Run(0.5);
+  EXPECT_GT(Time::Now(), start);
+}
+
 TEST_F(RoutineTest, StoppingAllLetsTheCallerFinishItsStep) {
   teller.StartRoutine(teller.StopEverything());
   teller.StartRoutine(teller.Say("other", NextFrame()));
