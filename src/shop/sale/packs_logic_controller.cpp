@@ -10,6 +10,7 @@
 #include "engine/time/wall_clock.h"
 #include "menu/home/main_menu_controller.h"
 #include "shop/offer_clock.h"
+#include "shop/starter/starter_pack_controller.h"
 
 namespace pan {
 
@@ -19,12 +20,19 @@ namespace {
 
 /// The sale began after this local day.
 const DateTime kSaleSeasonAfter{2021, 1, 5};
+constexpr double kShortGap = 21600;
+constexpr double kLongGap = 43200;
 
 bool IsSaleOn() {
   return WallClock::LocalNow().Date() > kSaleSeasonAfter && PlayerClassifyController::instance->salePackData.isactive;
 }
 
 std::array<std::string, 3> ThreeOf(const std::vector<std::string>& ids) { return {ids.at(0), ids.at(1), ids.at(2)}; }
+
+/// Whether an offer that last opened `gap` seconds ago may open again by itself. A quiet run waits twice as long.
+bool HasGapPassed(double gap, bool isQuiet) { return gap > kShortGap && (!isQuiet || gap > kLongGap); }
+
+bool IsQuiet() { return !PacksLogicController::CheckWinLoseOpenCondition() && DataController::instance->Energy() > 0; }
 
 }  // namespace
 
@@ -78,6 +86,31 @@ void PacksLogicController::OnClickOpenPackPanel() {
   prefs::kPackTimestamp.Set(static_cast<float>(TimeStamp::UtcNow()));
   GetActiveSalePrefab().Instantiate(*cameraCanvas);
   if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
+}
+
+bool PacksLogicController::CheckWinLoseOpenCondition() {
+  const PlayerClassifyController& classes = *PlayerClassifyController::instance;
+  return classes.winCount >= 3 || classes.loseCount > 2;
+}
+
+bool PacksLogicController::CanOpenPackPanel() const {
+  const double now = TimeStamp::UtcNow();
+  const bool isQuiet = IsQuiet();
+  return PlayerClassifyController::instance->GetPlayerClassifyLevelForPack() >= 1 &&
+         StarterPackController::CanDisplayPack() && HasGapPassed(now - prefs::kStarterPackTimestamp.Get(), isQuiet) &&
+         HasGapPassed(now - prefs::kPackTimestamp.Get(), isQuiet);
+}
+
+void PacksLogicController::CheckAndOpenPackPanel() {
+  const double now = TimeStamp::UtcNow();
+  const bool isQuiet = IsQuiet();
+  const double starterGap = now - prefs::kStarterPackTimestamp.Get();
+  if (StarterPackController::CanDisplayPack() && starterGap > kShortGap) {
+    if (HasGapPassed(starterGap, isQuiet)) FindComponent<StarterPackController>()->OnClickOpenPanel();
+    return;
+  }
+  const bool hasTier = PlayerClassifyController::instance->GetPlayerClassifyLevelForPack() >= 1;
+  if (hasTier && HasGapPassed(now - prefs::kPackTimestamp.Get(), isQuiet)) OnClickOpenPackPanel();
 }
 
 }  // namespace pan

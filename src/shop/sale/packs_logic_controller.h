@@ -21,6 +21,12 @@ class PacksLogicController final : public Component {
   const Template& GetActiveSalePrefab() const;
   const SaleTiers& Tiers() const { return tiers; }
   const SaleOffer& ActiveOffer() const { return offer; }
+  /// Whether the menu may open an offer by itself after a level.
+  bool CanOpenPackPanel() const;
+  /// Opens the starter pack or a sale panel, when their gaps have passed.
+  void CheckAndOpenPackPanel();
+  /// Three wins in this run, or more than two losses.
+  static bool CheckWinLoseOpenCondition();
   /// Where the items of a panel fly.
   Ref<Node> ShopButton() const { return shopBtn; }
   HANDLERS(OnClickOpenPackPanel)

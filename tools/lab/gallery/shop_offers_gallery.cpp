@@ -6,6 +6,7 @@
 #include "lab/menu_visit.h"
 #include "shop/sale/pack_panel_controller.h"
 #include "shop/sale/sale_schedule.h"
+#include "shop/starter/starter_pack_controller.h"
 
 namespace pan::lab {
 namespace {
@@ -54,8 +55,20 @@ constexpr Panel kPanels[] = {
   return true;
 }();
 
+/// A player who was first offered the starter pack that long ago, and has paid nothing.
+void ShowStarter(Driver& driver, double hoursAgo, const std::string& panel = "") {
+  prefs::kStarterPack.Set(static_cast<float>(TimeStamp::UtcNow() - hoursAgo * kSecondsPerHour));
+  EnterMenuWithOffers(driver);
+  if (panel.empty()) return;
+  Template(panel).Instantiate(*FindNode("CanvasCamera"));
+  driver.Wait(kSettled);
+}
+
 }  // namespace
 
 GALLERY("shop/sale-button") { EnterMenuWithOffers(driver); }
+GALLERY("shop/starter-button") { ShowStarter(driver, 1); }
+GALLERY("shop/starter-50") { ShowStarter(driver, 1, "StarterPack50"); }
+GALLERY("shop/starter-80") { ShowStarter(driver, 4, "StarterPack80"); }
 
 }  // namespace pan::lab
