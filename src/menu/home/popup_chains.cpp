@@ -16,6 +16,7 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/preorder/pre_order_gift_controller.h"
 #include "shop/sale/packs_logic_controller.h"
 #include "shop/starter/starter_pack_controller.h"
 
@@ -27,6 +28,7 @@ constexpr int kLevelListTutorial = 202;
 constexpr LevelId kSecondLevel{1, 2};
 /// The level after which the starter pack is first offered.
 constexpr LevelId kStarterPackLevel{1, 12};
+constexpr LevelId kPreOrderGiftLevel{1, 6};
 /// The orange harvest's points at which its panel opens by itself.
 constexpr std::array kHarvestMilestones{4, 8, 16};
 
@@ -80,6 +82,16 @@ bool StarterPack(MainMenuController& menu) {
   return true;
 }
 
+/// After level 1-6 until it is taken, and once in a visit: closing it unclaimed runs the chain again.
+bool PreOrderGift(MainMenuController& menu) {
+  const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kPreOrderGiftLevel &&
+                     prefs::kPreOrderPack.Get() == 0 && menu.CanShowPopup(PreOrderGiftController::kPopupName);
+  if (!isDue) return false;
+  menu.AddPopupSessionShowed(PreOrderGiftController::kPopupName);
+  menu.OpenPopup(menu.preOderPanelPrefabs);
+  return true;
+}
+
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
     LuckyNumber,
@@ -90,6 +102,7 @@ constexpr Entry kWelcomeBack[] = {
 constexpr Entry kPostLevelChain[] = {
     FirstLevelList,
     FirstStarterPack,
+    PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -70,5 +70,10 @@ GALLERY("shop/sale-button") { EnterMenuWithOffers(driver); }
 GALLERY("shop/starter-button") { ShowStarter(driver, 1); }
 GALLERY("shop/starter-50") { ShowStarter(driver, 1, "StarterPack50"); }
 GALLERY("shop/starter-80") { ShowStarter(driver, 4, "StarterPack80"); }
+GALLERY("shop/preorder") {
+  EnterMenuWithOffers(driver);
+  Template("PreOrderGiftPanel").Instantiate(*FindNode("CanvasCamera"));
+  driver.Wait(kSettled);
+}
 
 }  // namespace pan::lab
