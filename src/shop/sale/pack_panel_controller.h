@@ -5,6 +5,7 @@
 
 #include "core/panels/ui_view.h"
 #include "engine/scene/template.h"
+#include "shop/shop_grant.h"
 
 namespace pan {
 
@@ -20,6 +21,11 @@ class PackPanelController final : public UIView {
   HANDLERS(OnClickBuy)
 
   const std::string& PackId() const { return packId; }
+  /// What the panel grants: its own fields, which agree with the catalogue's pack.
+  PackContents Contents() const {
+    return {
+        .rubies = rubyAmount, .unlimitedMinutes = unlimitedEnergyTime, .itemIds = itemIds, .itemAmounts = itemAmounts};
+  }
 
  private:
   void OnStart() override;

@@ -1,10 +1,17 @@
 #include "core/prefs.h"
+#include "core/time/time_stamp.h"
+#include "engine/render/label.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "lab/menu_visit.h"
+#include "menu/home/menu_gates.h"
 #include "platform/scripted/script.h"
+#include "shop/iap_pack_helper.h"
 #include "shop/offer_clock.h"
+#include "shop/sale/pack_panel_controller.h"
 #include "shop/sale/packs_logic_controller.h"
 #include "shop/sale/sale_schedule.h"
+#include "shop/starter/starter_pack_controller.h"
 #include "support/player_test.h"
 
 namespace pan {
@@ -132,6 +139,70 @@ TEST_F(SaleTest, TheSaleButtonSellsItsPackOnceAndOnlyOnCompletion) {
   EXPECT_EQ(Data().GetItemQuantity(100000), 2);
   EXPECT_EQ(prefs::SaleBought(kTiers.origin[0]).Get(), 1);
   EXPECT_FLOAT_EQ(prefs::kUserIapValue.Get(), 4.99f);
+}
+
+TEST_F(SaleTest, AfterALevelAnOfferOpensByItselfOnlyOnceItsGapHasPassed) {
+  lab::PassLevelsUpTo({1, 14});
+  lab::EnterQuietMenu(*driver);
+  const PacksLogicController& sale = *FindComponent<PacksLogicController>();
+  struct Case {
+    double hoursSinceLastOpened;
+    int wins;
+    int energy;
+    bool starterStands;
+    bool opens;
+  };
+  const Case cases[] = {
+      {7, 0, 5, true, false},  // a quiet run waits twelve hours
+      {13, 0, 5, true, true},   {7, 3, 5, true, true},
+      {7, 0, 0, true, true},    {5, 3, 0, true, false},  // six hours in any run
+      {13, 0, 5, false, false},                          // only with the starter pack standing
+  };
+  for (const Case& c : cases) {
+    const float now = static_cast<float>(TimeStamp::UtcNow());
+    prefs::kStarterPack.Set(c.starterStands ? now - kSecondsPerHour : 0);
+    prefs::kStarterPackTimestamp.Set(now - c.hoursSinceLastOpened * kSecondsPerHour);
+    prefs::kPackTimestamp.Set(now - c.hoursSinceLastOpened * kSecondsPerHour);
+    PlayerClassifyController::instance->winCount = c.wins;
+    Data().gameData.energy = c.energy;
+    EXPECT_EQ(sale.CanOpenPackPanel(), c.opens) << c.hoursSinceLastOpened << " h, " << c.wins << " wins";
+  }
+}
+
+TEST_F(SaleTest, TheBuyButtonWearsItsWelcomeLookForThreeDaysFromTheFirstVisit) {
+  lab::PassLevelsUpTo({1, 14});
+  lab::EnterQuietMenu(*driver);
+  for (const double daysAgo : {0.0, 3.01}) {
+    prefs::kSaleRuby7.Set(static_cast<float>(TimeStamp::LocalNow() - daysAgo * kDay));
+    const Ref<Node> panel = Template("SalePack1").Instantiate(*FindNode("CanvasCamera"));
+    driver->Wait(1.5);
+    EXPECT_EQ(driver->Sees("Buy/Sale"), daysAgo < 3) << daysAgo;
+    EXPECT_EQ(driver->Sees("Buy/Normal"), daysAgo >= 3) << daysAgo;
+    if (daysAgo < 3) {
+      // The stored stamp may be up to half a minute off, but never shows more than the three days.
+      EXPECT_THAT(FindNode("Buy/Welcome/Time")->Require<Label>().PlainText(),
+                  testing::AnyOf(testing::StartsWith(" 71:5"), testing::Eq(" 72:00:00")));
+    }
+    panel->Require<UIView>().OnHide();
+    driver->Wait(1);
+  }
+}
+
+TEST_F(SaleTest, EachPanelSellsWhatTheCatalogueListsForItsProduct) {
+  const Packs catalogue = IAPPackHelper::Catalogue();
+  for (const char* name : {"SalePack1", "SalePack1Level1", "SalePack1Level2", "SalePack2", "SalePack2Level1",
+                           "SalePack2Level2", "SalePack3", "SalePack3Level1", "SalePack3Level2"}) {
+    const PackPanelController& panel = Template(name).Inspect<PackPanelController>();
+    const Pack* pack = catalogue.GetPackById(panel.PackId());
+    ASSERT_TRUE(pack) << name;
+    EXPECT_GT(pack->lifeTime, 0) << name;
+    const PackContents listed = PackContents::Of(*pack);
+    const PackContents sold = panel.Contents();
+    EXPECT_EQ(sold.rubies, listed.rubies) << name;
+    EXPECT_EQ(sold.unlimitedMinutes, listed.unlimitedMinutes) << name;
+    EXPECT_EQ(sold.itemIds, listed.itemIds) << name;
+    EXPECT_EQ(sold.itemAmounts, listed.itemAmounts) << name;
+  }
 }
 
 TEST_F(SaleTest, TheSaleIsHiddenWhenItsRemoteSwitchIsOff) {
