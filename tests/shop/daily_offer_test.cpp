@@ -18,6 +18,7 @@ class DailyOfferTest : public HomeTest {
   DailyOfferTest() {
     ShowMapAfter({2, 6});
     Script::Get().ad = AdOutcome::Complete;
+    Script::Get().store = StoreOutcome::Complete;
   }
 
   void Open() {
@@ -102,6 +103,24 @@ TEST_F(DailyOfferTest, AVideoOnTheTwentyFirstDayLowersTheRank) {
   Tap("Free/Watch");
   EXPECT_EQ(Data().Rank(), 2);
   EXPECT_EQ(prefs::kTotalWatchedAds.Get(), 0);
+}
+
+TEST_F(DailyOfferTest, TheButtonCountsDownToMidnightAndHidesOnceAllIsTaken) {
+  ASSERT_TRUE(driver->Sees("DailyOfferButton"));
+  const std::string shown = TextOf("DailyOfferButton/Timer/Time");
+  EXPECT_THAT(shown, testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"));
+  // Each purchase closes the offer, which hands back to the chain of the app's start: the daily reward comes next.
+  for (const char* buy : {"DailyOfferPack0/Buy", "DailyOfferPack1/Buy", "Free/Watch"}) {
+    Tap("DailyOfferButton");
+    Tap(buy);
+    while (!driver->Panels().empty()) Back();
+  }
+  EXPECT_FALSE(driver->Sees("DailyOfferButton"));
+  EXPECT_FALSE(driver->Sees("DailyOfferCorner"));
+
+  driver->Skip(daily_offer::SecondsToMidnight() + 5);
+  driver->Wait(1.5);
+  EXPECT_TRUE(driver->Sees("DailyOfferButton")) << "tomorrow's offer";
 }
 
 TEST_F(DailyOfferTest, APackWithoutEnergyLeavesTheEnergyDisplayRunning) {

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/wall_clock.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
 #include "platform/purchase_button.h"
 #include "progression/energy/energy_controller.h"
 #include "progression/widgets/countdown_text.h"
@@ -84,8 +85,9 @@ void DailyOfferController::OnDisable() { countdown.Stop(); }
 
 void DailyOfferController::DisplayOfferBtn() {
   CanShowDailyOffer = daily_offer::HasSomethingLeft();
-  dailyOfferBtn->SetActive(CanShowDailyOffer);
-  if (Ref<Node> frame = dailyOfferBtn->Parent()) frame->SetActive(CanShowDailyOffer);
+  const bool isShown = CanShowDailyOffer && gates::kDailyReward.IsPassed();
+  dailyOfferBtn->SetActive(isShown);
+  if (Ref<Node> frame = dailyOfferBtn->Parent()) frame->SetActive(isShown);
 }
 
 Routine DailyOfferController::CoundownTime() {

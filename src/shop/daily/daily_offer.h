@@ -28,7 +28,8 @@ int SecondsToMidnight();
 
 }  // namespace daily_offer
 
-/// On the main menu, on a node that stays active: shows the button while something is left, with its countdown.
+/// On the main menu, on a node that stays active: shows the button while something is left, with its countdown, to a
+/// player who has come as far as the daily reward's button.
 class DailyOfferController final : public Component {
  public:
   /// The early-offer hook of the menu asks this, and opens the daily reward in its place: the offer opens only from
@@ -51,8 +52,7 @@ class DailyOfferController final : public Component {
   Ref<Node> dailyOfferBtn;
   Ref<Label> coundownTime;
   Template dailyOfferPrefab;
-  Ref<Node> cameraCanvas;
-  FIELDS(dailyOfferBtn, coundownTime, dailyOfferPrefab, cameraCanvas)
+  FIELDS(dailyOfferBtn, coundownTime, dailyOfferPrefab)
 
   /// Seconds left on the countdown.
   double duration = 0;

@@ -21,6 +21,11 @@ void OpenDailyOffer(Driver& driver, int rank) {
 
 GALLERY("shop/daily-offer") { OpenDailyOffer(driver, 0); }
 
+GALLERY("shop/daily-offer-button") {
+  PassLevelsUpTo({2, 6});
+  EnterQuietMenu(driver);
+}
+
 GALLERY("shop/daily-offer-taken") {
   // Today's claims stand from an earlier opening: the dearer pack and the video are taken.
   prefs::kDayOfYear.Set(WallClock::LocalNow().DayOfYear());
