@@ -6,6 +6,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "engine/scene/scenes.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
@@ -13,6 +14,7 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/flash/flash_sale.h"
 
 namespace pan {
 namespace {
@@ -46,6 +48,12 @@ bool DailyReward(MainMenuController& menu) {
   return true;
 }
 
+/// It opens its panel itself when it answers yes.
+bool FlashSale(MainMenuController& /*menu*/) {
+  const Ref<FlashSaleController> sale = FindComponent<FlashSaleController>();
+  return sale && sale->CanShowFlashSale();
+}
+
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
     LuckyNumber,
@@ -54,6 +62,7 @@ constexpr Entry kWelcomeBack[] = {
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
     FirstLevelList,
+    FlashSale,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
