@@ -19,6 +19,7 @@
 #include "shop/preorder/pre_order_gift_controller.h"
 #include "shop/sale/packs_logic_controller.h"
 #include "shop/starter/starter_pack_controller.h"
+#include "shop/flash/flash_sale.h"
 
 namespace pan {
 namespace {
@@ -92,6 +93,12 @@ bool PreOrderGift(MainMenuController& menu) {
   return true;
 }
 
+/// It opens its panel itself when it answers yes.
+bool FlashSale(MainMenuController& /*menu*/) {
+  const Ref<FlashSaleController> sale = FindComponent<FlashSaleController>();
+  return sale && sale->CanShowFlashSale();
+}
+
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
     LuckyNumber,
@@ -102,6 +109,7 @@ constexpr Entry kWelcomeBack[] = {
 constexpr Entry kPostLevelChain[] = {
     FirstLevelList,
     FirstStarterPack,
+    FlashSale,
     PreOrderGift,
 };
 
