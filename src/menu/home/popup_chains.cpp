@@ -16,10 +16,10 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/flash/flash_sale.h"
 #include "shop/preorder/pre_order_gift_controller.h"
 #include "shop/sale/packs_logic_controller.h"
 #include "shop/starter/starter_pack_controller.h"
-#include "shop/flash/flash_sale.h"
 
 namespace pan {
 namespace {
