@@ -8,8 +8,8 @@
 namespace pan::lab {
 
 void DrawScreenFrame() {
-  static Bitmap frame;
-  Composite(Renderer::Get().NextFrame(), frame);
+  static Compositor compositor;
+  compositor.Draw(Renderer::Get().NextFrame());
 }
 
 void EnterLastLevel(Driver& driver, int chapter) {
