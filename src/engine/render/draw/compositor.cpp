@@ -231,20 +231,35 @@ size_t Hash(const DrawItem& item) {
   return hash;
 }
 
-/// Adds to `bands`, a box for each band of rows, the boxes of the items that are not in both lists in the same
-/// order. An item that another has passed counts as changed, so that what lies under and over it is drawn again.
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+/// Within each band of rows, boxes that overlap or nearly meet across are drawn as one.
+void JoinWithinBands(std::vector<std::vector<PixelBox>>& bands, std::vector<PixelBox>& joined) {
+  constexpr int kGapWorthKeeping = 32;
+  for (std::vector<PixelBox>& boxes : bands) {
+    std::ranges::sort(boxes, {}, &PixelBox::left);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      if (i == 0 || boxes[i].left > joined.back().right + kGapWorthKeeping) {
+        joined.push_back(boxes[i]);
+      } else {
+        joined.back() = Union(joined.back(), boxes[i]);
+      }
+    }
+  }
+}
+
+/// Adds to `bands`, by band of rows, the boxes of the items that are not in both lists in the same order. An item
+/// that another has passed counts as changed, so that what lies under and over it is drawn again.
 void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
-                 std::vector<PixelBox>& bands) {
+                 std::vector<std::vector<PixelBox>>& bands) {
   const auto add = [&](const DrawItem& item) {
     const PixelBox box = Cover(item, frame);
     if (box.IsEmpty()) return;
     for (int band = box.top / kBandHeight; band * kBandHeight < box.bottom; ++band) {
-      PixelBox& into = bands[band];
-      const PixelBox part{box.left, std::max(box.top, band * kBandHeight), box.right,
-                          std::min(box.bottom, (band + 1) * kBandHeight)};
-      into = into.IsEmpty() ? part
-                            : PixelBox{std::min(into.left, part.left), std::min(into.top, part.top),
-                                       std::max(into.right, part.right), std::max(into.bottom, part.bottom)};
+      bands[band].push_back(
+          {box.left, std::max(box.top, band * kBandHeight), box.right, std::min(box.bottom, (band + 1) * kBandHeight)});
     }
   };
   size_t first = 0;
@@ -299,9 +314,9 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
     if (PixelSize{frame.Width(), frame.Height()} != list.size) frame = Bitmap(width, height);
     changed = WholeFrame(list.size);
   } else {
-    changed.assign((height + kBandHeight - 1) / kBandHeight, PixelBox{});
-    FindChanges(last.items, list.items, list.size, changed);
-    std::erase_if(changed, [](const PixelBox& box) { return box.IsEmpty(); });
+    std::vector<std::vector<PixelBox>> bands((height + kBandHeight - 1) / kBandHeight);
+    FindChanges(last.items, list.items, list.size, bands);
+    JoinWithinBands(bands, changed);
   }
   if (!changed.empty()) Redraw(list, frame, changed);
   last = std::move(list);
