@@ -60,10 +60,12 @@ class Animator::Player {
       moved |= !lane.ended && seconds > 0;
       lane.ended ? AwaitNext(lane, seconds) : Run(lane, seconds);
     }
-    if (moved) Draw();
+    posePending |= moved;
+    if (posePending && Time::OnBeat(owner.pace, owner.clock)) Draw();
   }
 
   void Draw() {
+    posePending = false;
     rig.Begin();
     for (const Lane& lane : lanes) {
       for (size_t i = 0; i < lane.pieces.size(); ++i) {
@@ -121,6 +123,8 @@ class Animator::Player {
 
   Animator& owner;
   float blendLeft = 0;
+  /// Whether the clips have moved on since they were last posed.
+  bool posePending = false;
 };
 
 Animator::Animator() : player(std::make_unique<Player>(*this)) {}

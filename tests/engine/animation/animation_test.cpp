@@ -115,5 +115,32 @@ TEST_F(AnimationTest, ClipsActOnTopOfANodeAndLeaveNoTrace) {
   EXPECT_EQ(head.tint, Color());
 }
 
+TEST_F(AnimationTest, APacedClipPosesOnlyOnItsBeatsButKeepsItsTimeAndItsEvents) {
+  animator.pace = 10;
+  int poses = 0;
+  float last = head.pose.offset.y;
+  const auto count = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      poses += std::exchange(last, head.pose.offset.y) != last;
+    }
+  };
+  count(60);
+  EXPECT_EQ(poses, 60) << "unpaced, as the lab and tests run";
+
+  Time::SetPaced(true);
+  poses = 0;
+  count(60);
+  EXPECT_EQ(poses, 10);
+  std::vector<std::string> cues;
+  animator.cued.Connect([&](std::string_view cue) { cues.emplace_back(cue); });
+  animator.Play("wave");
+  EXPECT_EQ(head.pose.rotation, 0) << "a clip that code starts is posed at once";
+  Run(0.3);
+  EXPECT_THAT(cues, ElementsAre("clap"));
+  Run(0.3);
+  EXPECT_EQ(head.pose.rotation, 90) << "the last pose of a clip that ends between beats";
+}
+
 }  // namespace
 }  // namespace pan

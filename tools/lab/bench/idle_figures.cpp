@@ -24,6 +24,7 @@ double ProcessorSeconds() {
 
 /// Charges each frame that `play` steps with the processor time of its update and of its drawing.
 std::vector<double> TimeFrames(Driver& driver, const std::function<void(double seconds)>& play) {
+  Time::SetPaced(true);
   std::vector<double> frames;
   double began = 0;
   driver.stepping = [&] { began = ProcessorSeconds(); };
