@@ -61,7 +61,19 @@ class Animator::Player {
       lane.ended ? AwaitNext(lane, seconds) : Run(lane, seconds);
     }
     posePending |= moved;
-    if (posePending && Time::OnBeat(owner.pace, owner.clock)) Draw();
+    if (posePending && Time::OnBeat(Pace(), owner.clock)) Draw();
+  }
+
+  /// The clips in play agree on one, or are posed every frame.
+  float Pace() const {
+    if (blendLeft > 0) return 0;
+    float pace = 0;
+    for (const Lane& lane : lanes) {
+      if (!lane.entry.clip || lane.ended) continue;
+      if (lane.entry.clip->pace <= 0) return 0;
+      pace = std::max(pace, lane.entry.clip->pace);
+    }
+    return pace;
   }
 
   void Draw() {

@@ -89,9 +89,6 @@ class Animator : public Clips {
   /// Multiplies each clip's own; 0 pauses.
   float speed = 1;
   Clock clock = Clock::Game;
-  /// Poses a second for slow motion in the background, or 0 for every frame; see `Time::OnBeat`. Time, events and
-  /// the clips that code starts are not paced.
-  float pace = 0;
 
  protected:
   void OnLoaded() override;
@@ -111,7 +108,7 @@ class Animator : public Clips {
   std::string skin;
   /// Seconds over which one clip's pose melts into the next.
   float blend = 0;
-  FIELDS(play, skin, speed, clock, blend, pace)
+  FIELDS(play, skin, speed, clock, blend)
   HANDLERS(PlayClip)
 
   std::unique_ptr<Player> player;

@@ -16,7 +16,7 @@ class AnimationTest : public StageTest {
     <Node name="Puppet">
       <Image name="Head" y="50" picture="kit/icons:gold"/>
       <Animator play="idle">
-        <Clip name="idle" length="1" loop="true"><Track node="Head" y="0 10 0" ease="Linear"/></Clip>
+        <Clip name="idle" length="1" loop="true" pace="10"><Track node="Head" y="0 10 0" ease="Linear"/></Clip>
         <Clip name="wave" length="0.5">
           <Track node="Head" picture="kit/icons:ruby" rotation="0:0 0.5:90"/>
           <Track node="Hat?" active="1"/>
@@ -115,8 +115,7 @@ TEST_F(AnimationTest, ClipsActOnTopOfANodeAndLeaveNoTrace) {
   EXPECT_EQ(head.tint, Color());
 }
 
-TEST_F(AnimationTest, APacedClipPosesOnlyOnItsBeatsButKeepsItsTimeAndItsEvents) {
-  animator.pace = 10;
+TEST_F(AnimationTest, ASlowClipPosesOnlyOnItsBeatsAndTheOthersEveryFrame) {
   int poses = 0;
   float last = head.pose.offset.y;
   const auto count = [&](int frames) {
@@ -135,11 +134,13 @@ TEST_F(AnimationTest, APacedClipPosesOnlyOnItsBeatsButKeepsItsTimeAndItsEvents) 
   std::vector<std::string> cues;
   animator.cued.Connect([&](std::string_view cue) { cues.emplace_back(cue); });
   animator.Play("wave");
-  EXPECT_EQ(head.pose.rotation, 0) << "a clip that code starts is posed at once";
-  Run(0.3);
+  EXPECT_EQ(head.pose.offset.y, 0) << "a clip that starts is posed at once";
+  float turned = head.pose.rotation;
+  for (int i = 0; i < 20; ++i) {
+    Step();
+    EXPECT_NE(std::exchange(turned, head.pose.rotation), turned) << "a clip without a pace, at frame " << i;
+  }
   EXPECT_THAT(cues, ElementsAre("clap"));
-  Run(0.3);
-  EXPECT_EQ(head.pose.rotation, 90) << "the last pose of a clip that ends between beats";
 }
 
 }  // namespace
