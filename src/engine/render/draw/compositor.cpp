@@ -204,12 +204,13 @@ void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& b
   int area = 0;
   for (const PixelBox& box : boxes) area += box.Area();
   const uint32_t background = ToPixel(list.background);
-  ParallelFor(static_cast<int>(boxes.size()), std::min(area / kPixelsPerThread, kMaxThreads), [&](int index) {
-    const PixelBox& box = boxes[index];
-    for (int y = box.top; y < box.bottom; ++y)
-      std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
-    for (const ItemRaster& raster : rasters) raster.Draw(target, box);
-  });
+  ParallelFor(static_cast<int>(boxes.size()), std::min((area + kPixelsPerThread - 1) / kPixelsPerThread, kMaxThreads),
+              [&](int index) {
+                const PixelBox& box = boxes[index];
+                for (int y = box.top; y < box.bottom; ++y)
+                  std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
+                for (const ItemRaster& raster : rasters) raster.Draw(target, box);
+              });
 }
 
 /// The whole frame in bands that stay in the processor's cache while everything is blended into them.
