@@ -95,7 +95,7 @@ void Window::SetFullScreen(bool fullScreen) {
   if (SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("cannot {} the whole screen: {}", fullScreen ? "take" : "leave", SDL_GetError());
   }
-  shown = {};
+  lost = true;
 }
 
 bool Window::SwitchesScreen(const SDL_Event& event) {
