@@ -73,6 +73,8 @@ void Application::Step(double seconds) {
   Settle();
   if (all.scenes.ApplyChanges()) Settle();
   all.lifecycle.LateUpdate();
+  // Drawing and tapping read the world transforms; what did not move this frame costs a comparison.
+  for (const auto& root : all.scenes.Roots()) root->Place();
 }
 
 // Whatever was made or destroyed in this frame is so before it is drawn.

@@ -6,6 +6,7 @@
 #include "engine/data/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/time/time.h"
 
 namespace pan {
 namespace {
@@ -20,6 +21,7 @@ void RunInWindow(Application& application, Window& window) {
 
   window.SetFullScreen(kFullScreen.Get() != 0);
   application.Push(ResizeEvent{window.Size().width, window.Size().height});
+  Time::SetPaced(true);
   for (Clock::time_point last = Clock::now(); !application.WantsToQuit();) {
     for (const InputEvent& event : window.Poll()) application.Push(event);
     // The player's keys, or the desktop itself, may have switched it.

@@ -58,6 +58,7 @@ void Driver::Step(int frames) {
   for (; frames > 0; --frames) {
     // A real server takes real time, so frames do too while it is being asked.
     if (Http::Get().PendingCount() > 0) Http::Get().Wait(kFrame);
+    if (stepping) stepping();
     const double seconds = SecondsTaken([this] { game->application.Step(kFrame); });
     if (stepped) stepped(seconds);
   }

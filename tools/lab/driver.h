@@ -70,6 +70,8 @@ class Driver {
   void Until(const std::function<bool()>& condition, double limit = kPatience);
   /// Moves the wall clock.
   void Skip(double seconds);
+  /// If set, called before each frame.
+  std::function<void()> stepping;
   /// If set, called after each frame with the real seconds that it took.
   std::function<void(double)> stepped;
 

@@ -60,10 +60,24 @@ class Animator::Player {
       moved |= !lane.ended && seconds > 0;
       lane.ended ? AwaitNext(lane, seconds) : Run(lane, seconds);
     }
-    if (moved) Draw();
+    posePending |= moved;
+    if (posePending && Time::OnBeat(Pace(), owner.clock)) Draw();
+  }
+
+  /// The clips in play agree on one, or are posed every frame.
+  float Pace() const {
+    if (blendLeft > 0) return 0;
+    float pace = 0;
+    for (const Lane& lane : lanes) {
+      if (!lane.entry.clip || lane.ended) continue;
+      if (lane.entry.clip->pace <= 0) return 0;
+      pace = std::max(pace, lane.entry.clip->pace);
+    }
+    return pace;
   }
 
   void Draw() {
+    posePending = false;
     rig.Begin();
     for (const Lane& lane : lanes) {
       for (size_t i = 0; i < lane.pieces.size(); ++i) {
@@ -121,6 +135,8 @@ class Animator::Player {
 
   Animator& owner;
   float blendLeft = 0;
+  /// Whether the clips have moved on since they were last posed.
+  bool posePending = false;
 };
 
 Animator::Animator() : player(std::make_unique<Player>(*this)) {}

@@ -39,7 +39,10 @@ struct Clip {
   std::string next;
   std::vector<Track> tracks;
   std::vector<Cue> cues;
-  FIELDS(name, length, loop, next, tracks, cues)
+  /// Poses a second for slow motion in the background, or 0 for every frame; see `Time::OnBeat`. Time and cues are
+  /// never paced, and a clip is posed at once when it starts.
+  float pace = 0;
+  FIELDS(name, length, loop, next, tracks, cues, pace)
 };
 
 /// What a skin changes on one node.

@@ -45,13 +45,7 @@ Picture::Picture(Bitmap bitmap) {
   if (!bitmap.IsEmpty()) source = std::make_shared<BitmapSource>(std::move(bitmap));
 }
 
-bool Picture::Exists(std::string_view name) {
-  try {
-    return static_cast<bool>(Picture(name));
-  } catch (const Error&) {
-    return false;
-  }
-}
+bool Picture::Exists(std::string_view name) { return !name.empty() && SvgLibrary::Shipped().Find(name); }
 
 const std::string& Picture::Name() const {
   static const std::string kNone;

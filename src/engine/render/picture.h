@@ -26,6 +26,7 @@ class Picture {
   explicit Picture(std::shared_ptr<const PictureSource> source) : source(std::move(source)) {}
 
   static Picture Parse(std::string_view name) { return Picture(name); }
+  /// Without throwing for a name that is not there; a malformed file still throws.
   static bool Exists(std::string_view name);
 
   explicit operator bool() const { return source != nullptr; }

@@ -73,7 +73,7 @@ std::vector<InputEvent> Window::Poll() {
   if (Measure()) events.push_back(ResizeEvent{size.width, size.height});
   for (SDL_Event event; SDL_PollEvent(&event);) {
     // The window may have lost what it showed.
-    if (event.type == SDL_WINDOWEVENT) shown = {};
+    if (event.type == SDL_WINDOWEVENT) lost = true;
     if (SwitchesScreen(event)) continue;
     if (auto translated = translator.Translate(event)) events.push_back(std::move(*translated));
   }
@@ -82,7 +82,7 @@ std::vector<InputEvent> Window::Poll() {
 
 void Window::Present(DrawList list) {
   if (IsMinimised()) return;
-  if (list != shown) presenter->Present(list);
+  if (lost || list != shown) presenter->Present(list, std::exchange(lost, false));
   shown = std::move(list);
   AwaitNextFrame();
 }
@@ -95,7 +95,7 @@ void Window::SetFullScreen(bool fullScreen) {
   if (SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("cannot {} the whole screen: {}", fullScreen ? "take" : "leave", SDL_GetError());
   }
-  shown = {};
+  lost = true;
 }
 
 bool Window::SwitchesScreen(const SDL_Event& event) {

@@ -66,6 +66,8 @@ class Window {
   EventTranslator translator;
   PixelSize size;
   DrawList shown;
+  /// Whether the window may have lost what it showed.
+  bool lost = true;
   std::chrono::steady_clock::time_point frameDue;
 };
 

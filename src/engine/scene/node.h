@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,11 @@ class Node final : public Object, public NodeProperties {
   Vec2 WorldPosition() const;
   void SetWorldPosition(Vec2 world);
   float WorldZ() const { return z + (parent ? parent->WorldZ() : 0); }
+  /// `WorldTransform` as of the last `Place`.
+  const Transform& PlacedTransform() const { return placed.world; }
+  /// Brings `PlacedTransform` of this active node and the active nodes below it up to date. Only what moved, and what
+  /// hangs under it, is worked out again; the rest costs a comparison.
+  void Place();
   void SetWorldZ(float depth) { z += depth - WorldZ(); }
 
   // Components
@@ -157,6 +163,21 @@ class Node final : public Object, public NodeProperties {
   bool VisitBelow(Search search, const std::function<bool(Component&)>& isDone) const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
+  /// What a world transform was worked out from, and the result.
+  struct Placement {
+    Vec2 origin{std::numeric_limits<float>::quiet_NaN(), 0};
+    float degrees = 0;
+    Vec2 scale;
+    /// That of the parent's placement at the time; each placement has a new one.
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;
+    Transform world;
+  };
+
+  Vec2 SizeIn(const Rect* room) const;
+  Vec2 AnchorPointIn(const Rect* frame) const;
+  void PlaceUnder(const Transform& above, const Rect* frame, uint64_t aboveStamp);
+
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
@@ -169,6 +190,7 @@ class Node final : public Object, public NodeProperties {
   bool activeSelf = true;
   bool active = false;
   bool doomed = false;
+  Placement placed;
 };
 
 }  // namespace pan

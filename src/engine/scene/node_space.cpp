@@ -1,4 +1,6 @@
-// Nothing here is cached: moving a node costs one store, and the few callers that need a world value walk up the tree.
+// Moving a node costs one store, and the few callers that need a world value walk up the tree. Drawing and tapping
+// use the placed transforms, which a pass from the top brings up to date once a frame by comparing what they were
+// worked out from.
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
@@ -13,8 +15,15 @@ bool StretchesY(Stretch stretch) { return stretch == Stretch::Y || stretch == St
 
 Vec2 Node::Size() const {
   if (stretch == Stretch::None) return size;
-  if (stretch == Stretch::Screen || !parent) return Screen::Size();
-  const Vec2 room = inset.Shrink(parent->LocalRect()).Size();
+  const Rect frame = parent ? parent->LocalRect() : Rect();
+  return SizeIn(parent ? &frame : nullptr);
+}
+
+/// `frame` is the parent's rectangle, or null for a root.
+Vec2 Node::SizeIn(const Rect* frame) const {
+  if (stretch == Stretch::None) return size;
+  if (stretch == Stretch::Screen || !frame) return Screen::Size();
+  const Vec2 room = inset.Shrink(*frame).Size();
   return {StretchesX(stretch) ? std::max(room.x, 0.f) : size.x, StretchesY(stretch) ? std::max(room.y, 0.f) : size.y};
 }
 
@@ -35,6 +44,12 @@ Rect Node::ContentRect() const {
 Vec2 Node::AnchorPoint() const {
   if (!parent) return {};
   const Rect frame = parent->LocalRect();
+  return AnchorPointIn(&frame);
+}
+
+Vec2 Node::AnchorPointIn(const Rect* parentFrame) const {
+  if (!parentFrame) return {};
+  const Rect& frame = *parentFrame;
   const Vec2 anchored = frame.min + frame.Size() * anchor;
   if (stretch == Stretch::None) return anchored;
   const Rect room = inset.Shrink(frame);
@@ -45,6 +60,34 @@ Vec2 Node::AnchorPoint() const {
 Transform Node::LocalTransform() const {
   return Transform::From(AnchorPoint() + position + pose.offset, rotation + pose.rotation,
                          scale * pose.scale * pressScale);
+}
+
+namespace {
+uint64_t lastStamp = 0;
+}  // namespace
+
+void Node::Place() {
+  if (!activeSelf) return;
+  if (!parent) return PlaceUnder(Transform{}, nullptr, 0);
+  // What is above is not known to be up to date, so all below is worked out again.
+  const Rect frame = parent->LocalRect();
+  PlaceUnder(parent->WorldTransform(), &frame, ++lastStamp);
+}
+
+void Node::PlaceUnder(const Transform& above, const Rect* frame, uint64_t aboveStamp) {
+  const Vec2 origin = AnchorPointIn(frame) + position + pose.offset;
+  const float degrees = rotation + pose.rotation;
+  const Vec2 scaled = scale * pose.scale * pressScale;
+  if (aboveStamp != placed.parentStamp || origin != placed.origin || degrees != placed.degrees ||
+      scaled != placed.scale) {
+    placed = {origin, degrees, scaled, aboveStamp, ++lastStamp, above * Transform::From(origin, degrees, scaled)};
+  }
+  if (children.empty()) return;
+  const Vec2 extent = SizeIn(frame);
+  const Rect rect{-extent * pivot, extent - extent * pivot};
+  for (const auto& child : children) {
+    if (child->activeSelf) child->PlaceUnder(placed.world, &rect, placed.stamp);
+  }
 }
 
 Transform Node::WorldTransform() const {

@@ -8,11 +8,12 @@
 namespace pan {
 namespace {
 
-void Collect(Node& node, const StackedNode& above, std::vector<StackedNode>& stack) {
+/// With `placed`, the nodes' placed transforms are up to date and taken as they are.
+void Collect(Node& node, const StackedNode& above, bool placed, std::vector<StackedNode>& stack) {
   if (!node.IsActiveSelf()) return;
   StackedNode here{
       .node = &node,
-      .transform = above.transform * node.LocalTransform(),
+      .transform = placed ? node.PlacedTransform() : above.transform * node.LocalTransform(),
       .tint = above.tint * node.tint * node.pose.tint * Color{}.WithAlpha(Clamp01(node.alpha)),
       .grey = std::max(above.grey, node.grey),
       .clip = above.clip,
@@ -25,7 +26,7 @@ void Collect(Node& node, const StackedNode& above, std::vector<StackedNode>& sta
     here.clip = above.clip ? above.clip->Intersection(bounds) : bounds;
   }
   if (!node.Components().empty()) stack.push_back(here);
-  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), here, stack);
+  for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), here, placed, stack);
 }
 
 void Sort(std::vector<StackedNode>& stack) {
@@ -36,14 +37,17 @@ void Sort(std::vector<StackedNode>& stack) {
 
 std::vector<StackedNode> StackingOrder() {
   std::vector<StackedNode> stack;
-  for (const auto& root : Scenes::Get().Roots()) Collect(*root, {}, stack);
+  for (const auto& root : Scenes::Get().Roots()) {
+    root->Place();
+    Collect(*root, {}, /*placed=*/true, stack);
+  }
   Sort(stack);
   return stack;
 }
 
 std::vector<StackedNode> StackingOrder(Node& root) {
   std::vector<StackedNode> stack;
-  Collect(root, {.transform = root.Parent() ? root.Parent()->WorldTransform() : Transform{}}, stack);
+  Collect(root, {.transform = root.Parent() ? root.Parent()->WorldTransform() : Transform{}}, /*placed=*/false, stack);
   Sort(stack);
   return stack;
 }

@@ -43,4 +43,11 @@ void Time::Advance(double realSeconds) {
   ++frame;
 }
 
+bool Time::OnBeat(float perSecond, Clock clock) {
+  if (!Get().paced || !(perSecond > 0)) return true;
+  const Ticks beat = std::max<Ticks>(std::llround(kTicksPerSecond / perSecond), 1);
+  const Ticks now = TicksNow(clock);
+  return now / beat != (now - TicksDelta(clock)) / beat;
+}
+
 }  // namespace pan

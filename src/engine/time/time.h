@@ -50,10 +50,17 @@ class Time : public Service<Time> {
   static void LetGo(Object& holder);
   /// Whether anything but `other` holds the game.
   static bool IsHeld(const Object* other = nullptr);
+  /// Slow motion in the background needs far fewer than 60 poses a second to look smooth, and what does not change
+  /// costs nothing to draw. Whether this frame is one for something paced at `perSecond` poses a second: every frame
+  /// when that is 0 or pacing is off. Things paced alike change on the same frames.
+  static bool OnBeat(float perSecond, Clock clock = Clock::Game);
+  /// On for a window. Off, as for the lab and the tests, every frame is a beat, so that no picture depends on it.
+  static void SetPaced(bool paced) { Get().paced = paced; }
 
   void Advance(double realSeconds);
 
  private:
+  bool paced = false;
   Ticks now[2] = {};
   Ticks delta[2] = {};
   float scale = 1;

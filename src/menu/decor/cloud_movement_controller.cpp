@@ -7,16 +7,23 @@ class CloudMovementController final : public Component {
   static constexpr float kEdge = 15_wu;
 
   void Update() override {
+    drift += speed * Time::Delta();
+    if (!Time::OnBeat(pace)) return;
     const Vec2 world = node.WorldPosition();
     if (world.x > -kEdge) {
-      node.position.x -= speed * Time::Delta();
+      node.position.x -= std::exchange(drift, 0.f);
     } else {
+      drift = 0;
       node.SetWorldPosition({kEdge, world.y});
     }
   }
 
   float speed = 0.2_wu;
-  FIELDS(speed)
+  /// Moves a second; 0 moves every frame.
+  float pace = 0;
+  /// Not yet moved.
+  float drift = 0;
+  FIELDS(speed, pace)
 };
 
 REGISTER_COMPONENT(CloudMovementController, Component);

@@ -16,7 +16,7 @@ class AnimationTest : public StageTest {
     <Node name="Puppet">
       <Image name="Head" y="50" picture="kit/icons:gold"/>
       <Animator play="idle">
-        <Clip name="idle" length="1" loop="true"><Track node="Head" y="0 10 0" ease="Linear"/></Clip>
+        <Clip name="idle" length="1" loop="true" pace="10"><Track node="Head" y="0 10 0" ease="Linear"/></Clip>
         <Clip name="wave" length="0.5">
           <Track node="Head" picture="kit/icons:ruby" rotation="0:0 0.5:90"/>
           <Track node="Hat?" active="1"/>
@@ -113,6 +113,34 @@ TEST_F(AnimationTest, ClipsActOnTopOfANodeAndLeaveNoTrace) {
   animator.SetSkin("plain");
   EXPECT_EQ(picture.Name(), "kit/icons:gold");
   EXPECT_EQ(head.tint, Color());
+}
+
+TEST_F(AnimationTest, ASlowClipPosesOnlyOnItsBeatsAndTheOthersEveryFrame) {
+  int poses = 0;
+  float last = head.pose.offset.y;
+  const auto count = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      poses += std::exchange(last, head.pose.offset.y) != last;
+    }
+  };
+  count(60);
+  EXPECT_EQ(poses, 60) << "unpaced, as the lab and tests run";
+
+  Time::SetPaced(true);
+  poses = 0;
+  count(60);
+  EXPECT_EQ(poses, 10);
+  std::vector<std::string> cues;
+  animator.cued.Connect([&](std::string_view cue) { cues.emplace_back(cue); });
+  animator.Play("wave");
+  EXPECT_EQ(head.pose.offset.y, 0) << "a clip that starts is posed at once";
+  float turned = head.pose.rotation;
+  for (int i = 0; i < 20; ++i) {
+    Step();
+    EXPECT_NE(std::exchange(turned, head.pose.rotation), turned) << "a clip without a pace, at frame " << i;
+  }
+  EXPECT_THAT(cues, ElementsAre("clap"));
 }
 
 }  // namespace

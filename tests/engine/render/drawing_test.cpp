@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "engine/render/draw/compositor.h"
 #include "engine/render/image.h"
+#include "engine/render/label.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/pixels.h"
 #include "engine/render/renderer.h"
@@ -105,6 +108,46 @@ TEST_F(DrawingTest, AnimatedScaleReusesRastersAndComesToRestSharp) {
   Bitmap resting;
   Composite(renderer.NextFrame(), resting);
   EXPECT_TRUE(resting == renderer.Screenshot());
+}
+
+// Each change draws again only part of the kept frame, which must come out as the frame drawn whole.
+TEST_F(DrawingTest, AKeptFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
+  Screen::Get().Resize({320, 180});
+  Node& root = Show(R"(
+    <Image name="Back" picture="kit/frames:popup" size="1500 900"/>
+    <Image name="Coin" picture="kit/icons:gold" x="-300"/>
+    <Image name="Turned" picture="kit/icons:gold" x="300" rotation="20" scale="2"/>
+    <Fill name="Bar" size="400 100" y="-300" color="#0000ff60"/>
+    <Node name="Cut" size="300 300" x="600" mask="true"><Label style="title" fontSize="150" text="Cut"/>
+      <Image name="Inner" picture="kit/icons:gold" x="100"/>
+    </Node>)");
+  Node& coin = root.At("Coin");
+  Node& turned = root.At("Turned");
+  Node& bar = root.At("Bar");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a small move", [&] { coin.position.x += 0.3f; }},
+      {"a turn", [&] { turned.rotation += 7; }},
+      {"a tint", [&] { bar.Require<Fill>().color = Color::Rgb(0xff8000).WithAlpha(0.5f); }},
+      {"a vanishing", [&] { coin.SetActive(false); }},
+      {"an appearance", [&] { coin.SetActive(true); }},
+      {"a new order", [&] { bar.SetSiblingIndex(1); }},
+      {"a new text", [&] { root.At("Cut").Require<Label>().text = "Cot"; }},
+      {"a move under the mask", [&] { root.At("Inner").position.x -= 40; }},
+  };
+  Compositor compositor;
+  compositor.Draw(Renderer::Get().NextFrame());
+  for (const auto& [change, make] : changes) {
+    make();
+    DrawList list = Renderer::Get().NextFrame();
+    Bitmap whole;
+    Composite(list, whole);
+    int area = 0;
+    for (const PixelBox& box : compositor.Draw(std::move(list))) area += box.Area();
+    EXPECT_TRUE(compositor.Frame() == whole) << change;
+    EXPECT_LT(area, 320 * 180 / 2) << change;
+    EXPECT_EQ(area == 0, std::string_view(change) == "nothing") << change;
+  }
 }
 
 TEST_F(DrawingTest, AbsurdTransformsAreHarmless) {

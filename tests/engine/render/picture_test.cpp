@@ -57,7 +57,13 @@ TEST_F(PictureTest, BoxesAreUprightAndNamesAreInterned) {
   EXPECT_EQ(pot.Box(), (Rect{{-10, -10}, {20, 40}}));
   EXPECT_EQ(pot.Slice(), (Insets{1, 2, 3, 4}));
   EXPECT_EQ(pot, Picture(library.Get("pot")));
-  for (const char* name : {"pan", "pot:lid", "pot:", "../pot"}) EXPECT_THROW(library.Get(name), Error) << name;
+  for (const char* name : {"pan", "pot:lid", "pot:", "../pot"}) {
+    EXPECT_THROW(library.Get(name), Error) << name;
+    EXPECT_EQ(library.Find(name), nullptr) << name;
+  }
+  EXPECT_EQ(library.Find("pot"), pot.Source()->shared_from_this());
+  Write("torn.svg", "<svg viewBox='0 0 1 1'>");
+  EXPECT_THROW(library.Find("torn"), Error);
 }
 
 TEST_F(PictureTest, CheckNamesTheFileAndLineOfEachFault) {

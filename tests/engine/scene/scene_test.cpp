@@ -273,6 +273,54 @@ TEST_F(SceneTest, AnchorsAndStretchFollowTheScreen) {
   EXPECT_THROW(root.At("Turned").SetParent(corner), Error);
 }
 
+// The placed transforms are worked out again only for what changed, so each kind of change must reach them.
+TEST_F(SceneTest, PlacedTransformsFollowEveryChangeThatMovesANode) {
+  Node& root = Show(R"(
+    <Node name="Arm" x="10" stretch="X" height="40">
+      <Fill name="Hand" anchor="Right" x="5"/>
+      <Node name="Sleeve"><Fill name="Cuff" y="3"/></Node>
+    </Node>
+    <Node name="Other" x="-50" rotation="30"/>)");
+  Node& arm = root.At("Arm");
+  Node& sleeve = root.At("Sleeve");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a position", [&] { arm.position.x += 7; }},
+      {"a turn", [&] { arm.rotation = 15; }},
+      {"a scale",
+       [&] {
+         arm.scale = {2, 0.5};
+       }},
+      {"a pose",
+       [&] {
+         arm.pose.offset = {1, 2};
+       }},
+      {"a squeeze", [&] { arm.pressScale = 0.9f; }},
+      {"the parent's size", [&] { arm.size.y = 80; }},
+      {"the screen",
+       [] {
+         Screen::Get().Resize({800, 600});
+       }},
+      {"a move while hidden",
+       [&] {
+         sleeve.SetActive(false);
+         StackingOrder();
+         arm.position.y -= 20;
+         StackingOrder();
+         sleeve.SetActive(true);
+       }},
+      {"a new parent", [&] { sleeve.SetParent(root.At("Other")); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    StackingOrder();
+    for (const char* name : {"Arm", "Hand", "Sleeve", "Cuff"}) {
+      EXPECT_EQ(root.At(name).PlacedTransform(), Transform{} * root.At(name).WorldTransform())
+          << change << ": " << name;
+    }
+  }
+}
+
 TEST_F(SceneTest, DepthOrdersTheWorldAndTheTreeOrdersCanvases) {
   Show(R"(
     <Node layer="10"><Fill name="First" z="-9"/><Fill name="Second"/></Node>

@@ -6,31 +6,17 @@
 #include <numeric>
 
 #include "core/player/data_controller.h"
-#include "engine/render/draw/compositor.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "lab/bench.h"
+#include "lab/bench/frames.h"
 #include "lab/bot/trial.h"
 #include "platform/journal.h"
 
 namespace pan::lab {
 namespace {
 
-/// The burger grill at its last level has the most stations and dishes.
-constexpr int kBusiestKitchen = 4;
 constexpr double kSecondsOfPlay = 60;
-
-void DrawFrame() {
-  static Bitmap frame;
-  Composite(Renderer::Get().NextFrame(), frame);
-}
-
-void EnterLastLevel(Driver& driver, int chapter) {
-  LoadPlayer();
-  const ProgressView& progress = ProgressView::OfChapter(chapter);
-  const LevelPtr level = progress.GetLevel(chapter, progress.GetTotalLevelsPerRestaurant(chapter));
-  EnterTrial(driver, {.level = level, .upgrades = AllUpgradedTo(chapter, level->IsEvent() ? 1 : kMaxUpgradeLevel)});
-}
 
 void EnterMenu(Driver& driver, std::string_view scene = "MainMenu") {
   Time::SetScale(1);
@@ -43,7 +29,7 @@ std::vector<double> TimeBusyFrames(bool draws) {
   Driver driver;
   EnterLastLevel(driver, kBusiestKitchen);
   std::vector<double> frames;
-  driver.stepped = [&](double seconds) { frames.push_back(seconds + (draws ? SecondsTaken(DrawFrame) : 0)); };
+  driver.stepped = [&](double seconds) { frames.push_back(seconds + (draws ? SecondsTaken(DrawScreenFrame) : 0)); };
   Autoplay(driver, {}, /*seconds=*/10);
   frames.clear();
   Autoplay(driver, {}, kSecondsOfPlay);
@@ -85,10 +71,10 @@ FIGURE("firstFrameMs") {
 // The slowest scene to load, start and draw for the first time.
 FIGURE("sceneChangeMs") {
   Driver driver({.size = {1920, 1080}});
-  DrawFrame();
+  DrawScreenFrame();
   double slowest = 0;
   const auto time = [&](const std::function<void()>& enter) {
-    slowest = std::max(slowest, SecondsTaken(enter) + SecondsTaken(DrawFrame));
+    slowest = std::max(slowest, SecondsTaken(enter) + SecondsTaken(DrawScreenFrame));
   };
   time([&] { EnterMenu(driver, "Login"); });
   for (const int chapter : AllChapters()) time([&] { EnterLastLevel(driver, chapter); });
@@ -101,7 +87,7 @@ FIGURE("peakRssMb") {
   constexpr int kDrawEvery = 20;
   Driver driver({.size = {1920, 1080}});
   driver.stepped = [](double) {
-    if (Time::Frame() % kDrawEvery == 0) DrawFrame();
+    if (Time::Frame() % kDrawEvery == 0) DrawScreenFrame();
   };
   for (const int chapter : AllChapters()) {
     EnterLastLevel(driver, chapter);
@@ -121,10 +107,10 @@ FIGURE("rssGrowthMb") {
     if (round == 0) settled = ResidentMegabytes();
     EnterLastLevel(driver, 1);
     Autoplay(driver, {}, /*seconds=*/20);
-    DrawFrame();
+    DrawScreenFrame();
     EnterMenu(driver);
     driver.Wait(2);
-    DrawFrame();
+    DrawScreenFrame();
     // Only the lab keeps the calls to outside services.
     Journal::Get().Take();
   }

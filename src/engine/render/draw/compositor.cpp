@@ -1,5 +1,8 @@
 #include "engine/render/draw/compositor.h"
 
+#include <bit>
+#include <unordered_map>
+
 #include "engine/render/draw/parallel.h"
 #include "engine/render/draw/pixel_lanes.h"
 #include "engine/render/draw/texture.h"
@@ -44,7 +47,15 @@ class Sampler {
         x(ToFixed(start.x - 0.5f) + Pixels{0, 1, 2, 3} * ToFixed(step.x)),
         y(ToFixed(start.y - 0.5f) + Pixels{0, 1, 2, 3} * ToFixed(step.y)),
         strideX(ToFixed(step.x) * lanes::kCount),
-        strideY(ToFixed(step.y) * lanes::kCount) {}
+        strideY(ToFixed(step.y) * lanes::kCount),
+        step(step) {}
+
+  /// Passes over `count` pixels. The sums wrap exactly as stepping does, so a row drawn from part-way along matches
+  /// the same row drawn whole.
+  void Skip(int count) {
+    x += ToFixed(step.x) * static_cast<uint32_t>(count);
+    y += ToFixed(step.y) * static_cast<uint32_t>(count);
+  }
 
   /// The next four pixels.
   [[gnu::always_inline]] Pixels operator()(int) {
@@ -81,6 +92,7 @@ class Sampler {
   Pixels y;
   uint32_t strideX;
   uint32_t strideY;
+  Vec2 step;
 };
 
 /// Draws one item, a row at a time.
@@ -90,22 +102,31 @@ class ItemRaster {
     const Rect bounds = item.shape.Bounds();
     top = FirstPixelFrom(bounds.min.y);
     bottom = FirstPixelFrom(bounds.max.y);
+    left = FirstPixelFrom(bounds.min.x);
+    right = FirstPixelFrom(bounds.max.x);
     const Transform& map = item.pixelToTexel;
     const Vec2 whole{std::round(map.origin.x), std::round(map.origin.y)};
     aligned = map == Transform{.origin = whole};
   }
 
-  void Draw(Bitmap& target, int bandTop, int bandBottom) const {
-    for (int y = std::max(top, bandTop); y < std::min(bottom, bandBottom); ++y) {
-      const auto [left, right] = Span(y);
-      if (left >= right) continue;
+  /// Draws the part of the item that lies in `box`.
+  void Draw(Bitmap& target, const PixelBox& box) const {
+    if (right <= box.left || left >= box.right) return;
+    for (int y = std::max(top, box.top); y < std::min(bottom, box.bottom); ++y) {
+      const auto [from, to] = Span(y);
+      const int start = std::max(from, box.left);
+      const int end = std::min(to, box.right);
+      if (start >= end) continue;
       if (!item.texture) {
-        FillRow(target.Row(y) + left, right - left);
+        FillRow(target.Row(y) + start, end - start);
       } else if (aligned) {
-        CopyRow(target.Row(y), y, left, right);
+        CopyRow(target.Row(y), y, start, end);
       } else {
-        const Vec2 start = item.pixelToTexel.Apply({left + 0.5f, y + 0.5f});
-        Blend(target.Row(y) + left, right - left, tint, Sampler(item.texture->bitmap, start, item.pixelToTexel.xAxis));
+        // Sampled from the row's own start, so that the pixels do not depend on where the box cuts it.
+        Sampler sampler(item.texture->bitmap, item.pixelToTexel.Apply({from + 0.5f, y + 0.5f}),
+                        item.pixelToTexel.xAxis);
+        sampler.Skip(start - from);
+        Blend(target.Row(y) + start, end - start, tint, sampler);
       }
     }
   }
@@ -162,25 +183,146 @@ class ItemRaster {
   int frameWidth;
   int top;
   int bottom;
+  int left;
+  int right;
   bool aligned;
 };
+
+/// The pixels whose centres may lie in the item, with one more all round to spare.
+PixelBox Cover(const DrawItem& item, PixelSize frame) {
+  const Rect bounds = item.shape.Bounds();
+  return {std::max(FirstPixelFrom(bounds.min.x) - 1, 0), std::max(FirstPixelFrom(bounds.min.y) - 1, 0),
+          std::min(FirstPixelFrom(bounds.max.x) + 1, frame.width),
+          std::min(FirstPixelFrom(bounds.max.y) + 1, frame.height)};
+}
+
+/// Draws `boxes` of the frame again from nothing, each on one thread.
+void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes) {
+  std::vector<ItemRaster> rasters;
+  rasters.reserve(list.items.size());
+  for (const DrawItem& item : list.items) rasters.emplace_back(item, list.size);
+  int area = 0;
+  for (const PixelBox& box : boxes) area += box.Area();
+  const uint32_t background = ToPixel(list.background);
+  ParallelFor(static_cast<int>(boxes.size()), std::min((area + kPixelsPerThread - 1) / kPixelsPerThread, kMaxThreads),
+              [&](int index) {
+                const PixelBox& box = boxes[index];
+                for (int y = box.top; y < box.bottom; ++y)
+                  std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
+                for (const ItemRaster& raster : rasters) raster.Draw(target, box);
+              });
+}
+
+/// The whole frame in bands that stay in the processor's cache while everything is blended into them.
+std::vector<PixelBox> WholeFrame(PixelSize size) {
+  std::vector<PixelBox> bands;
+  for (int top = 0; top < size.height; top += kBandHeight) {
+    bands.push_back({0, top, size.width, std::min(top + kBandHeight, size.height)});
+  }
+  return bands;
+}
+
+size_t Hash(const DrawItem& item) {
+  const Rect bounds = item.shape.Bounds();
+  const auto bits = [](float value) { return static_cast<size_t>(std::bit_cast<uint32_t>(value)); };
+  size_t hash = std::hash<const void*>()(item.texture.get());
+  for (const float value : {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y, item.tint.r, item.tint.a}) {
+    hash = hash * 1'000'003 ^ bits(value);
+  }
+  return hash;
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+/// Within each band of rows, boxes that overlap or nearly meet across are drawn as one.
+void JoinWithinBands(std::vector<std::vector<PixelBox>>& bands, std::vector<PixelBox>& joined) {
+  constexpr int kGapWorthKeeping = 32;
+  for (std::vector<PixelBox>& boxes : bands) {
+    std::ranges::sort(boxes, {}, &PixelBox::left);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      if (i == 0 || boxes[i].left > joined.back().right + kGapWorthKeeping) {
+        joined.push_back(boxes[i]);
+      } else {
+        joined.back() = Union(joined.back(), boxes[i]);
+      }
+    }
+  }
+}
+
+/// Adds to `bands`, by band of rows, the boxes of the items that are not in both lists in the same order. An item
+/// that another has passed counts as changed, so that what lies under and over it is drawn again.
+void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
+                 std::vector<std::vector<PixelBox>>& bands) {
+  const auto add = [&](const DrawItem& item) {
+    const PixelBox box = Cover(item, frame);
+    if (box.IsEmpty()) return;
+    for (int band = box.top / kBandHeight; band * kBandHeight < box.bottom; ++band) {
+      bands[band].push_back(
+          {box.left, std::max(box.top, band * kBandHeight), box.right, std::min(box.bottom, (band + 1) * kBandHeight)});
+    }
+  };
+  size_t first = 0;
+  size_t endBefore = before.size();
+  size_t endAfter = after.size();
+  while (first < endBefore && first < endAfter && before[first] == after[first]) ++first;
+  while (endBefore > first && endAfter > first && before[endBefore - 1] == after[endAfter - 1]) {
+    --endBefore;
+    --endAfter;
+  }
+  std::unordered_multimap<size_t, size_t> unmatched;
+  for (size_t i = first; i < endBefore; ++i) unmatched.emplace(Hash(before[i]), i);
+  size_t lastMatched = 0;
+  bool matchedAny = false;
+  for (size_t i = first; i < endAfter; ++i) {
+    const auto [from, to] = unmatched.equal_range(Hash(after[i]));
+    // Of equal items, the earliest is the one most likely to keep its order.
+    auto match = to;
+    for (auto entry = from; entry != to; ++entry) {
+      if (before[entry->second] == after[i] && (match == to || entry->second < match->second)) match = entry;
+    }
+    if (match == to) {
+      add(after[i]);
+      continue;
+    }
+    const size_t index = match->second;
+    unmatched.erase(match);
+    if (matchedAny && index < lastMatched) {
+      add(after[i]);
+    } else {
+      lastMatched = index;
+      matchedAny = true;
+    }
+  }
+  for (const auto& [hash, index] : unmatched) add(before[index]);
+}
 
 }  // namespace
 
 void Composite(const DrawList& list, Bitmap& target) {
   const auto [width, height] = list.size;
   if (PixelSize{target.Width(), target.Height()} != list.size) target = Bitmap(width, height);
-  std::vector<ItemRaster> rasters;
-  rasters.reserve(list.items.size());
-  for (const DrawItem& item : list.items) rasters.emplace_back(item, list.size);
+  Redraw(list, target, WholeFrame(list.size));
+}
 
-  const int bands = (height + kBandHeight - 1) / kBandHeight;
-  ParallelFor(bands, std::min(target.Width() * target.Height() / kPixelsPerThread, kMaxThreads), [&](int band) {
-    const int top = band * kBandHeight;
-    const int bottom = std::min(top + kBandHeight, target.Height());
-    std::fill(target.Row(top), target.Row(bottom), ToPixel(list.background));
-    for (const ItemRaster& raster : rasters) raster.Draw(target, top, bottom);
-  });
+void Compositor::Forget() { known = false; }
+
+const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
+  changed.clear();
+  const auto [width, height] = list.size;
+  if (!known || list.size != last.size || list.background != last.background) {
+    if (PixelSize{frame.Width(), frame.Height()} != list.size) frame = Bitmap(width, height);
+    changed = WholeFrame(list.size);
+  } else {
+    std::vector<std::vector<PixelBox>> bands((height + kBandHeight - 1) / kBandHeight);
+    FindChanges(last.items, list.items, list.size, bands);
+    JoinWithinBands(bands, changed);
+  }
+  if (!changed.empty()) Redraw(list, frame, changed);
+  last = std::move(list);
+  known = true;
+  return changed;
 }
 
 }  // namespace pan

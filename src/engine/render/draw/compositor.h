@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/draw/draw_list.h"
 
@@ -7,5 +9,37 @@ namespace pan {
 
 /// Draws `list` with the processor alone. `target` is given the list's size, and keeps its memory if it has it already.
 void Composite(const DrawList& list, Bitmap& target);
+
+/// Pixels from `left` and `top` up to, but not including, `right` and `bottom`.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  int Area() const { return IsEmpty() ? 0 : (right - left) * (bottom - top); }
+  bool operator==(const PixelBox&) const = default;
+};
+
+/// Keeps the last frame, and of each new one draws only where its list differs from the last: where an item
+/// appeared, vanished, moved, changed or came to lie in a new order among the others. The pixels are those that
+/// `Composite` gives.
+class Compositor {
+ public:
+  /// The frame is drawn whole the next time.
+  void Forget();
+
+  /// Returns where the frame changed, without overlaps; empty when nothing did.
+  const std::vector<PixelBox>& Draw(DrawList list);
+
+  const Bitmap& Frame() const { return frame; }
+
+ private:
+  DrawList last;
+  bool known = false;
+  Bitmap frame;
+  std::vector<PixelBox> changed;
+};
 
 }  // namespace pan

@@ -81,12 +81,23 @@ SvgLibrary& SvgLibrary::Shipped() {
 }
 
 std::shared_ptr<const PictureSource> SvgLibrary::Get(std::string_view name) {
+  if (auto found = Find(name)) return found;
+  const std::string file = std::string(name.substr(0, name.find(':'))) + ".svg";
+  if (!HasFile(file)) throw Error("there is no picture file {}", NameForMessages(file));
+  throw Error("there is no picture \"{}\": its sheet has no such symbol", name);
+}
+
+std::shared_ptr<const PictureSource> SvgLibrary::Find(std::string_view name) {
   if (const auto found = pictures.find(name); found != pictures.end()) return found->second;
   const size_t colon = name.find(':');
-  const SvgSheet& sheet = Sheet(std::string(name.substr(0, colon)));
-  const pugi::xml_node element = colon == name.npos ? sheet.Root() : sheet.Symbol(name.substr(colon + 1));
-  if (!element) throw Error("there is no picture \"{}\": its sheet has no such symbol", name);
-  return pictures.emplace(name, std::make_shared<SvgSource>(name, sheet, element)).first->second;
+  const std::string stem(name.substr(0, colon));
+  std::shared_ptr<const PictureSource> source;
+  if (HasFile(stem + ".svg")) {
+    const SvgSheet& sheet = Sheet(stem);
+    const pugi::xml_node element = colon == name.npos ? sheet.Root() : sheet.Symbol(name.substr(colon + 1));
+    if (element) source = std::make_shared<SvgSource>(name, sheet, element);
+  }
+  return pictures.emplace(name, std::move(source)).first->second;
 }
 
 std::vector<std::string> SvgLibrary::List() {
@@ -139,10 +150,15 @@ std::vector<std::string> SvgLibrary::NamesIn(const std::string& stem) {
   return names;
 }
 
-std::string SvgLibrary::Read(const std::string& file) const {
+bool SvgLibrary::HasFile(const std::string& file) const {
   const bool inside = !file.starts_with('/') && file.find("..") == file.npos && file.find('\0') == file.npos;
+  std::error_code problem;
+  return inside && fs::is_regular_file(folder / file, problem);
+}
+
+std::string SvgLibrary::Read(const std::string& file) const {
   std::ifstream in;
-  if (inside) in.open(folder / file, std::ios::binary);
+  if (HasFile(file)) in.open(folder / file, std::ios::binary);
   if (!in.is_open()) throw Error("there is no picture file {}", NameForMessages(file));
   std::ostringstream text;
   text << in.rdbuf();

@@ -24,6 +24,9 @@ class SvgLibrary {
 
   /// Always the same object for one name. Throws when there is no such picture or it is malformed.
   std::shared_ptr<const PictureSource> Get(std::string_view name);
+  /// Like `Get`, but null when there is no such file or symbol, which callers that try names in turn expect. A
+  /// malformed file still throws.
+  std::shared_ptr<const PictureSource> Find(std::string_view name);
 
   std::vector<std::string> List();
   /// Paints every picture, and returns a message with file and line for each fault.
@@ -34,12 +37,14 @@ class SvgLibrary {
   const SvgSheet& Sheet(const std::string& stem);
   std::vector<std::string> Stems() const;
   std::vector<std::string> NamesIn(const std::string& stem);
+  bool HasFile(const std::string& file) const;
   std::string Read(const std::string& file) const;
   std::string NameForMessages(const std::string& file) const;
 
   std::filesystem::path folder;
   std::unique_ptr<SvgSheet> shared;
   std::map<std::string, std::unique_ptr<SvgSheet>> sheets;
+  /// Null for a name known to be absent.
   std::map<std::string, std::shared_ptr<const PictureSource>, std::less<>> pictures;
 };
 

@@ -21,19 +21,36 @@ class ProcessorPresenter final : public Presenter {
     return size;
   }
 
-  void Present(const DrawList& list) override {
+  void Present(const DrawList& list, bool whole) override {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return;
-    Composite(list, frame);
-    SDL_ConvertPixels(std::min(frame.Width(), surface->w), std::min(frame.Height(), surface->h), SDL_PIXELFORMAT_RGB888,
-                      frame.Row(0), frame.Width() * kBytesPerPixel, surface->format->format, surface->pixels,
-                      surface->pitch);
-    SDL_UpdateWindowSurface(window);
+    const std::vector<PixelBox>& changed = compositor.Draw(list);
+    const Bitmap& frame = compositor.Frame();
+    const PixelBox all{0, 0, std::min(frame.Width(), surface->w), std::min(frame.Height(), surface->h)};
+    // A new surface starts with nothing on it.
+    whole |= std::exchange(shownOn, surface) != surface ||
+             std::exchange(shownSize, {all.right, all.bottom}) != PixelSize{all.right, all.bottom};
+    const std::vector<PixelBox> boxes = whole ? std::vector{all} : changed;
+    rects.clear();
+    for (const PixelBox& box : boxes) {
+      const PixelBox part{box.left, box.top, std::min(box.right, all.right), std::min(box.bottom, all.bottom)};
+      if (part.IsEmpty()) continue;
+      const int bytes = SDL_BYTESPERPIXEL(surface->format->format);
+      SDL_ConvertPixels(part.right - part.left, part.bottom - part.top, SDL_PIXELFORMAT_RGB888,
+                        frame.Row(part.top) + part.left, frame.Width() * kBytesPerPixel, surface->format->format,
+                        static_cast<uint8_t*>(surface->pixels) + part.top * surface->pitch + part.left * bytes,
+                        surface->pitch);
+      rects.push_back({part.left, part.top, part.right - part.left, part.bottom - part.top});
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
 
  private:
   SDL_Window* window;
-  Bitmap frame;
+  Compositor compositor;
+  SDL_Surface* shownOn = nullptr;
+  PixelSize shownSize;
+  std::vector<SDL_Rect> rects;
 };
 
 SDL_BlendMode PremultipliedOver() {
@@ -57,7 +74,8 @@ class GraphicsCardPresenter final : public Presenter {
     return size;
   }
 
-  void Present(const DrawList& list) override {
+  /// The back buffer holds nothing once presented, so every frame is drawn whole.
+  void Present(const DrawList& list, bool) override {
     std::erase_if(uploads, [](const auto& upload) { return upload.second.original.expired(); });
     const SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);

@@ -18,7 +18,8 @@ class Presenter {
   virtual ~Presenter() = default;
 
   virtual PixelSize Size() const = 0;
-  virtual void Present(const DrawList& list) = 0;
+  /// `whole` when the window may have lost what it showed, so that what did not change must be shown again too.
+  virtual void Present(const DrawList& list, bool whole) = 0;
 };
 
 }  // namespace pan
