@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_controller.h"
 #include "platform/analytics.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 constexpr double kDisplayInterval = 0.1;
 
 std::vector<int>& CompletedTutorials() { return DataController::instance->GetTutorialData(); }
-
-/// Older installs marked a tutorial as done in a preference instead of in the save.
-bool IsDone(int tutorialId, std::string_view preference, int itemId) {
-  if (IntPref(fmt::format("{}{}", preference, itemId)).Get() == 1) AddOnce(CompletedTutorials(), tutorialId);
-  return Holds(CompletedTutorials(), tutorialId);
-}
 
 void LogTutorial(const char* kind, int itemId) {
   Analytics::Get().LogEvent("tut_boost_level_select", {{kind, int64_t{itemId}}});
@@ -41,7 +36,7 @@ REGISTER_COMPONENT(BoosterSlot, Component);
 bool BoosterSlot::IsUnlocked() const { return DataController::instance->IsItemUnlocked(itemId); }
 bool BoosterSlot::IsEquipped() const { return LevelDataController::instance->CheckItemActive(itemId); }
 int BoosterSlot::Stock() const { return DataController::instance->GetItemQuantity(itemId); }
-bool BoosterSlot::IsEquipTutorialDue() const { return !Holds(CompletedTutorials(), itemId); }
+bool BoosterSlot::IsEquipTutorialDue() const { return !IsTutorialDone(TutorialId::BoosterEquip(itemId)); }
 
 void BoosterSlot::Present() {
   GiveDueTutorial();
@@ -71,10 +66,10 @@ void BoosterSlot::ShowLocked() {
 }
 
 void BoosterSlot::GiveDueTutorial() {
-  const bool knowsBuying = Holds(CompletedTutorials(), BuyTutorialId());
+  const bool knowsBuying = IsTutorialDone(TutorialId::BoosterBuy(itemId));
   if (quatity > 0 && knowsBuying) {
-    if (!IsDone(itemId, "item_equip_tut", itemId)) ShowEquipTutorial();
-  } else if (!IsDone(BuyTutorialId(), "item_buy_tut", itemId)) {
+    if (IsEquipTutorialDue()) ShowEquipTutorial();
+  } else if (!knowsBuying) {
     ShowBuyTutorial();
   }
 }

@@ -19,6 +19,7 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/chest_reward.h"
 #include "menu/map/restaurant_collection.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -31,7 +32,6 @@ constexpr double kLingerSeconds = 0.5;
 constexpr double kUnboxSeconds = 0.2;
 
 /// 1 for players who saw the first chest's tutorial before the save recorded it.
-const IntPref kKeyBoxTutorial{"key_box"};
 
 /// The chest that is due on the map, once it has all its keys.
 Ref<BoxKeyOnZoneController> FullChest() {
@@ -113,11 +113,8 @@ Routine KeyBoxBtnController::FlyKeyFrom(int levelId) {
 }
 
 void KeyBoxBtnController::CallForOpening() {
-  constexpr int kTutorialId = BoxKeyOnZoneController::kTutorialId;
   FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
-  std::vector<int>& completed = DataController::instance->GetTutorialData();
-  if (kKeyBoxTutorial.Get() == 1) AddOnce(completed, kTutorialId);
-  if (mysteryBoxTutorialPrefab && AddOnce(completed, kTutorialId)) {
+  if (mysteryBoxTutorialPrefab && CheckAndRecord(TutorialId::MysteryKeyBox())) {
     mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition());
   } else {
     canInstruction = true;

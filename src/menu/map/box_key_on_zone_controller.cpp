@@ -15,6 +15,7 @@
 #include "menu/map/chest_reward.h"
 #include "menu/map/restaurant_button.h"
 #include "menu/map/restaurant_collection.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -51,7 +52,7 @@ void BoxKeyOnZoneController::LoadData() {
 }
 
 void BoxKeyOnZoneController::OfferTutorial() {
-  if (!mysteryBoxTutorialPrefab || !AddOnce(DataController::instance->GetTutorialData(), kTutorialId)) return;
+  if (!mysteryBoxTutorialPrefab || !CheckAndRecord(TutorialId::MysteryKeyBox())) return;
   AfterReal(kTutorialDelay,
             [this] { mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition()); });
 }

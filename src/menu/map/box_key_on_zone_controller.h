@@ -16,9 +16,6 @@ class RestaurantCollection;
 /// levels or the next restaurant.
 class BoxKeyOnZoneController final : public Component {
  public:
-  /// Recorded once the first chest has been pointed out.
-  static constexpr int kTutorialId = 6000;
-
   /// Counts the keys again, leaving out one that has yet to fly in.
   void LoadData();
   bool IsOpenable() const { return CountKeys() == totalLevels; }

@@ -16,17 +16,16 @@
 #include "progression/truck/truck_overlays.h"
 #include "progression/widgets/countdown_text.h"
 #include "progression/widgets/tap_guide.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
 
 /// 1 in saves from before the upgrade tutorial had an id.
-const IntPref kHadUpgradeTutorial{"has_display_icecream_upgrade_tut"};
 /// 1 once the panel has been closed.
 const IntPref kFirstShowIc{"FirstShowIc"};
 
 constexpr int kClaimTutorial = 102001;
-constexpr int kUpgradeTutorial = 102002;
 /// From here until the truck opens, the seller announces it.
 constexpr LevelId kFirstTalk{1, 3};
 /// The time that the menu needs to build its map, and the panel to open.
@@ -155,7 +154,7 @@ void IceCreamController::OfferClaimTutorial() {
 }
 
 void IceCreamController::OfferUpgradeTutorial() {
-  if (!AddOnce(Tutorials(), kUpgradeTutorial) || kHadUpgradeTutorial.Get() == 1 || !btnUpgrade->IsActive()) return;
+  if (!CheckAndRecord(TutorialId::IceCreamUpgrade()) || !btnUpgrade->IsActive()) return;
   tutorial = iceCreamUpgradePrefab.Instantiate(node);
   tutorial->Require<TapGuide>().PointAt(*btnUpgrade);
 }
