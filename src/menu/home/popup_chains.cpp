@@ -13,6 +13,8 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "tutorial/menus/menu_tutorial.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -38,6 +40,18 @@ bool FirstLevelList(MainMenuController& menu) {
   return true;
 }
 
+/// Back from the level that brings the ice-cream truck, the player is shown where it parks.
+bool IceCreamTruckTutorial(MainMenuController& menu) {
+  if (LevelId{menu.lastedChapter, menu.lastedId} != gates::kIceCreamTruck) return false;
+  if (!menu.IceCreamCarBtn || !menu.IceCreamCarBtn->IsActive() || !CheckAndRecord(TutorialId::IceCreamCar())) {
+    return false;
+  }
+  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = Template("IceCreamCarTutorial"),
+                                           .target = [&menu] { return menu.IceCreamCarBtn; },
+                                           .action = [&menu] { menu.OpenIceCreamCarPopup(); }}});
+  return true;
+}
+
 bool DailyReward(MainMenuController& menu) {
   const std::string name = "dailyreward";
   if (!menu.CanShowPopup(name) || !gates::IsDailyRewardDue(gates::kDailyRewardAtEntry)) return false;
@@ -54,6 +68,7 @@ constexpr Entry kWelcomeBack[] = {
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
     FirstLevelList,
+    IceCreamTruckTutorial,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -1,0 +1,31 @@
+#include "core/find_in.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "lab/gallery.h"
+#include "lab/menu_visit.h"
+#include "menu/home/menu_gates.h"
+
+namespace pan::lab {
+namespace {
+
+/// The tutorials wait for the menu to settle, and then for the guide to spring open.
+constexpr double kShown = 1.5;
+constexpr int kLevelListTutorial = 202;
+
+/// Back in the menu from a won level.
+void ReturnFrom(Driver& driver, LevelId level) {
+  DataController& data = *DataController::instance;
+  PassLevelsUpTo(level);
+  AddOnce(data.GetTutorialData(), kLevelListTutorial);
+  data.currentChapter = level.chapter;
+  LevelDataController& levels = *LevelDataController::instance;
+  levels.currentLevel = levels.lastestPassedLevel = data.GetLevel(level.chapter, level.level);
+  EnterMenu(driver);
+  driver.Wait(kShown);
+}
+
+}  // namespace
+
+GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
+
+}  // namespace pan::lab
