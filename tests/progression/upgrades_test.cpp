@@ -268,5 +268,33 @@ TEST_F(FirstUpgradesTest, WithGoldForTheToasterAloneOnlyItsGuideComes) {
   EXPECT_TRUE(UIController::instance->CanBack);
 }
 
+TEST_F(FirstUpgradesTest, AGuidedUpgradeThatIsStillUnderWayIsNotGuidedAgain) {
+  Data().restaurantDatas.at(0).machines.at(0).upgradeTimes = {0, kLongWait, kLongWait};
+  ASSERT_EQ(Data().restaurantDatas.at(0).machines.at(0).id, kToaster);
+  OpenStations(30);
+  Tap("BreadUpgradeGuide/Spot");
+  ASSERT_EQ(Data().GetMachineLevel(kToaster), 1);
+
+  Tap("IngredientsTab");
+  Tap("StationsTab");
+  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+// The first kitchen's next level can be its fourth again later, when its other levels have more stars; the guides
+// belong to the first kitchen's own screen alone.
+TEST_F(FirstUpgradesTest, TheGuidesStayInTheFirstKitchen) {
+  Data().SetGold(2400);
+  lab::PassLevelsUpTo({2, 1});
+  const int levels = Data().RestaurantOf(1).LevelCount();
+  for (int level = 1; level <= levels; ++level) Data().SetLevelState(1, level, level == 4 || level == levels ? 2 : 3);
+  ASSERT_EQ(Data().GetNextLevel(1), 4);
+  lab::EnterQuietMenu(*driver);
+  lab::OpenLevels(*driver, 2);
+  Tap("StationsTab");
+  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
+}
+
 }  // namespace
 }  // namespace pan

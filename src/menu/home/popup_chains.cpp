@@ -40,6 +40,8 @@ bool FirstLevelList(MainMenuController& menu) {
   return true;
 }
 
+Ref<Node> ShownButton(const Ref<Node>& button) { return button && button->IsActive() ? button : Ref<Node>(); }
+
 /// Back from the level that brings the ice-cream truck, the player is shown where it parks.
 bool IceCreamTruckTutorial(MainMenuController& menu) {
   if (LevelId{menu.lastedChapter, menu.lastedId} != gates::kIceCreamTruck) return false;
@@ -47,7 +49,7 @@ bool IceCreamTruckTutorial(MainMenuController& menu) {
     return false;
   }
   MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = Template("IceCreamCarTutorial"),
-                                           .target = [&menu] { return menu.IceCreamCarBtn; },
+                                           .target = [&menu] { return ShownButton(menu.IceCreamCarBtn); },
                                            .action = [&menu] { menu.OpenIceCreamCarPopup(); }}});
   return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "progression/upgrades/upgrade_item.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 
@@ -93,17 +94,12 @@ class MachineUpgradeController final : public UpgradeController {
  private:
   /// Before the first kitchen's fourth level, the player is shown its first two upgrades, and gets them free.
   void OnFirstShown() override;
-  void OnDestroy() override;
-  void GuideBreadUpgrade(bool thenPlate);
-  void GuidePlateUpgrade();
-  void EndGuides();
+  MenuTutorialPage BreadUpgradePage();
+  MenuTutorialPage PlateUpgradePage();
 
   Template breadTutorial;
   Template plateTutorial;
   FIELDS(breadTutorial, plateTutorial)
-
-  /// The back key is off meanwhile.
-  bool isGuiding = false;
 };
 
 /// The ingredients' tab, used like the stations'.

@@ -18,7 +18,11 @@ Ref<MenuTutorial> MenuTutorial::Open(Node& parent, std::vector<MenuTutorialPage>
   tutorial.holdsBackKey = true;
   UIController::instance->CanBack = false;
   if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
-  tutorial.After(delay, [&tutorial] { tutorial.ShowPage(0); });
+  if (delay > 0) {
+    tutorial.After(delay, [&tutorial] { tutorial.ShowPage(0); });
+  } else {
+    tutorial.ShowPage(0);
+  }
   return tutorial;
 }
 
@@ -27,14 +31,16 @@ void MenuTutorial::ShowPage(int index) {
   const MenuTutorialPage& shown = pages.at(index);
   const Ref<Node> target = shown.target ? shown.target() : Ref<Node>();
   // The button may be gone, or not yet earned: then there is nothing to show, and the player keeps the menu.
-  if (!target || !target->IsActive()) {
+  if (!target || target->IsDoomed()) {
     GiveBackKey();
     node.Destroy();
     return;
   }
   if (index == 0) AudioController::instance->PlaySfx(popUpClip);
   overlay = shown.overlay.Instantiate(node);
-  overlay->Require<TapGuide>().PointAt(*target, [this] { OnTap(); });
+  TapGuide& guide = overlay->Require<TapGuide>();
+  guide.PointAt(*target, [this] { OnTap(); });
+  if (shown.prepare) shown.prepare(guide);
 }
 
 void MenuTutorial::OnTap() {

@@ -14,11 +14,13 @@ namespace pan {
 class TapGuide;
 
 /// One page: the overlay with its words, what it points at (looked up when the page shows, since the menu may still
-/// be building it) and what a tap on it does.
+/// be building it; none when the button is gone or not to be had), what a tap on it does, and anything the page must
+/// set up once it stands.
 struct MenuTutorialPage {
   Template overlay;
   std::function<Ref<Node>()> target;
   std::function<void()> action;
+  std::function<void(TapGuide& guide)> prepare;
 };
 
 class MenuTutorial final : public Component {
@@ -28,6 +30,7 @@ class MenuTutorial final : public Component {
 
   /// Takes the back key and tells the menu that a panel is in front; every way out gives the key back before the
   /// last page's action runs, so that a panel that action opens goes on the back stack.
+  /// With no delay the first page stands as this returns.
   static Ref<MenuTutorial> Open(Node& parent, std::vector<MenuTutorialPage> pages, double delay = kSettle);
 
   /// The page on show, from 0; -1 while the first one waits for the menu.

@@ -11,6 +11,7 @@ namespace {
 /// The tutorials wait for the menu to settle, and then for the guide to spring open.
 constexpr double kShown = 1.5;
 constexpr int kLevelListTutorial = 202;
+constexpr int kGoldForBoth = 100;
 
 /// Back in the menu from a won level.
 void ReturnFrom(Driver& driver, LevelId level) {
@@ -21,10 +22,28 @@ void ReturnFrom(Driver& driver, LevelId level) {
   LevelDataController& levels = *LevelDataController::instance;
   levels.currentLevel = levels.lastestPassedLevel = data.GetLevel(level.chapter, level.level);
   EnterMenu(driver);
+  driver.Wait(3 * kShown);
+}
+
+/// On the way to the first kitchen's fourth level, with gold for both first upgrades.
+void OpenFirstStations(Driver& driver) {
+  PassLevelsUpTo({1, 3});
+  DataController::instance->SetGold(kGoldForBoth);
+  EnterQuietMenu(driver);
+  OpenLevels(driver, 1);
+  driver.TapWhenReady("StationsTab");
   driver.Wait(kShown);
 }
 
 }  // namespace
+
+GALLERY("tutorial/menu-bread-upgrade") { OpenFirstStations(driver); }
+
+GALLERY("tutorial/menu-plate-upgrade") {
+  OpenFirstStations(driver);
+  driver.Tap("BreadUpgradeGuide/Spot");
+  driver.Wait(kShown);
+}
 
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
 
