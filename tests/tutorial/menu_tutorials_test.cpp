@@ -1,5 +1,6 @@
 #include "core/player/level_data_controller.h"
 #include "menu/home/menu_gates.h"
+#include "menu/map/box_key_on_zone_controller.h"
 #include "support/home_test.h"
 
 namespace pan {
@@ -11,6 +12,9 @@ using testing::Not;
 
 constexpr int kLevelListTutorial = 202;
 constexpr int kIceCreamCarTutorial = 102000;
+constexpr int kKeyBoxTutorial = 6000;
+constexpr double kChestSettles = 2.5;
+constexpr double kChestOpens = 4;
 
 class MenuTutorialsTest : public HomeTest {
  protected:
@@ -53,6 +57,33 @@ TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOp
 
   ReturnFrom(gates::kIceCreamTruck);
   EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+}
+
+TEST_F(MenuTutorialsTest, TheFirstFullChestIsOpenedUnderGuidanceOnce) {
+  lab::PassLevelsUpTo({1, Data().GetLevelProgressUnlock(1).front()});
+  lab::EnterQuietMenu(*driver);
+  driver->Wait(kChestSettles);
+  ASSERT_TRUE(driver->Sees("MysteryBoxTutorialPanel"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
+  ExpectDeadBackKey("MysteryBoxTutorialPanel");
+
+  Tap("MysteryBoxTutorialPanel/Spot");
+  EXPECT_FALSE(driver->Sees("MysteryBoxTutorialPanel"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  // The chest opens into its kitchen's level list.
+  driver->Wait(kChestOpens);
+  EXPECT_THAT(driver->Panels(), ElementsAre("DetailPanel"));
+}
+
+TEST_F(MenuTutorialsTest, AChestGoneBeforeTheGuideCanPointLeavesTheMapFree) {
+  lab::PassLevelsUpTo({1, Data().GetLevelProgressUnlock(1).front()});
+  lab::EnterQuietMenu(*driver);
+  FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
+  driver->Wait(kChestSettles);
+  EXPECT_FALSE(driver->Sees("MysteryBoxTutorialPanel"));
+  // It opened, found no chest to point at, and closed with the back key given back.
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
+  ExpectFreeMap();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 constexpr double kShown = 1.5;
 constexpr int kLevelListTutorial = 202;
 constexpr int kGoldForBoth = 100;
+/// The map's chest waits until the map has settled.
+constexpr double kChestSettles = 3.5;
 
 /// Back in the menu from a won level.
 void ReturnFrom(Driver& driver, LevelId level) {
@@ -43,6 +45,13 @@ GALLERY("tutorial/menu-plate-upgrade") {
   OpenFirstStations(driver);
   driver.Tap("BreadUpgradeGuide/Spot");
   driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-mystery-key-box") {
+  PassLevelsUpTo({1, 1});
+  PassLevelsUpTo({1, DataController::instance->GetLevelProgressUnlock(1).front()});
+  EnterQuietMenu(driver);
+  driver.Wait(kChestSettles);
 }
 
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
