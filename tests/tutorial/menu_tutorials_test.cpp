@@ -1,7 +1,10 @@
 #include "core/player/level_data_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/restaurant_collection.h"
+#include "menu/zones/zone_table.h"
 #include "support/home_test.h"
+#include "support/map_test.h"
 
 namespace pan {
 namespace {
@@ -13,6 +16,7 @@ using testing::Not;
 constexpr int kLevelListTutorial = 202;
 constexpr int kIceCreamCarTutorial = 102000;
 constexpr int kKeyBoxTutorial = 6000;
+constexpr int kSwitchZoneTutorial = 205;
 constexpr double kChestSettles = 2.5;
 constexpr double kChestOpens = 4;
 
@@ -84,6 +88,35 @@ TEST_F(MenuTutorialsTest, AChestGoneBeforeTheGuideCanPointLeavesTheMapFree) {
   // It opened, found no chest to point at, and closed with the back key given back.
   EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
   ExpectFreeMap();
+}
+
+using SwitchZoneTutorialTest = MapTest;
+
+TEST_F(SwitchZoneTutorialTest, TheFirstZonesWayOutIsShownOnceAndItsTapLeadsOn) {
+  lab::PassLevelsUpTo({kZoneTable.at(0).LastChapter(), 1});
+  OpenMap();
+  CloseEverything();
+  Map().ScrollToTarget(Map().node.At("WayOut/SwitchZone"));
+  Map().ShowSwitchZoneTutorial();
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kSwitchZoneTutorial));
+  EXPECT_FALSE(UIController::instance->CanBack);
+
+  driver->Tap("SwitchZoneTutorial/Spot");
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  ASSERT_THAT(driver->Panels(), testing::SizeIs(1));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  driver->Back();
+  driver->Wait(1);
+  EXPECT_THAT(driver->Panels(), testing::IsEmpty());
+
+  // Seen once: the key is not taken again for nothing.
+  Map().ShowSwitchZoneTutorial();
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_TRUE(UIController::instance->CanBack);
 }
 
 }  // namespace

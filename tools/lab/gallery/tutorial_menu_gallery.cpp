@@ -1,9 +1,13 @@
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "engine/scene/scenes.h"
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
+#include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
+#include "menu/map/restaurant_collection.h"
+#include "menu/zones/zone_table.h"
 
 namespace pan::lab {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 constexpr double kShown = 1.5;
 constexpr int kLevelListTutorial = 202;
 constexpr int kGoldForBoth = 100;
+constexpr int kKeyBoxTutorial = 6000;
 /// The map's chest waits until the map has settled.
 constexpr double kChestSettles = 3.5;
 
@@ -52,6 +57,17 @@ GALLERY("tutorial/menu-mystery-key-box") {
   PassLevelsUpTo({1, DataController::instance->GetLevelProgressUnlock(1).front()});
   EnterQuietMenu(driver);
   driver.Wait(kChestSettles);
+}
+
+GALLERY("tutorial/menu-switch-zone") {
+  PassLevelsUpTo({kZoneTable.at(0).LastChapter(), 1});
+  AddOnce(DataController::instance->GetTutorialData(), kKeyBoxTutorial);
+  EnterQuietMenu(driver);
+  RestaurantCollection& map = *FindComponent<MainMenuController>()->activeRestaurantCollection;
+  map.ScrollToTarget(map.node.At("WayOut/SwitchZone"));
+  driver.Wait(kShown);
+  map.ShowSwitchZoneTutorial();
+  driver.Wait(kShown);
 }
 
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
