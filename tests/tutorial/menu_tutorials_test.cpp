@@ -17,6 +17,7 @@ constexpr int kLevelListTutorial = 202;
 constexpr int kIceCreamCarTutorial = 102000;
 constexpr int kKeyBoxTutorial = 6000;
 constexpr int kSwitchZoneTutorial = 205;
+constexpr int kLevelDetailTutorial = 62;
 constexpr double kChestSettles = 2.5;
 constexpr double kChestOpens = 4;
 
@@ -88,6 +89,38 @@ TEST_F(MenuTutorialsTest, AChestGoneBeforeTheGuideCanPointLeavesTheMapFree) {
   // It opened, found no chest to point at, and closed with the back key given back.
   EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
   ExpectFreeMap();
+}
+
+// With no energy, Play opens the energy panel in place of the level: the key must be back by then, or that panel
+// misses the back stack.
+TEST_F(MenuTutorialsTest, TheNextStageIsShownOnceAndPlayHandsTheBackKeyBack) {
+  lab::PassLevelsUpTo({1, 10});
+  Data().SetLevelState(1, 11, 1);
+  ASSERT_EQ(Data().GetFocusKeyLevel(1), 11);
+  Data().SetEnergy(0);
+  lab::EnterQuietMenu(*driver);
+  lab::OpenLevels(*driver, 1);
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Sees("Level6_2TutorialPanel"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kLevelDetailTutorial));
+  ExpectDeadBackKey("Level6_2TutorialPanel");
+
+  Tap("Level6_2TutorialPanel/Spot");
+  EXPECT_FALSE(driver->Sees("Level6_2TutorialPanel"));
+  ASSERT_TRUE(driver->Sees("Level6_2TutorialPlay"));
+  ExpectDeadBackKey("Level6_2TutorialPlay");
+
+  Tap("Level6_2TutorialPlay/Spot");
+  EXPECT_FALSE(driver->Sees("Level6_2TutorialPlay"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  ASSERT_THAT(driver->Panels(), ElementsAre("DetailPanel", testing::_));
+  Back();
+  EXPECT_THAT(driver->Panels(), ElementsAre("DetailPanel"));
+
+  Back();
+  lab::OpenLevels(*driver, 1);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("Level6_2TutorialPanel"));
 }
 
 using SwitchZoneTutorialTest = MapTest;

@@ -70,6 +70,23 @@ GALLERY("tutorial/menu-switch-zone") {
   driver.Wait(kShown);
 }
 
+/// The first kitchen's eleventh level, with its first stage done.
+void OpenStagesLesson(Driver& driver) {
+  PassLevelsUpTo({1, 10});
+  DataController::instance->SetLevelState(1, 11, 1);
+  EnterQuietMenu(driver);
+  OpenLevels(driver, 1);
+  driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-level-stages") { OpenStagesLesson(driver); }
+
+GALLERY("tutorial/menu-level-stages-play") {
+  OpenStagesLesson(driver);
+  driver.Tap("Level6_2TutorialPanel/Spot");
+  driver.Wait(kShown);
+}
+
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
 
 }  // namespace pan::lab
