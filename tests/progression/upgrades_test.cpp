@@ -230,7 +230,9 @@ class FirstUpgradesTest : public HomeTest {
     lab::PassLevelsUpTo({1, 3});
     lab::EnterQuietMenu(*driver);
     lab::OpenLevels(*driver, 1);
-    Tap("StationsTab");
+    // The level list points to the kitchen, and nothing else takes a tap meanwhile.
+    EXPECT_FALSE(driver->CanTap("IngredientsTab"));
+    Tap("ToolPanelTutorial/Spot");
   }
 };
 
@@ -256,6 +258,21 @@ TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) 
   Tap("IngredientsTab");
   Tap("StationsTab");
   EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+}
+
+TEST_F(FirstUpgradesTest, TheLevelListPointsToTheKitchenUntilTheUpgradesAreMade) {
+  OpenStations(30);
+  ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
+  // Left before the upgrade: nothing was recorded, so the way there is shown again.
+  lab::EnterQuietMenu(*driver);
+  lab::OpenLevels(*driver, 1);
+  ASSERT_TRUE(driver->Sees("ToolPanelTutorial"));
+  Tap("ToolPanelTutorial/Spot");
+  Tap("BreadUpgradeGuide/Spot");
+
+  Tap("LevelsTab");
+  EXPECT_FALSE(driver->Sees("ToolPanelTutorial"));
+  EXPECT_TRUE(UIController::instance->CanBack);
 }
 
 TEST_F(FirstUpgradesTest, WithGoldForTheToasterAloneOnlyItsGuideComes) {

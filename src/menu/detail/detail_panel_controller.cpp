@@ -28,6 +28,7 @@ constexpr double kOpenDelay = 0.1;
 constexpr LevelId kStagesLesson{1, 11};
 /// The panel springs open before the guide points into it.
 constexpr double kStagesLessonDelay = 0.8;
+constexpr std::string_view kKitchenTab = "StationsTab";
 
 constexpr float kCoinHolderY = 510;
 constexpr float kCoinHolderTravel = 800;
@@ -169,6 +170,26 @@ void DetailPanelController::ShowLevels(bool isOpenOutside, bool isOpenKeyWithBox
   BtnUpgrade->SetActive(!isBeginner && UpgradeController::HasScreens(data.currentChapter));
   SwitchToTab(MenuTab::kLevels);
   levelSelectorController->Init(data.currentChapter, isOpenOutside, isOpenKeyWithBoxOutside);
+  OfferToolTutorial();
+}
+
+// While the first upgrades wait to be shown, the level list points to the kitchen's tab, where they are. It has no
+// id: it comes back at each opening until those upgrades are made.
+void DetailPanelController::OfferToolTutorial() {
+  if (!BtnUpgrade->IsActiveSelf() || !MachineUpgradeController::AreFirstGuidesDue()) return;
+  const Ref<DetailPanelController> self(*this);
+  MenuTutorial::Open(*mainMenuController->cameraCanvas, {{.overlay = Template("ToolPanelTutorial"),
+                                                          // The player may have chosen a tab meanwhile.
+                                                          .target =
+                                                              [self] {
+                                                                return self && self->levelSelectBtn->IsActiveSelf()
+                                                                           ? self->BtnUpgrade->Find(kKitchenTab)
+                                                                           : Ref<Node>();
+                                                              },
+                                                          .action =
+                                                              [self] {
+                                                                if (self) self->OnClickMachineUpgrade();
+                                                              }}});
 }
 
 void DetailPanelController::OnClickIngredientUpgrade() {

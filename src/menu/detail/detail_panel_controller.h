@@ -53,6 +53,7 @@ class DetailPanelController final : public UIView {
 
   void OpenOnTab(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside);
   void OfferStagesLesson();
+  void OfferToolTutorial();
   void ShowBadges();
   void ShowLevels(bool isOpenOutside, bool isOpenKeyWithBoxOutside);
   void SwitchToTab(int tab);

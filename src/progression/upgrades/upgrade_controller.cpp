@@ -218,10 +218,15 @@ void UpgradeController::onAdClosed() {
   Data().After(kAdCountDelay, [] { kFreeX2SpeedAds.Add(1); });
 }
 
-void MachineUpgradeController::OnFirstShown() {
+bool MachineUpgradeController::AreFirstGuidesDue() {
   DataController& data = Data();
   // The prices are those of the current kitchen, which must be the first.
-  if (data.currentChapter != kGuidedChapter || data.GetNextLevel(kGuidedChapter) != kGuidedLevel) return;
+  if (data.currentChapter != kGuidedChapter || data.GetNextLevel(kGuidedChapter) != kGuidedLevel) return false;
+  return IsFirstUpgradeDue(kBreadMachine) || IsFirstUpgradeDue(kPlateMachine);
+}
+
+void MachineUpgradeController::OnFirstShown() {
+  if (!AreFirstGuidesDue()) return;
   const auto buttons = Buttons();
   if (buttons.size() < 2) return;
   const bool isPlateDue = plateTutorial && IsFirstUpgradeDue(kPlateMachine);

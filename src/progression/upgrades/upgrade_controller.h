@@ -90,6 +90,8 @@ class MachineUpgradeController final : public UpgradeController {
   bool IsMachineUpgradeAvailable() const { return IsUpgradeAvailable(); }
   void OnSelectMachine(UpgradeButton& machineBtn) { Select(machineBtn); }
   void UpgradeMachine() { BeginUpgrade(); }
+  /// Whether the first kitchen's first upgrades are to be shown, which they are on the way to its fourth level.
+  static bool AreFirstGuidesDue();
 
  private:
   /// Before the first kitchen's fourth level, the player is shown its first two upgrades, and gets them free.

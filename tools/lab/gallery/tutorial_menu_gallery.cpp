@@ -33,16 +33,23 @@ void ReturnFrom(Driver& driver, LevelId level) {
 }
 
 /// On the way to the first kitchen's fourth level, with gold for both first upgrades.
-void OpenFirstStations(Driver& driver) {
+void OpenFirstLevels(Driver& driver) {
   PassLevelsUpTo({1, 3});
   DataController::instance->SetGold(kGoldForBoth);
   EnterQuietMenu(driver);
   OpenLevels(driver, 1);
-  driver.TapWhenReady("StationsTab");
+  driver.Wait(kShown);
+}
+
+void OpenFirstStations(Driver& driver) {
+  OpenFirstLevels(driver);
+  driver.TapWhenReady("ToolPanelTutorial/Spot");
   driver.Wait(kShown);
 }
 
 }  // namespace
+
+GALLERY("tutorial/menu-tool-panel") { OpenFirstLevels(driver); }
 
 GALLERY("tutorial/menu-bread-upgrade") { OpenFirstStations(driver); }
 
