@@ -3,6 +3,7 @@
 #include "engine/render/label.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "platform/store.h"
 
@@ -26,10 +27,13 @@ void PurchaseButton::ShowPrice() {
 }
 
 void PurchaseButton::Buy() {
-  if (pending) return;
+  // A second tap of a double tap would buy the pack again as soon as the first order is through.
+  const double now = Time::Now(Clock::Real);
+  if (pending || now - lastSale < kTapGap) return;
   pending = Lifecycle::Get().Hold(node);
   Store::Get().Purchase(productId, [self = Ref(this)](PurchaseStatus status) {
     self->pending.reset();
+    if (status == PurchaseStatus::Completed) self->lastSale = Time::Now(Clock::Real);
     (status == PurchaseStatus::Completed ? self->onPurchaseComplete : self->onPurchaseFailed).Emit();
   });
 }

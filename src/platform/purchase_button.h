@@ -29,7 +29,10 @@ class PurchaseButton final : public Component {
   void ShowPrice();
   void Buy();
 
+  static constexpr double kTapGap = 0.5;
+
   std::shared_ptr<const void> pending;
+  double lastSale = -kTapGap;
 
   std::string productId;
   /// Optional: shows the store's price.

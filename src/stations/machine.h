@@ -2,6 +2,7 @@
 
 #include "core/messages/message_manager.h"
 #include "engine/audio/sound_channel.h"
+#include "engine/time/countdown.h"
 #include "stations/base/kitchen_piece.h"
 
 namespace pan {
@@ -46,9 +47,9 @@ class Machine : public KitchenPiece, public IMessageHandle {
   FIELDS(foodId, locked)
 
   MachineStates state = MachineStates::Standby;
-  /// In seconds: the cooking time, and what is left of it or of the time that a ready dish keeps.
+  /// In seconds: the cooking time. The countdown is what is left of it, or of the time that a ready dish keeps.
   float workDuration = 5;
-  float timeRemain = 5;
+  Countdown timeRemain;
   /// False once the level has ended. It does not wait for the level loop, because tutorials cook before that starts.
   bool isPlaying = true;
   bool isUnlock = true;

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/base/assets.h"
@@ -36,14 +37,17 @@ fs::path InstallGame(const fs::path& prefix) {
   return prefix / "bin/panmelody";
 }
 
-bool CentreBecomes(const VirtualDisplay& display, Color color) {
+/// Whether the pixel takes on, or with `is` false loses, the colour within a while.
+bool PixelBecomes(const VirtualDisplay& display, int x, int y, Color color, bool is = true) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (display.Grab().At(640, 360) != color) {
+  while ((display.Grab().At(x, y) == color) != is) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(20ms);
   }
   return true;
 }
+
+bool CentreBecomes(const VirtualDisplay& display, Color color) { return PixelBecomes(display, 640, 360, color); }
 
 TEST(DesktopTest, AClickInTheRealWindowPressesAButton) {
   const TempFolder folder;
@@ -53,6 +57,33 @@ TEST(DesktopTest, AClickInTheRealWindowPressesAButton) {
   display.Do("mousemove 320 540 click 1");
   EXPECT_TRUE(CentreBecomes(display, kRed));
   EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST(DesktopTest, F11AndAltEnterSwitchToTheWholeScreenAndTheNextStartRemembersIt) {
+  const TempFolder folder;
+  // Larger than the window, which stands in the middle: only the whole screen reaches the corner.
+  const VirtualDisplay display(1600, 900);
+  const WindowManager manager;
+  const fs::path installed = InstallGame(folder.path);
+  const std::vector<std::string> command{"env", "SDL_AUDIODRIVER=dummy", installed, "--data", folder.path / "data"};
+
+  std::optional<ChildProcess> game(std::in_place, command);
+  ASSERT_TRUE(PixelBecomes(display, 800, 450, kBlue));
+  EXPECT_NE(display.Grab().At(5, 5), kBlue);
+  display.Do("key F11");
+  EXPECT_TRUE(PixelBecomes(display, 5, 5, kBlue));
+  EXPECT_EQ(game->Stop(), 0);
+
+  game.emplace(command);
+  EXPECT_TRUE(PixelBecomes(display, 5, 5, kBlue)) << "it starts on the whole screen";
+  display.Do("key alt+Return");
+  EXPECT_TRUE(PixelBecomes(display, 5, 5, kBlue, /*is=*/false));
+  EXPECT_TRUE(PixelBecomes(display, 800, 450, kBlue));
+  EXPECT_EQ(game->Stop(), 0);
+
+  game.emplace(command);
+  ASSERT_TRUE(PixelBecomes(display, 800, 450, kBlue));
+  EXPECT_NE(display.Grab().At(5, 5), kBlue) << "and in a window once it has left it";
 }
 
 }  // namespace

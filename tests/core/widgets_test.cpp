@@ -62,10 +62,12 @@ TEST_F(ScreenWidgetTest, ARevealTakesThirteenStepsForThreeLettersEvenIfTheLastIs
   int completions = 0;
   text.Require<VertexRevealAnimation>().OnCompleteAnimationFadeIn.Connect([&] { ++completions; });
   text.Require<VertexRevealAnimation>().StartAnimateVertexFadeInColors();
-  driver->Wait(11.5 * 0.25);
+  // At the usual speed a step lasts 0.24 s, and the thirteenth comes after twelve of them.
+  constexpr double kStep = 0.24;
+  driver->Wait(11.8 * kStep);
   EXPECT_EQ(completions, 0);
   EXPECT_LT(text.Require<Label>().letterColors.at(2).a, 1);
-  driver->Wait(0.25);
+  driver->Wait(kStep);
   EXPECT_EQ(completions, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "menu/zones/zone_table.h"
 #include "platform/scripted/script.h"
 #include "progression/upgrades/upgrade_controller.h"
+#include "shop/shop_controller.h"
 #include "support/home_test.h"
 #include "support/level_list_test.h"
 
@@ -108,9 +109,21 @@ TEST_F(DetailPanelTest, BoostersAreEquippedForOneLevelOnly) {
   SetStock(ItemId::kDoubleGold, 0);
   SetStock(ItemId::kAutoServe, 2);
   OpenList();
-  for (const char* slot : {"AntiOvercook", "DoubleGold", "AutoServe"}) Tap(slot);
+  for (const char* slot : {"AntiOvercook", "AutoServe"}) Tap(slot);
   EXPECT_EQ(Levels().items, std::vector{ItemId::kAntiOvercook});
   EXPECT_TRUE(driver.Sees("AutoServe/Tip"));
+  // An empty slot sells its booster, and once back from the shop shows how to equip one.
+  Tap("DoubleGold");
+  ASSERT_TRUE(ShopController::instance->IsOpen());
+  EXPECT_EQ(ShopController::instance->Tab(), ShopTab::Items);
+  EXPECT_EQ(Levels().items, std::vector{ItemId::kAntiOvercook});
+  const auto& tutorials = Data().gameData.completedTutorials;
+  EXPECT_FALSE(Holds(tutorials, ItemId::kDoubleGold));
+  ShopController::instance->OnHide();
+  driver.Wait(0.5);
+  EXPECT_TRUE(Holds(tutorials, ItemId::kDoubleGold));
+  if (driver.Sees("FreeRubyPanel")) driver.Back();
+  driver.Wait(0.5);
 
   Tap("Level15");
   EXPECT_EQ(Levels().items.size(), 1);
@@ -215,6 +228,7 @@ TEST_F(DetailPanelTest, MissingGoldIsPaidInWholeRubiesAndOnlyOnce) {
     EXPECT_EQ(Data().Gold(), c.charged > 0 ? 0 : 100);
     EXPECT_EQ(upgrades, c.charged > 0 ? 1 : 0);
     EXPECT_FALSE(driver.Sees("UpgradeWithRubyPopup"));
+    EXPECT_EQ(ShopController::instance->IsOpen(), c.charged == 0) << "the shop sells what is missing";
   }
 }
 
@@ -249,6 +263,35 @@ TEST_F(DetailPanelTest, TheLevelPopupCountsAnUnlimitedBoosterDownAndEquipsAnothe
   Tap("Booster100000");
   Tap("Booster110000");
   EXPECT_EQ(Levels().items, std::vector{ItemId::kDoubleGold});
+}
+
+// Whatever follows the close at once, a reopening or leaving the zone, the mark is cleared.
+TEST_F(DetailPanelTest, ClosingClearsTheMarkOfTheMissingGoldPanel) {
+  Reach(4);
+  Data().timeDelayCoinRV = kSecondsPerHour;
+  for (const bool isBackKey : {false, true}) {
+    OpenList();
+    prefs::kCloseRubyUpgrade.Set(1);
+    if (isBackKey) {
+      driver.Back();
+    } else {
+      driver.Tap("DetailPanel/Body/Close");
+    }
+    Menu().detailPanel->OpenDetailPanel(MenuTab::kLevels);
+    driver.Wait(1);
+    EXPECT_EQ(prefs::kCloseRubyUpgrade.Get(), 0) << isBackKey;
+    Tap("DetailPanel/Body/Close");
+  }
+  Data().timeDelayCoinRV = 0;
+  OpenList();
+  prefs::kCloseRubyUpgrade.Set(1);
+  Tap("DetailPanel/Body/Close");
+  EXPECT_EQ(driver.Panels(), std::vector<std::string>{"FreeCoinPanel"});
+  driver.Back();
+  OpenList();
+  prefs::kCloseRubyUpgrade.Set(1);
+  Tap("DetailPanel/Body/Close");
+  EXPECT_EQ(prefs::kCloseRubyUpgrade.Get(), 1) << "kept once the visit has offered free gold";
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
     driver.Wait(1);
     if (driver.Panels().empty()) driver.Tap("PlayButton");
     driver.Wait(1);
-    driver.TapWhenReady("Stages/Play");
+    // After the first level a hint stands over Play, and its own button plays.
+    driver.TapWhenReady(level == 1 ? "PlayTip/Spot" : "Stages/Play");
     driver.Until([&] { return driver.SceneName().starts_with("Restaurant1"); });
     EXPECT_EQ(LevelDataController::instance->currentLevel->id, level + 1);
   }

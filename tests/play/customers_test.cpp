@@ -122,6 +122,18 @@ TEST_F(Customers, QuickServingBuildsACombo) {
   EXPECT_EQ(Level().comboBar->Combo(), 0);
 }
 
+TEST_F(Customers, ARunLastsThreeSecondsToTheFrame) {
+  Open({.goal = StageGoal::Gold, .limit = 3, .waves = {"111_111_111"}});
+  AwaitSeated(3);
+  const int kRunFrames = static_cast<int>(std::lround(ComboBarController::COMBO_COOLDOWN / lab::Driver::kFrame));
+  Serve();
+  driver->Step(kRunFrames);
+  Serve();
+  EXPECT_EQ(Level().comboBar->Combo(), 2) << "a dish exactly three seconds after the last keeps the run";
+  driver->Step(kRunFrames + 1);
+  EXPECT_EQ(Level().comboBar->Combo(), 0);
+}
+
 TEST_F(Customers, ALongLevelMakesNothingNewOnceEachDishHasAppeared) {
   Open({.goal = StageGoal::Gold, .limitType = StageLimit::Seconds, .limit = 999, .waves = {"111_1"}});
   const auto playAndCount = [&](int dishes) {

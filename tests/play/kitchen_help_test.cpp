@@ -1,4 +1,5 @@
 #include "stations/machine.h"
+#include "stations/plates/plates.h"
 #include "support/level_test.h"
 
 namespace pan {
@@ -7,7 +8,7 @@ namespace {
 class KitchenHelp : public LevelTest {
  protected:
   void OpenWithStations(Plan plan) {
-    plan.waves = {"2"};
+    if (plan.waves == Plan{}.waves) plan.waves = {"2"};
     plan.contents = R"(
       <Edit name="Stations">
         <BreadMachine name="Pan" extends="Cooker" position="420 -220" id="1100" foodId="11100" plates="#Plate"
@@ -40,6 +41,29 @@ TEST_F(KitchenHelp, TheHintHandAloneLeadsThroughAnOrderOnceTheFirstLevelsAreDone
     FollowHint();
   }
   EXPECT_EQ(Level().ServedCount(), 1);
+}
+
+// The hand points at a toast that the first customer wants. When that customer gives up and leaves, it no longer
+// points there, and leads to the jam that the second one still wants on a toast.
+TEST_F(KitchenHelp, TheHintHandLeavesADishThatNobodyWaitingWantsAnyMore) {
+  PassLevels(1, 2);
+  OpenWithStations({.id = {1, 6}, .limit = 2, .waves = {"1_2"}});
+  AwaitSeated(1);
+  ASSERT_TRUE(FindNode("Plate")->Require<ServePlateController>().StoreCookedFood(kToast));
+  const auto pointsAt = [](std::string_view name) {
+    const Ref<Node> hand = FindNode("Hint/Hand");
+    return hand && hand->IsActive() && Distance(hand->WorldPosition(), FindNode(name)->WorldPosition()) < 1;
+  };
+  driver->Until([&] { return pointsAt("Plate"); }, 12);
+  bool hasLedToJam = false;
+  for (double waited = 0; waited < 2 * kPatience && Level().isPlaying; waited += lab::Driver::kFrame) {
+    driver->Step();
+    if (pointsAt("Plate")) {
+      ASSERT_TRUE(Spawner().CheckFood(kToast)) << "after " << waited << " s";
+    }
+    hasLedToJam = hasLedToJam || pointsAt("Jam");
+  }
+  EXPECT_TRUE(hasLedToJam);
 }
 
 TEST_F(KitchenHelp, ASecondChanceRevivesTheBurnedDish) {

@@ -1,5 +1,7 @@
 #include "core/content/item_ids.h"
 #include "core/rewards/reward_panel_controller.h"
+#include "engine/data/localization.h"
+#include "engine/ui/slider.h"
 #include "platform/scripted/script.h"
 #include "progression/daily/daily_reward_controller.h"
 #include "progression/daily/reward_tracks.h"
@@ -132,6 +134,25 @@ TEST_F(CalendarTest, AMonthlyDayIsListedThenPaidOnce) {
   Earned("ClaimToday");
   EXPECT_EQ(Earned("Month/Month1"), 0);
   EXPECT_EQ(Earned("Month/Month2"), 2);
+}
+
+TEST_F(CalendarTest, TheMonthCounterReadsTheDayWordThenTheCountOfThirty) {
+  LaunchWithTables();
+  for (int day = 1; day <= 12; ++day) MonthlyTrack::Advance();
+  OpenDaily();
+  EXPECT_FLOAT_EQ(FindNode("MonthBar")->Require<Slider>().Value(), 0.4F);
+  const std::map<std::string_view, std::string_view> expected{
+      {"EN", "Day:12/30"},  {"FR", "Jour:12/30"},   {"ID", "Hari:12/30"}, {"DE", "Tag:12/30"},
+      {"ES", "Día:12/30"},  {"IT", "Giorno:12/30"}, {"CN", "天数:12/30"}, {"KR", "일차:12/30"},
+      {"JP", "日数:12/30"}, {"RU", "День:12/30"},   {"PT", "Dia:12/30"},  {"VN", "Ngày:12/30"}};
+  for (const Language& language : kLanguages) {
+    Localization::Get().SetLanguage(language.code);
+    EXPECT_EQ(TextOf("MonthBar/Text"), expected.at(language.code));
+    // The week's cells keep their number in the language's own order.
+    EXPECT_NE(TextOf("Week/Day3/Day").find('3'), std::string::npos) << language.code;
+  }
+  Localization::Get().SetLanguage("EN");
+  EXPECT_EQ(TextOf("Week/Day3/Day"), "Day 3");
 }
 
 TEST_F(CalendarTest, TheMonthWaitsForItsLastGiftAndThenStartsClean) {

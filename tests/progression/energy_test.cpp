@@ -84,7 +84,7 @@ TEST_F(EnergyTest, ARefillCostsFortyRubiesOnce) {
   Tap("EnergyCounter/Add");
   Tap("Refill");
   EXPECT_EQ(Data().Energy(), 0);
-  Back();
+  LeaveShop(ShopTab::Rubies);
 
   Data().SetRuby(85);
   const Vec2 refill = FindNode("Refill")->WorldPosition();

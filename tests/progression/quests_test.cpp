@@ -159,7 +159,7 @@ TEST_F(QuestsTest, ASwapCostsAVideoAndThenRubiesButNothingWhenNoQuestFits) {
   EXPECT_TRUE(swaps("Quest1/Action/SwapByRubies"));
   EXPECT_FALSE(swaps("Quest1/Action/SwapByRubies"));
   EXPECT_EQ(Data().Ruby(), 4);
-  Back();
+  LeaveShop(ShopTab::Rubies);
 
   Data().SetRuby(5);
   for (Quest& quest : Quests().registerQuests) {
@@ -178,6 +178,13 @@ TEST_F(QuestsTest, TheCardShowsEachGainOnce) {
 
   OpenMenu();
   EXPECT_TRUE(driver->Sees("QuestButton/Dot"));
+  // Not over a panel's title: the card waits for it to close.
+  Menu().SpawnPopupLuckynumber();
+  driver->Step();
+  bool hasCovered = false;
+  for (int frame = 0; frame < 180; ++frame, driver->Step()) hasCovered = hasCovered || driver->Sees("QuestCard");
+  EXPECT_FALSE(hasCovered);
+  Back();
   driver->Until(fmt::format("{}/{}", target + 50, target), 2);
   driver->Wait(2);
   EXPECT_FALSE(driver->Sees("QuestCard"));

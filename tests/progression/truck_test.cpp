@@ -68,7 +68,7 @@ TEST_F(TruckTest, UpgradesCostRubiesAndRestartTheWholeWait) {
   Data().SetRuby(149);
   Tap("UpgradeTruck");
   EXPECT_EQ(std::pair(IceCreamTruck::Level(), Data().Ruby()), std::pair(0, 149));
-  Back();
+  LeaveShop(ShopTab::Rubies);
 
   Data().SetRuby(2000);
   for (int level = 1; level <= IceCreamTruck::kTopLevel; ++level) {

@@ -141,7 +141,7 @@ TEST_F(UpgradesTest, FinishingAtOnceChargesTheShownRubiesOnce) {
   Tap("Progress/Finish");
   EXPECT_EQ(Data().GetMachineLevel(kToaster), 1);
   EXPECT_EQ(Data().Ruby(), 4);
-  Back();
+  LeaveShop(ShopTab::Rubies);
 
   Data().SetRuby(12);
   driver->Tap("Progress/Finish");
@@ -241,12 +241,21 @@ TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) 
   Back();
   ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
   EXPECT_FALSE(driver->CanTap("Item1110"));
+  // The button under the guide says what the guide does: this one costs nothing.
+  const auto expectFree = [&](bool isFree) {
+    EXPECT_EQ(TextOf("Cost/Upgrade/Content/Price") == "Free", isFree);
+    EXPECT_EQ(driver->Sees("Cost/Upgrade/Content/Icon"), !isFree);
+  };
+  expectFree(true);
   Tap("BreadUpgradeGuide/Spot");
   EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
 
   // Until the plates are selected, the guide's button would upgrade the toaster again.
   EXPECT_TRUE(driver->Sees("PlateUpgradeGuide"));
   EXPECT_FALSE(driver->CanTap("PlateUpgradeGuide/Spot"));
+  driver->Until([&] { return driver->CanTap("PlateUpgradeGuide/Spot"); });
+  driver->Wait(0.1);
+  expectFree(true);
   Tap("PlateUpgradeGuide/Spot");
   EXPECT_EQ(TextOf("Sheet/Name"), "Plates");
   EXPECT_EQ(Data().GetMachineLevel(kPlates), 2);
@@ -258,6 +267,7 @@ TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) 
   Tap("IngredientsTab");
   Tap("StationsTab");
   EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  expectFree(false);
 }
 
 TEST_F(FirstUpgradesTest, TheLevelListPointsToTheKitchenUntilTheUpgradesAreMade) {

@@ -3,9 +3,13 @@
 #include "core/prefs.h"
 #include "platform/store.h"
 #include "support/player_test.h"
+#include "support/test_log.h"
 
 namespace pan {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 using PackCatalogueTest = PlayerTest;
 
@@ -24,6 +28,17 @@ TEST_F(PackCatalogueTest, TheRemoteCatalogueSellsAndTheShippedOneIsReported) {
 
   Launch({{"iap_packs", "{}"}});
   EXPECT_EQ(IAPPackHelper::GetPackPrice(kRemoveAds), 0);
+}
+
+// A remote text that is no catalogue would otherwise sell whatever the shipped one lists, or throw at each look-up.
+TEST_F(PackCatalogueTest, ARemoteTextThatIsNoCatalogueSellsNothingAndSaysSo) {
+  for (const char* text : {R"({"packs": [)", R"({"pack": []})", "[]", "12"}) {
+    Launch({{"iap_packs", text}});
+    TestLog log;
+    EXPECT_EQ(IAPPackHelper::GetPackPrice(kRemoveAds), 0) << text;
+    EXPECT_TRUE(IAPPackHelper::Catalogue().packs.empty()) << text;
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("catalogue"))) << text;
+  }
 }
 
 TEST_F(PackCatalogueTest, CompletedPurchasesAddToATotalThatOutlastsAReset) {

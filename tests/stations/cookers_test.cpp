@@ -122,7 +122,7 @@ TEST_P(BurningCookers, BurnAfterTheirWindowAndAreRevivedOrTossed) {
     Data().gameData.playerTier = tier;
     OpenAndFill();
     Await(Completed);
-    EXPECT_EQ(Unit().timeRemain, GetParam().window[tier]);
+    EXPECT_FLOAT_EQ(Unit().timeRemain.SecondsLeft(), GetParam().window[tier]);
   }
   std::vector<Ref<Component>> burned;
   const Listener listener(CookingMessageType::OnFoodBurned,

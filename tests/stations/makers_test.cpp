@@ -78,7 +78,7 @@ TEST_P(BatchMakers, FillThePlatesThatThePlayerOwns) {
   EXPECT_EQ(CountActive("Plate"), maker.plates);
   EXPECT_EQ(LookOf("Unit1"), 2);
 
-  const double start = Time::Now() - (Unit().workDuration - Unit().timeRemain);
+  const double start = Time::Now() - (Unit().workDuration - Unit().timeRemain.SecondsLeft());
   driver->Until([] { return Filled() > 0; });
   EXPECT_NEAR(Time::Now() - start, maker.seconds, 0.05);
   EXPECT_EQ(Filled(), maker.oneAtATime ? 1 : maker.plates);
@@ -128,13 +128,51 @@ TEST_P(BatchMakers, DeliverNothingWhileLocked) {
 
 INSTANTIATE_TEST_SUITE_P(Stations, BatchMakers, testing::ValuesIn(kMakers), kByType);
 
+TEST_F(Makers, CyclesThatRepeatLoseNoTimeBetweenTurns) {
+  struct Cycle {
+    const char *type, *extends;
+    int level;
+    float workTime;
+    /// From the start of the first batch; for the dough, which shows no start, from its first base less 0.3 s.
+    std::vector<double> readyAt;
+  };
+  const Cycle kCycles[] = {
+      {"CocktailMachineController", "Maker", 3, 6, {2.2, 4.4, 6.6}},
+      {"KouchaMachineController", "Maker", 2, 6, {3.1, 6.2}},
+      {"IngredientsPizzaHolder", "Tray", 1, kWorkTime, {0.3, 0.95, 1.6}},
+  };
+  StationRecord().machineCounts = {1, 2, 3};
+  for (const auto& [type, extends, level, workTime, readyAt] : kCycles) {
+    SCOPED_TRACE(type);
+    Data().SetMachineLevel(kStation, level);
+    StationRecord().workTimes.assign(3, workTime);
+    const bool isDough = std::string_view(type) == "IngredientsPizzaHolder";
+    Open(isDough ? fmt::format(R"(<{} name="Unit1" extends="Tray" id="{}" foodId="17000" plates="#Plates/*"/>)", type,
+                               kBase)
+                 : Units(type, extends, R"(foodId="17000" plates="#Plates/*")"));
+
+    const auto filled = [] { return std::ranges::count(OnPlates(), kBase); };
+    double start = Time::Now() - (Unit().workDuration - Unit().timeRemain.SecondsLeft());
+    std::vector<double> ready;
+    while (std::ssize(ready) < std::ssize(readyAt)) {
+      driver->Step();
+      while (filled() > std::ssize(ready)) ready.push_back(Time::Now());
+    }
+    if (isDough) start = ready.front() - readyAt.front();
+    for (size_t dish = 0; dish < readyAt.size(); ++dish) {
+      EXPECT_GE(ready[dish] - start, readyAt[dish] - 1e-6) << dish;
+      EXPECT_LT(ready[dish] - start, readyAt[dish] + lab::Driver::kFrame) << dish;
+    }
+  }
+}
+
 TEST_F(Makers, AServingTapStartsTheBrewAfresh) {
   OpenWith("GreenTeaMachine");
   PlateNo(1).StoreCookedFood(kBase);
   Order({kBase});
-  driver->Until([] { return Unit().timeRemain < 1; });
+  driver->Until([] { return Unit().timeRemain.SecondsLeft() < 1; });
   Tap("Unit1");
-  EXPECT_NEAR(Unit().timeRemain, kWorkTime, 0.1);
+  EXPECT_NEAR(Unit().timeRemain.SecondsLeft(), kWorkTime, 0.1);
 }
 
 TEST_F(Makers, TakoyakiPlatesComeOutALevelEarly) {

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "lab/menu_visit.h"
 #include "menu/home/main_menu_controller.h"
+#include "shop/shop_controller.h"
 #include "support/player_test.h"
 
 namespace pan {
@@ -28,6 +29,15 @@ class HomeTest : public PlayerTest {
   void Back() {
     driver->Back();
     driver->Wait(kSettled);
+  }
+
+  /// The shop has opened on that tab for want of rubies or boosters: closes it, and the free rubies that it may offer
+  /// on its first closing.
+  void LeaveShop(ShopTab tab) {
+    ASSERT_TRUE(ShopController::instance && ShopController::instance->IsOpen());
+    EXPECT_EQ(ShopController::instance->Tab(), tab);
+    Back();
+    if (driver->Sees("FreeRubyPanel")) Back();
   }
 
   /// Nothing is open, the bars take taps and the back key is alive.

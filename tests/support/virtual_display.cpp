@@ -1,11 +1,14 @@
 #include "support/virtual_display.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <map>
 
 namespace pan {
 
@@ -66,6 +69,90 @@ Bitmap VirtualDisplay::Grab() const {
   if (!file.seekg(-size, std::ios::end).read(reinterpret_cast<char*>(screen.Row(0)), size)) throw Error("no screen");
   for (uint32_t* pixel = screen.Row(0); pixel != screen.Row(height); ++pixel) *pixel |= 0xff000000;
   return screen;
+}
+
+WindowManager::WindowManager() : display(XOpenDisplay(nullptr)) {
+  if (!display) throw Error("cannot reach the display");
+  // A window that goes away while it is being moved is no concern of a test.
+  XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  thread = std::thread([this] { Run(); });
+}
+
+WindowManager::~WindowManager() {
+  stopping = true;
+  thread.join();
+  XCloseDisplay(display);
+}
+
+void WindowManager::Run() {
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  enum Action : long { kRemove, kAdd, kToggle };
+  // Where each window on the whole screen stood before.
+  std::map<::Window, XWindowAttributes> places;
+
+  const auto setFullScreen = [&](::Window window, bool full) {
+    if (full == places.contains(window)) return;
+    if (full) {
+      XGetWindowAttributes(display, window, &places[window]);
+      const ::Screen* screen = DefaultScreenOfDisplay(display);
+      XMoveResizeWindow(display, window, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
+    } else {
+      const XWindowAttributes was = places.extract(window).mapped();
+      XMoveResizeWindow(display, window, was.x, was.y, was.width, was.height);
+    }
+    XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&fullScreen), full ? 1 : 0);
+  };
+  // A window may ask before it is shown.
+  const auto asks = [&](::Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* atoms = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, state, 0, 32, False, XA_ATOM, &type, &format, &count, &after, &atoms) ==
+            Success &&
+        atoms) {
+      const auto* list = reinterpret_cast<const Atom*>(atoms);
+      found = std::find(list, list + count, fullScreen) != list + count;
+      XFree(atoms);
+    }
+    return found;
+  };
+
+  while (!stopping) {
+    if (!XPending(display)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapRequest) {
+      XMapWindow(display, event.xmaprequest.window);
+      if (asks(event.xmaprequest.window)) setFullScreen(event.xmaprequest.window, true);
+    } else if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& request = event.xconfigurerequest;
+      XWindowChanges changes{.x = request.x,
+                             .y = request.y,
+                             .width = request.width,
+                             .height = request.height,
+                             .border_width = request.border_width,
+                             .sibling = request.above,
+                             .stack_mode = request.detail};
+      XConfigureWindow(display, request.window, request.value_mask, &changes);
+    } else if (event.type == ClientMessage && event.xclient.message_type == state) {
+      const long* data = event.xclient.data.l;
+      if (static_cast<Atom>(data[1]) != fullScreen && static_cast<Atom>(data[2]) != fullScreen) continue;
+      const ::Window window = event.xclient.window;
+      setFullScreen(window, data[0] == kAdd || (data[0] == kToggle && !places.contains(window)));
+    } else if (event.type == DestroyNotify) {
+      places.erase(event.xdestroywindow.window);
+    }
+    XFlush(display);
+  }
 }
 
 }  // namespace pan

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 #include "support/temp_folder.h"
+
+struct _XDisplay;
 
 namespace pan {
 
@@ -40,6 +44,23 @@ class VirtualDisplay {
   TempFolder folder;
   std::optional<ChildProcess> server;
   std::optional<std::string> previousDisplay;
+};
+
+/// As much of a window manager as a game's full screen needs, on the `DISPLAY` of its making: it places windows where
+/// they ask to be, gives the whole screen to one that asks for it, and its old place back when it leaves. It runs on a
+/// thread of its own while it lives.
+class WindowManager {
+ public:
+  WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  ~WindowManager();
+
+ private:
+  void Run();
+
+  _XDisplay* display;
+  std::atomic<bool> stopping = false;
+  std::thread thread;
 };
 
 }  // namespace pan

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/owned.h"
 #include "engine/render/window/presenter.h"
@@ -73,6 +74,7 @@ std::vector<InputEvent> Window::Poll() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     // The window may have lost what it showed.
     if (event.type == SDL_WINDOWEVENT) shown = {};
+    if (SwitchesScreen(event)) continue;
     if (auto translated = translator.Translate(event)) events.push_back(std::move(*translated));
   }
   return events;
@@ -83,6 +85,27 @@ void Window::Present(DrawList list) {
   if (list != shown) presenter->Present(list);
   shown = std::move(list);
   AwaitNextFrame();
+}
+
+bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::SetFullScreen(bool fullScreen) {
+  if (fullScreen == IsFullScreen()) return;
+  // At the desktop's own resolution, so that nothing else on the screen changes.
+  if (SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("cannot {} the whole screen: {}", fullScreen ? "take" : "leave", SDL_GetError());
+  }
+  shown = {};
+}
+
+bool Window::SwitchesScreen(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool isEnter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  if (key != SDLK_F11 && !(isEnter && (event.key.keysym.mod & KMOD_ALT))) return false;
+  // A key that is held down repeats; it switches once.
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) SetFullScreen(!IsFullScreen());
+  return true;
 }
 
 void Window::SetIcon(const Picture& icon) {

@@ -16,7 +16,8 @@ namespace pan {
 
 class Presenter;
 
-/// The game's resizable window. A frame is `Poll`, an update, then `Present`, which also keeps the pace.
+/// The game's resizable window. A frame is `Poll`, an update, then `Present`, which also keeps the pace. F11 and
+/// Alt+Enter switch it between a window and the whole screen, as on any desktop; the game never sees those keys.
 class Window {
  public:
   /// `Automatic` takes the graphics card when the machine has a real one; an emulated one is slower than our own code.
@@ -37,6 +38,10 @@ class Window {
   PixelSize Size() const { return size; }
   bool IsMinimised() const { return translator.IsMinimised(); }
 
+  /// Whether it covers the whole screen of its display, without a frame.
+  bool IsFullScreen() const;
+  void SetFullScreen(bool fullScreen);
+
   /// What has happened since the last call. While minimised it waits a little for something to happen.
   std::vector<InputEvent> Poll();
 
@@ -50,6 +55,8 @@ class Window {
   };
 
   void SetIcon(const Picture& icon);
+  /// Whether the event is one of the keys that switch to the whole screen and back, which it then carries out.
+  bool SwitchesScreen(const SDL_Event& event);
   bool Measure();
   void AwaitNextFrame();
 

@@ -1,5 +1,7 @@
 #include "engine/time/routine.h"
 
+#include <optional>
+
 namespace pan {
 
 /// A started routine together with those it has entered.
@@ -27,12 +29,22 @@ class RoutineJob final : public Job {
   Routine root;
   Routine::Handle innermost;
   Deadline deadline;
+  /// Whether `deadline` ends a wait of some length, rather than a frame's.
+  bool isTimed = false;
+  /// While the routine runs on from a timed wait that has just ended: that wait, where the next one takes up.
+  std::optional<Deadline> justEnded;
   std::function<bool()> condition;
 
  private:
   void Tick() override {
     // The condition is the routine's own code, and may have stopped it.
-    if ((condition ? condition() : deadline.HasPassed()) && IsRunning()) Resume();
+    if (condition) {
+      if (condition() && IsRunning()) Resume();
+    } else if (deadline.HasPassed() && IsRunning()) {
+      if (isTimed) justEnded = deadline;
+      Resume();
+      justEnded.reset();
+    }
   }
 
   bool executing = false;
@@ -61,7 +73,8 @@ std::coroutine_handle<> Promise::Leave::await_suspend(Handle self) const noexcep
 
 Promise::Pause Promise::await_transform(Wait wait) {
   job->condition = nullptr;
-  job->deadline = Deadline(wait.seconds, wait.clock);
+  job->deadline = job->justEnded ? job->justEnded->Then(wait.seconds, wait.clock) : Deadline(wait.seconds, wait.clock);
+  job->isTimed = wait.seconds > 0;
   return {.ready = false};
 }
 

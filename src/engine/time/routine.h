@@ -11,7 +11,9 @@
 
 namespace pan {
 
-/// `co_await Wait(1.5)`: seconds of game time. Zero or less waits one frame.
+/// `co_await Wait(1.5)`: seconds of game time. Zero or less waits one frame. A wait that a routine begins as soon as
+/// its last timed wait has ended counts from that end, so `Wait(0.3)` then `Wait(0.35)` take 0.65 s to the tick, with
+/// no frame lost between them.
 struct Wait {
   explicit Wait(double seconds, Clock clock = Clock::Game) : seconds(seconds), clock(clock) {}
   double seconds;

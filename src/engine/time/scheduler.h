@@ -72,13 +72,22 @@ class Scheduler : public Service<Scheduler> {
 class Deadline {
  public:
   Deadline() = default;
-  Deadline(double seconds, Clock clock) : at(Time::Now(clock) + seconds), frame(Time::Frame()), clock(clock) {}
+  Deadline(double seconds, Clock clock) : Deadline(Time::TicksNow(clock), seconds, clock) {}
 
-  bool HasPassed() const { return Time::Now(clock) >= at && Time::Frame() > frame; }
-  void Postpone(double seconds) { at += seconds; }
+  /// The wait that follows this one without a break: it counts from this one's end, not from the frame that saw it,
+  /// so that a story told in waits keeps its beat however the frames fall.
+  Deadline Then(double seconds, Clock next) const {
+    return next == clock ? Deadline(at, seconds, clock) : Deadline(seconds, next);
+  }
+
+  bool HasPassed() const { return Time::TicksNow(clock) >= at && Time::Frame() > frame; }
+  void Postpone(double seconds) { at += Time::ToTicks(seconds); }
 
  private:
-  double at = 0;
+  Deadline(Ticks from, double seconds, Clock clock)
+      : at(from + Time::ToTicks(seconds)), frame(Time::Frame()), clock(clock) {}
+
+  Ticks at = 0;
   int64_t frame = -1;
   Clock clock = Clock::Game;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/fields.h"
+#include "engine/base/ref.h"
 #include "engine/base/service.h"
 
 namespace pan {
@@ -11,26 +13,51 @@ namespace pan {
 enum class Clock : uint8_t { Game, Real };
 ENUM_NAMES(Clock, Game, Real);
 
+/// A count of ticks, the clocks' unit.
+using Ticks = int64_t;
+
 /// The frame clocks, in seconds since the application started. They stand still during a frame.
+///
+/// They count whole ticks, which divide a second by every usual frame rate (24, 25, 30, 50, 60, 90, 120, 144 and 240 a
+/// second) without remainder. A frame's length is then exact, and so is any sum of frames: three seconds of frames at
+/// 60 a second are three seconds to the tick, where a sum of floats would fall a little short or run a little over.
+/// Compare times in ticks; seconds are for showing and for speeds.
 class Time : public Service<Time> {
  public:
   /// A longer frame counts as this long, so a stall cannot skip a phase.
   static constexpr double kMaxStep = 0.1;
+  static constexpr Ticks kTicksPerSecond = 9'000'000;
 
-  static double Now(Clock clock = Clock::Game) { return Get().now[static_cast<int>(clock)]; }
-  static float Delta(Clock clock = Clock::Game) { return Get().delta[static_cast<int>(clock)]; }
+  static double Now(Clock clock = Clock::Game) { return ToSeconds(TicksNow(clock)); }
+  static float Delta(Clock clock = Clock::Game) { return static_cast<float>(ToSeconds(TicksDelta(clock))); }
+  static Ticks TicksNow(Clock clock = Clock::Game) { return Get().now[static_cast<int>(clock)]; }
+  static Ticks TicksDelta(Clock clock = Clock::Game) { return Get().delta[static_cast<int>(clock)]; }
   static int64_t Frame() { return Get().frame; }
 
-  /// One scale for the whole application: the last writer wins, and it outlasts scene changes.
-  static float Scale() { return Get().scale; }
+  /// A length of time, counted to the microsecond first: a duration written as a float, such as 0.2f or 6 * 0.7f,
+  /// is a few millionths off, and would otherwise end a tick after the frame that it was meant for.
+  static Ticks ToTicks(double seconds);
+  static double ToSeconds(Ticks ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+
+  /// One scale for the whole application: the last writer wins, and it outlasts scene changes. It reads 0 while
+  /// anything holds the game.
+  static float Scale() { return IsHeld() ? 0 : Get().scale; }
   static void SetScale(float scale) { Get().scale = scale > 0 ? scale : 0; }
+
+  /// Stops game time until `holder` lets go or is gone, whatever scale is set meanwhile: for what needs the player's
+  /// whole attention. When the last hold goes, time runs at the scale that was set last. Holding twice is once.
+  static void Hold(Object& holder);
+  static void LetGo(Object& holder);
+  /// Whether anything but `other` holds the game.
+  static bool IsHeld(const Object* other = nullptr);
 
   void Advance(double realSeconds);
 
  private:
-  double now[2] = {};
-  float delta[2] = {};
+  Ticks now[2] = {};
+  Ticks delta[2] = {};
   float scale = 1;
+  std::vector<Ref<Object>> holders;
   int64_t frame = 0;
 };
 

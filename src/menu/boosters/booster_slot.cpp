@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_controller.h"
 #include "platform/analytics.h"
+#include "shop/shop_controller.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -101,8 +102,17 @@ void BoosterSlot::OnClickThroughTutorial() {
 }
 
 void BoosterSlot::OnClickTut() {
-  if (!onClickBuy.HasListeners()) return Refuse(Tr("select_none_left"));
-  onClickBuy.Emit();
+  if (onClickBuy.HasListeners()) {
+    onClickBuy.Emit();
+  } else if (!OpenShop(ShopTab::Items)) {
+    return Refuse(Tr("select_none_left"));
+  }
+  // Once the player is back from the shop, the slot shows how to equip what was bought.
+  if (IsEquipTutorialDue() && ShopController::instance) {
+    ShopController::instance->onShopClose = [self = Ref(this)] {
+      if (self) self->ShowEquipTutorial();
+    };
+  }
   CountAsPopup();
 }
 

@@ -132,12 +132,13 @@ void DetailPanelController::OnHide() {
 }
 
 void DetailPanelController::OnClose() {
+  // At once: a level that is started from the panel leaves the scene before the delay is over.
+  if (!hasShowFreeCoin) prefs::kCloseRubyUpgrade.Set(0);
   levelSelectorController->ShrinkCard(kCloseDelay);
   closing = After(kCloseDelay, [this] {
     levelSelectorController->HidePanel();
     HideUpgradeViews();
     HideCoinHolder();
-    if (!hasShowFreeCoin) prefs::kCloseRubyUpgrade.Set(0);
     OfferFreeGold();
   });
 }

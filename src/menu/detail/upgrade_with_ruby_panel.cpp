@@ -1,10 +1,10 @@
 #include "menu/detail/upgrade_with_ruby_panel.h"
 
-#include "core/notices/ruby_shortage.h"
 #include "core/player/data_controller.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "services/analytics/api_controller.h"
+#include "shop/shop_controller.h"
 
 namespace pan {
 
@@ -23,7 +23,10 @@ void UpgradeWithRubyPanel::Init(int upgradeGold, std::function<void()> callback,
 void UpgradeWithRubyPanel::OnClickUpgrade() {
   if (!Close()) return;
   DataController& data = *DataController::instance;
-  if (data.Ruby() < ruby) return OfferMoreRubies(*node.Parent());
+  if (data.Ruby() < ruby) {
+    OpenShop(ShopTab::Rubies);
+    return;
+  }
 
   data.AddRuby(-ruby);
   data.SetGold(0);

@@ -15,9 +15,11 @@ const IntPref kOrderCount{"desktop_order_count"};
 void DesktopStore::Initialize(const std::vector<StoreProduct>& onSale) {
   for (const StoreProduct& product : onSale) products[product.id] = product;
   initialized = true;
+  Journal::Get().Note("store", "Initialize", Value::Map({{"products", static_cast<int>(onSale.size())}}));
 }
 
 std::string DesktopStore::LocalizedPrice(const std::string& productId) const {
+  Journal::Get().Note("store", "LocalizedPrice", Value::Map({{"productId", productId}}));
   return HasProduct(productId) ? fmt::format("${:.2f}", products.at(productId).price) : "";
 }
 

@@ -28,7 +28,8 @@ constexpr int kCheatFoodId = 1;
 void ReviveBurnedDishes() {
   constexpr float kAboutToBurnSeconds = 1;
   for (const auto& machine : FindComponents<Machine>()) {
-    const bool isAboutToBurn = machine->state == MachineStates::Completed && machine->timeRemain <= kAboutToBurnSeconds;
+    const bool isAboutToBurn =
+        machine->state == MachineStates::Completed && machine->timeRemain.SecondsLeft() <= kAboutToBurnSeconds;
     if (isAboutToBurn || machine->state == MachineStates::Burned) machine->BackToWorkingStatus();
   }
 }

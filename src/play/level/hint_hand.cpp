@@ -48,13 +48,26 @@ void HintHand::FindPieces() {
   lstHolder = FindComponents<IngredientHolder>();
 }
 
-void HintHand::Update() {
+void HintHand::LateUpdate() {
   if (Input::PointerWentDown() || GameController::instance->isEndGame) {
     instructionTime = Time::Now();
-    instructionController->TurnOff();
+    TurnOff();
   }
-  if (Time::Now() - instructionTime < kIdleSeconds || instructionController->handState == HandState::TurnOn) return;
-  if (const auto hint = FindHint()) instructionController->Init(hint->target->WorldPosition(), hint->animation);
+  if (Time::Now() - instructionTime < kIdleSeconds) return;
+  // Looked for again while the hand shows: the customer who wanted what it points at may have been served or left.
+  const auto hint = FindHint();
+  if (IsShowing() && hint && hint->target == shown.target && hint->animation == shown.animation) return;
+  TurnOff();
+  if (!hint) return;
+  instructionController->Init(hint->target->WorldPosition(), hint->animation);
+  shown = *hint;
+}
+
+bool HintHand::IsShowing() const { return instructionController->handState == HandState::TurnOn; }
+
+void HintHand::TurnOff() {
+  instructionController->TurnOff();
+  shown = {};
 }
 
 std::optional<HintHand::Hint> HintHand::FindHint() const {

@@ -28,8 +28,11 @@ class HintHand final : public Component {
   };
 
   void Start() override;
-  void Update() override;
+  /// Late, so that it sees the frame's serves and departures.
+  void LateUpdate() override;
   void FindPieces();
+  bool IsShowing() const;
+  void TurnOff();
 
   std::optional<Hint> FindHint() const;
   std::optional<Hint> FindDishToServe() const;
@@ -41,6 +44,8 @@ class HintHand final : public Component {
   std::vector<Ref<ToppingIngredient>> toppings;
   std::vector<Ref<Machine>> machines;
   std::vector<Ref<IngredientHolder>> lstHolder;
+  /// What the hand points at while it shows.
+  Hint shown;
   /// The game time of the last touch.
   double instructionTime = 0;
 };

@@ -20,7 +20,7 @@ constexpr double kBurstSeconds = 2.6;
 void ComboBarController::SetCombo(int value) {
   combo = value > kLongestCombo ? value - kLongestCombo : value;
   if (combo >= kFirstPayingCombo) PayBonus();
-  comboTimeStamp = Time::Now();
+  comboTimeStamp = Time::TicksNow();
   for (int pip = 0; pip < kLongestCombo; ++pip) comboLevels[pip]->SetActive(pip < combo);
   comboCountDown->fill = combo > 0 ? 1 : 0;
 }
@@ -34,11 +34,13 @@ void ComboBarController::PayBonus() {
 
 void ComboBarController::Update() {
   if (isTut || combo == 0) return;
-  const double elapsed = Time::Now() - comboTimeStamp;
-  if (elapsed > COMBO_COOLDOWN) {
+  // In ticks: a dish served exactly three seconds after the last still counts.
+  const Ticks elapsed = Time::TicksNow() - comboTimeStamp;
+  const Ticks cooldown = Time::ToTicks(COMBO_COOLDOWN);
+  if (elapsed > cooldown) {
     SetCombo(0);
   } else {
-    comboCountDown->fill = static_cast<float>(1 - elapsed / COMBO_COOLDOWN);
+    comboCountDown->fill = static_cast<float>(1 - static_cast<double>(elapsed) / static_cast<double>(cooldown));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/time/time.h"
 
 namespace pan {
 
@@ -43,7 +44,8 @@ class ComboBarController final : public Component {
   void PayBonus();
 
   int combo = 0;
-  double comboTimeStamp = 0;
+  /// Game time, in ticks.
+  Ticks comboTimeStamp = 0;
 };
 
 }  // namespace pan

@@ -27,7 +27,7 @@ void DailyBtnController::Init(const CookingReward& dayReward) {
     Log::Warning("The daily reward {} is not one that a day can pay", reward.ItemID);
     reward = {.ItemID = RewardId::kGold, .Quantity = 0};
   }
-  dayLabelText->text = Tr("daily_reward_day", date);
+  dayLabelText->text = Tr("daily_reward_day_number", date);
   itemSprite->Show(reward.ItemID);
   if (rubySprite && reward.ItemID == RewardId::kRuby) itemSprite->node.Require<Image>().picture = rubySprite;
 }

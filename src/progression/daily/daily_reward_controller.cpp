@@ -63,7 +63,7 @@ void DailyRewardController::SetDailyBtns() {
 
 void DailyRewardController::SetMonthlyProgress() {
   const int days = MonthlyTrack::DaysPassed();
-  monthlyRewardTxt->text = Tr("daily_reward_day", fmt::format("{}/{}", days, MonthlyTrack::kDays));
+  monthlyRewardTxt->text = Tr("daily_reward_day") + fmt::format(":{}/{}", days, MonthlyTrack::kDays);
   monthlyRewardSlider->SetValue(static_cast<float>(days) / MonthlyTrack::kDays);
   for (const auto& cell : monthlyRewardButtons) cell->Refresh();
 }

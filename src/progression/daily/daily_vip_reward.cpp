@@ -18,7 +18,7 @@ REGISTER_COMPONENT(DailyVipReward, UIView);
 REGISTER_COMPONENT(VipButtonController, Component);
 
 void DailyVipItem::Init() {
-  dayText->text = Tr("daily_reward_day", id);
+  dayText->text = Tr("daily_reward_day_number", id);
   amountText->text = fmt::format("x{}", rubyAmount);
   checkBlur->SetActive(VipTrack::IsClaimed(id));
   highlight->SetActive(CanClaim());

@@ -1,6 +1,5 @@
 #include "progression/energy/energy_panel_controller.h"
 
-#include "core/notices/ruby_shortage.h"
 #include "core/player/data_controller.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -9,6 +8,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/ads/max_ads_controller.h"
 #include "services/analytics/api_controller.h"
+#include "shop/shop_controller.h"
 
 namespace pan {
 
@@ -41,7 +41,8 @@ void EnergyPanelController::OnClickBuyEnergy() {
 }
 
 void EnergyPanelController::OfferRubies() {
-  if (onBuyCompleted) return OfferMoreRubies(*node.Parent());
+  // In the menu the shop sells them; a level has only its own ruby panel.
+  if (onBuyCompleted && OpenShop(ShopTab::Rubies)) return;
   endgameRubyPanelPrefab.Instantiate(*node.Parent());
 }
 

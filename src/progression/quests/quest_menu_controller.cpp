@@ -1,6 +1,7 @@
 #include "progression/quests/quest_menu_controller.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
 #include "engine/animation/animator.h"
@@ -73,13 +74,21 @@ void QuestMenuController::DisplayQuestIcon() {
   questCompletedNoti->SetActive(Quests().HasClaimableQuest());
 }
 
+// The card lies over the top of the screen, where a panel has its title: it waits until no panel is open, and makes
+// way for one that opens, to show that gain again afterwards.
 Routine QuestMenuController::FloatUp() {
   co_await NextFrame();
+  const auto isScreenFree = [] { return UIController::instance->StackLenght() == 0; };
   for (int row = 0; row < QuestController::kTiers; ++row) {
     Quest& quest = Quests().ActiveQuest(row);
     if (quest.isClaimed || quest.count == quest.tmpCount) continue;
-    floatUpNotification->Init(quest);
-    co_await Wait(kCardSeconds);
+    double shown = 0;
+    while (shown < kCardSeconds) {
+      co_await WaitUntil(isScreenFree);
+      floatUpNotification->Init(quest);
+      for (shown = 0; shown < kCardSeconds && isScreenFree(); shown += Time::Delta()) co_await NextFrame();
+      if (shown < kCardSeconds) floatUpNotification->HideFloatNotification();
+    }
     quest.tmpCount = quest.count;
   }
   floatUpNotification->HideFloatNotification();

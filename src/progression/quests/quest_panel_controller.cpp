@@ -1,7 +1,6 @@
 #include "progression/quests/quest_panel_controller.h"
 
 #include "core/audio/audio_controller.h"
-#include "core/notices/ruby_shortage.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
@@ -18,6 +17,7 @@
 #include "progression/quests/quest_controller.h"
 #include "progression/widgets/countdown_text.h"
 #include "services/ads/ads_controller.h"
+#include "shop/shop_controller.h"
 
 namespace pan {
 namespace {
@@ -77,7 +77,10 @@ void QuestElementController::OnEarnReward() {
 
 void QuestElementController::OnClickRubyRefresh() {
   DataController& data = *DataController::instance;
-  if (data.Ruby() < kSwapPrice) return OfferMoreRubies(node.SceneRoot());
+  if (data.Ruby() < kSwapPrice) {
+    OpenShop(ShopTab::Rubies);
+    return;
+  }
   if (!Quests().RenewQuest(questIndex)) return;
   data.AddRuby(-kSwapPrice);
   data.SaveData(true);

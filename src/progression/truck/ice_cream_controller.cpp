@@ -3,7 +3,6 @@
 #include "core/audio/audio_controller.h"
 #include "core/content/item_ids.h"
 #include "core/find_in.h"
-#include "core/notices/ruby_shortage.h"
 #include "core/player/data_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/label.h"
@@ -16,6 +15,7 @@
 #include "progression/truck/truck_overlays.h"
 #include "progression/widgets/countdown_text.h"
 #include "progression/widgets/tap_guide.h"
+#include "shop/shop_controller.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -138,7 +138,10 @@ void IceCreamController::OnBtnClaimClick() {
 }
 
 void IceCreamController::OnBtnUpgradeClick() {
-  if (!IceCreamTruck::Upgrade()) return OfferMoreRubies(node);
+  if (!IceCreamTruck::Upgrade()) {
+    OpenShop(ShopTab::Rubies, false);
+    return;
+  }
   AudioController::instance->PlaySfx(upgradeSfx);
   Refresh();
   carPanelPrefab.Instantiate<IceCreamCarController>(node)->Init(IceCreamTruck::Level());

@@ -1,7 +1,6 @@
 #include "progression/upgrades/upgrade_controller.h"
 
 #include "core/audio/audio_controller.h"
-#include "core/notices/ruby_shortage.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
@@ -17,6 +16,7 @@
 #include "progression/widgets/tap_guide.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/api_controller.h"
+#include "shop/shop_controller.h"
 #include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
@@ -117,7 +117,7 @@ Routine UpgradeController::UpdateDetailPanelView() {
   detail->Hide();
   co_await Wait(pauses.beforeRefresh);
   const UpgradeItem item = Selected();
-  detail->Show(item, current->PictureAt(item.Level()));
+  detail->Show(item, current->PictureAt(item.Level()), IsGuided());
   if (!item.IsWaiting()) co_return;
 
   AdsController& ads = *AdsController::instance;
@@ -188,7 +188,10 @@ void UpgradeController::OnCompleteUpgrade() {
 void UpgradeController::OnClickGetNowbyruby() {
   if (!Selected().IsWaiting()) return;
   const int rubies = RubiesToFinish(duration, Data().CurrentRestaurant());
-  if (Data().Ruby() < rubies) return OfferMoreRubies(node.SceneRoot());
+  if (Data().Ruby() < rubies) {
+    OpenShop(ShopTab::Rubies);
+    return;
+  }
   if (rubies > 0) {
     Data().AddRuby(-rubies);
     APIController::instance->LogEventSpentRuby(rubies, "finished_upgrade");
@@ -232,13 +235,18 @@ void MachineUpgradeController::OnFirstShown() {
   const bool isPlateDue = plateTutorial && IsFirstUpgradeDue(kPlateMachine);
   std::vector<MenuTutorialPage> pages;
   if (breadTutorial && IsFirstUpgradeDue(kBreadMachine)) {
-    buttons.at(0)->OnSelect();
     pages.push_back(BreadUpgradePage());
-  } else if (isPlateDue) {
-    buttons.at(1)->OnSelect();
   }
   if (isPlateDue) pages.push_back(PlateUpgradePage());
-  if (!pages.empty()) MenuTutorial::Open(node, std::move(pages), 0);
+  if (pages.empty()) return;
+  // First, so that the station's card shows the guided upgrade as free.
+  isGuiding = true;
+  buttons.at(pages.size() == 1 && isPlateDue ? 1 : 0)->OnSelect();
+  pages.back().action = [this, upgrade = pages.back().action] {
+    upgrade();
+    isGuiding = false;
+  };
+  MenuTutorial::Open(node, std::move(pages), 0);
 }
 
 MenuTutorialPage MachineUpgradeController::BreadUpgradePage() {

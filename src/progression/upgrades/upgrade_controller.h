@@ -47,6 +47,8 @@ class UpgradeController : public Component {
   void BeginUpgrade();
   /// Once the first item has been selected.
   virtual void OnFirstShown() {}
+  /// While a guide leads to an upgrade that it gives away.
+  virtual bool IsGuided() const { return false; }
   /// The button that buys the selected item's upgrade.
   Node& UpgradeBtn() const;
 
@@ -96,12 +98,16 @@ class MachineUpgradeController final : public UpgradeController {
  private:
   /// Before the first kitchen's fourth level, the player is shown its first two upgrades, and gets them free.
   void OnFirstShown() override;
+  bool IsGuided() const override { return isGuiding; }
   MenuTutorialPage BreadUpgradePage();
   MenuTutorialPage PlateUpgradePage();
 
   Template breadTutorial;
   Template plateTutorial;
   FIELDS(breadTutorial, plateTutorial)
+
+  /// Until the last guide has been tapped.
+  bool isGuiding = false;
 };
 
 /// The ingredients' tab, used like the stations'.

@@ -30,7 +30,7 @@ void UpgradeFigure::Show(Text now, Text next, bool isAtTopLevel) {
   after->SetActive(!isAtTopLevel);
 }
 
-void UpgradeDetail::Show(UpgradeItem item, Picture picture) {
+void UpgradeDetail::Show(UpgradeItem item, Picture picture, bool isFree) {
   detailPanel->SetActive(true);
   nameText->SetText(item.Name());
   levelText->SetText(Tr("upgrade_level", item.Level()));
@@ -40,7 +40,7 @@ void UpgradeDetail::Show(UpgradeItem item, Picture picture) {
   costPanel->SetActive(item.CanBegin());
   progressPanel->SetActive(item.IsWaiting());
   maxLevelPanel->SetActive(item.IsAtTopLevel() && !item.IsWaiting());
-  if (item.CanBegin()) ShowCost(item);
+  if (item.CanBegin()) ShowCost(item, isFree);
   if (item.IsWaiting()) ShowDelivery(item);
 }
 
@@ -58,8 +58,9 @@ void UpgradeDetail::ShowFigures(UpgradeItem item) {
   if (machine.WorkTime() != 0) workTimeFigure->Show(machine.WorkTime(), machine.NextLevelWorkTime(), isTop);
 }
 
-void UpgradeDetail::ShowCost(UpgradeItem item) {
-  priceText->SetText(item.Price());
+void UpgradeDetail::ShowCost(UpgradeItem item, bool isFree) {
+  priceText->SetText(isFree ? Tr("upgrade_free") : Text(item.Price()));
+  priceIcon->SetActive(!isFree);
   upgradeTimeRow->SetActive(item.UpgradeTime() != 0);
   instantNote->SetActive(item.UpgradeTime() == 0);
   upgradeTimeText->SetText(CountdownText(item.UpgradeTime(), CountdownStyle::Clock));

@@ -30,7 +30,8 @@ class UpgradeFigure final : public Component {
 class UpgradeDetail final : public Component {
  public:
   /// The item with its cost, its running wait, or neither at the top level.
-  void Show(UpgradeItem item, Picture picture);
+  /// A free upgrade shows no price on its button.
+  void Show(UpgradeItem item, Picture picture, bool isFree = false);
   void Hide() { detailPanel->SetActive(false); }
   void ShowCountdown(int secondsLeft, int upgradeTime);
   void EnableAdButton(bool on);
@@ -41,7 +42,7 @@ class UpgradeDetail final : public Component {
 
  private:
   void ShowFigures(UpgradeItem item);
-  void ShowCost(UpgradeItem item);
+  void ShowCost(UpgradeItem item, bool isFree);
   void ShowDelivery(UpgradeItem item);
 
   Ref<Node> detailPanel;
@@ -54,6 +55,7 @@ class UpgradeDetail final : public Component {
 
   Ref<Node> costPanel;
   Ref<Label> priceText;
+  Ref<Node> priceIcon;
   Ref<Node> upgradeTimeRow;
   Ref<Label> upgradeTimeText;
   Ref<Node> instantNote;
@@ -72,7 +74,7 @@ class UpgradeDetail final : public Component {
 
   Ref<Node> maxLevelPanel;
   FIELDS(upgradeBtn, detailPanel, nameText, levelText, itemImage, countFigure, workTimeFigure, goldFigure, costPanel,
-         priceText, upgradeTimeRow, upgradeTimeText, instantNote, tapEffect, progressPanel, countdownText,
+         priceText, priceIcon, upgradeTimeRow, upgradeTimeText, instantNote, tapEffect, progressPanel, countdownText,
          progressSlider, rubyText, rubyIcon, adsBtn, adsText, car, background, maxLevelPanel)
 };
 

@@ -101,7 +101,7 @@ bool CookingMachine::BeginCooking() {
   if (!IsMachineStandby()) return false;
   const bool isInstant = IsBoosterActive(ItemId::kInstantCook);
   if (isInstant) workDuration = kInstantCookSeconds;
-  timeRemain = workDuration;
+  timeRemain.Start(workDuration);
   Enter(Moment::Filled);
   Play(processSfx);
   if (isInstant) ShowBoosterEffect(instantCookEffect, style.instantCookOffset);
@@ -109,9 +109,8 @@ bool CookingMachine::BeginCooking() {
 }
 
 bool CookingMachine::Cook() {
-  timeRemain -= Time::Delta();
-  if (timeRemain <= 0) return true;
-  ShowClock(1 - timeRemain / workDuration, /*isCooking=*/true);
+  if (timeRemain.Run()) return true;
+  ShowClock(timeRemain.Share(), /*isCooking=*/true);
   return false;
 }
 
@@ -155,7 +154,7 @@ void CookingMachine::Play(Sound clip, Channel channel) { channel == Channel::Sha
 PieceView CookingMachine::DescribeCooking() const {
   PieceView view{.isUnlocked = isUnlock, .foodId = foodId, .workTime = workDuration, .state = state};
   view.hasRoom = isUnlock && IsMachineStandby();
-  if (state == MachineStates::Working) view.readyIn = timeRemain;
+  if (state == MachineStates::Working) view.readyIn = timeRemain.SecondsLeft();
   return view;
 }
 

@@ -42,7 +42,7 @@ void BurningCooker::Step() {
 
 void BurningCooker::Complete() {
   burnTime = rules.burnWindow[PlayerClassifyController::instance->GetPlayerTier()];
-  timeRemain = burnTime;
+  timeRemain.Start(burnTime);
   Enter(Moment::Completed);
   if (rules.readySound) Play(this->*rules.readySound);
   AutoServe(/*isJustCompleted=*/true);
@@ -58,9 +58,8 @@ bool BurningCooker::AutoServe(bool isJustCompleted) {
 
 void BurningCooker::KeepWarm() {
   if (IsBoosterActive(ItemId::kAntiOvercook)) return HideClock();
-  timeRemain -= Time::Delta();
-  if (timeRemain <= 0) return Burn();
-  ShowClock(1 - timeRemain / burnTime, /*isCooking=*/false);
+  if (timeRemain.Run()) return Burn();
+  ShowClock(timeRemain.Share(), /*isCooking=*/false);
 }
 
 void BurningCooker::Burn() {
@@ -131,7 +130,7 @@ void BurningCooker::Empty() {
 }
 
 void BurningCooker::BackToWorkingStatus() {
-  timeRemain = burnTime;
+  timeRemain.Start(burnTime);
   Enter(Moment::Revived);
 }
 
@@ -144,7 +143,7 @@ PieceView BurningCooker::Describe() const {
 
   TapAction tap = TapAction::None;
   if (state == MachineStates::Completed) {
-    if (!IsBoosterActive(ItemId::kAntiOvercook)) view.burnsIn = timeRemain;
+    if (!IsBoosterActive(ItemId::kAntiOvercook)) view.burnsIn = timeRemain.SecondsLeft();
     tap = rules.output == Output::Customer ? TapAction::Serve : TapAction::Pass;
   } else if (state == MachineStates::Burned) {
     view.tossWindow = doubleTap.window;

@@ -45,8 +45,10 @@ bool Giver::ServeFood() {
 }
 
 Routine Giver::KeepPlatesSupplied(AutoGiving pace) {
+  // The plates show themselves as the kitchen sets up. After that each turn begins as the last one's pause ends, so
+  // that a row of empty plates fills at an even pace; the pause always lasts a frame or more.
+  co_await NextFrame();
   while (true) {
-    co_await NextFrame();
     float pause = kSecondsBetweenLooks;
     if (const Ref<Plate> plate = FirstEmpty(plates)) {
       FlyPortionTo(*plate, pace);

@@ -70,19 +70,16 @@ bool BatchMaker::FillIngredent() {
 
 void BatchMaker::Step() {
   if (!isOpen) return;
-  if (state == MachineStates::Standby) {
-    if (rules.trigger == Trigger::Itself && FirstEmpty(plates)) FillIngredent();
-  } else if (state == MachineStates::Working) {
-    if (Cook()) Complete();
-  } else if (rules.delivery != Delivery::OnTap) {
-    timeRemain -= Time::Delta();
-    if (timeRemain <= 0) Deliver();
-  }
+  // One state may follow another within the frame, so that a station that refills itself begins its next batch as
+  // the last one is delivered.
+  if (state == MachineStates::Working && Cook()) Complete();
+  if (state == MachineStates::Completed && rules.delivery != Delivery::OnTap && timeRemain.Run()) Deliver();
+  if (state == MachineStates::Standby && rules.trigger == Trigger::Itself && FirstEmpty(plates)) FillIngredent();
 }
 
 void BatchMaker::Complete() {
   if (!rules.hold) return Deliver();
-  timeRemain = *rules.hold;
+  timeRemain.Start(*rules.hold);
   Enter(Moment::Completed);
   if (rules.chime != Chime::OnDelivery) Play(completeSfx);
 }

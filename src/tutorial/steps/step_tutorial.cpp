@@ -15,9 +15,6 @@ REGISTER_COMPONENT(StepTutorial, Component);
 
 namespace {
 
-/// What a cooking wait shrinks to with the instant-cook booster.
-constexpr double kInstantCookWait = 0.2;
-
 /// The cover that dims the room is a target too: the button is the one that acts.
 Ref<Node> ActingTargetIn(Node& panel) {
   for (const auto& component : panel.Components()) {
@@ -36,7 +33,7 @@ Ref<Node> ActingTargetIn(Node& panel) {
 double StepTutorial::WaitOf(const TutorialStep& step) {
   if (step.measure) return step.measure();
   if (step.shortWithInstantCook && LevelDataController::instance->CheckItemActive(ItemId::kInstantCook)) {
-    return kInstantCookWait + step.then;
+    return lesson_wait::kInstantCook + step.then;
   }
   double seconds = step.wait + step.then;
   if (step.cooking) seconds += DataController::instance->GetMachineWorkTime(step.cooking->id, false);

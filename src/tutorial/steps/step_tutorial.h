@@ -37,6 +37,18 @@ struct TutorialStep {
   bool skip = false;
 };
 
+/// The waits that most lessons share, in game seconds.
+namespace lesson_wait {
+/// The customer walks in and orders before the first panel.
+inline constexpr double kOrder = 1;
+/// From one tap to the next panel.
+inline constexpr double kStep = 0.25;
+/// A dish is taken a little after it is done.
+inline constexpr double kCookMargin = 0.1;
+/// What a cooking wait shrinks to with the instant-cook booster.
+inline constexpr double kInstantCook = 0.2;
+}  // namespace lesson_wait
+
 /// Holds the level back and walks the player through it one panel at a time. Between panels the game runs for a
 /// fixed wait of game time; while a panel is up the game stands still, unless the step says otherwise, and only the
 /// panel's button answers. After the last tap the level loop starts and the tutorial is gone.
@@ -50,6 +62,10 @@ class StepTutorial : public Component {
   /// The panels that have been tapped through.
   int PanelsTapped() const { return tapped; }
 
+  /// Panel `index` of a scene's list, or none where the list is short, which the start reports.
+  static Ref<Node> PanelOf(const std::vector<Ref<Node>>& panels, size_t index) {
+    return index < panels.size() ? panels[index] : nullptr;
+  }
   /// The game seconds that a step waits before its panel opens.
   static double WaitOf(const TutorialStep& step);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/component.h"
+#include "engine/time/countdown.h"
 #include "support/stage.h"
 #include "support/test_log.h"
 
@@ -8,6 +9,29 @@ namespace pan {
 namespace {
 
 using testing::ElementsAre;
+
+/// Keeps a beat in two ways: with a routine's waits, and with a countdown that it runs each frame.
+struct Drummer : Component {
+  static constexpr double kBeat = 0.3;
+
+  Routine Drum() {
+    while (true) {
+      co_await Wait(kBeat / 2);
+      co_await Wait(kBeat / 2);
+      waited.push_back(Time::Now());
+    }
+  }
+  void Start() override { counted.Start(kBeat); }
+  void Update() override {
+    if (!counted.Run()) return;
+    counts.push_back(Time::Now());
+    counted.Start(kBeat);
+  }
+
+  Countdown counted;
+  std::vector<double> waited;
+  std::vector<double> counts;
+};
 
 struct Teller : Component {
   Routine Say(std::string word, Wait first) {
@@ -45,14 +69,34 @@ class RoutineTest : public StageTest {
 };
 
 TEST_F(RoutineTest, RunsAtOnceThenWaitsNoLessThanAsked) {
-  const double start = Time::Now();
+  const Ticks start = Time::TicksNow();
   const Task story = teller.StartRoutine(teller.Story());
   EXPECT_THAT(teller.said, ElementsAre("once"));
   while (teller.said.size() == 1) Step();
-  EXPECT_GE(Time::Now() - start, 1);
+  EXPECT_GE(Time::TicksNow() - start, Time::ToTicks(1));
   Step(2);
   EXPECT_THAT(teller.said, ElementsAre("once", "upon", "a", "time"));
   EXPECT_FALSE(story.IsRunning());
+}
+
+TEST_F(RoutineTest, RepeatedWaitsAndCountdownsKeepTheirBeatWhateverTheFrames) {
+  // Uneven frames, into which the beat does not divide.
+  constexpr std::array kFrames{0.037, 0.011, 0.023, 0.1, 0.05};
+  Drummer& drummer = teller.node.AddChild("Drummer").Add<Drummer>();
+  Step();
+  const double start = Time::Now();
+  drummer.StartRoutine(drummer.Drum());
+  for (int frame = 0; Time::Now() - start < 30; ++frame) application.Step(kFrames[frame % kFrames.size()]);
+
+  for (const auto* beats : {&drummer.waited, &drummer.counts}) {
+    ASSERT_GE(beats->size(), 90u);
+    for (size_t beat = 0; beat < beats->size(); ++beat) {
+      const double due = start + Drummer::kBeat * static_cast<double>(beat + 1);
+      // Never early, and late by less than the longest frame, however many beats have gone.
+      EXPECT_GE((*beats)[beat], due - 1e-9) << beat;
+      EXPECT_LT((*beats)[beat], due + Time::kMaxStep) << beat;
+    }
+  }
 }
 
 TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyGameTimeAndAStallIsCapped) {
@@ -65,6 +109,30 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyGameTimeAndAStallIsCapped) {
   Time::SetScale(1);
   application.Step(60);
   EXPECT_EQ(teller.said.size(), 2);
+}
+
+TEST_F(RoutineTest, GameTimeRunsAgainOnlyWhenTheLastHoldGoesAtTheScaleSetMeanwhile) {
+  Node& first = teller.node.AddChild("First");
+  Node& second = teller.node.AddChild("Second");
+  Time::Hold(first);
+  Time::Hold(second);
+  Time::SetScale(1);
+  const double start = Time::Now();
+  Run(0.5);
+  Time::LetGo(first);
+  EXPECT_TRUE(Time::IsHeld(&first));
+  EXPECT_FALSE(Time::IsHeld(&second));
+  Run(0.5);
+  EXPECT_EQ(Time::Now(), start);
+
+  // One that is gone holds nothing, and a scale of 0 set meanwhile outlasts the holds.
+  second.Destroy();
+  Time::SetScale(0);
+  Run(0.5);
+  EXPECT_EQ(Time::Scale(), 0);
+  Time::SetScale(1);
+  Run(0.5);
+  EXPECT_GT(Time::Now(), start);
 }
 
 TEST_F(RoutineTest, StoppingAllLetsTheCallerFinishItsStep) {

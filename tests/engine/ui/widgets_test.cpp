@@ -1,3 +1,4 @@
+#include "engine/ui/keep_on_screen.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -120,6 +121,37 @@ TEST_F(WidgetTest, NestedLayoutsSettleInTheFrameOfTheChange) {
   root.At("D").position.y += 7;
   Step();
   EXPECT_EQ(centre("D"), Vec2(25, -258)) << "a child may be moved while nothing else changes";
+}
+
+// A bubble above a speaker anywhere on or off the screen shows whole, 16 units in from the edges, and goes back to
+// its own place once there is room for it.
+TEST_F(WidgetTest, ABubbleSlidesOntoTheScreenWhereverItsSpeakerStands) {
+  Node& root = Show(R"(
+    <Node name="Speaker" scale="2">
+      <Node name="Bubble" size="200 50" y="10"><KeepOnScreen/></Node>
+    </Node>)");
+  Node& speaker = root.At("Speaker");
+  const auto bubble = [&] { return root.At("Speaker/Bubble").WorldRect().Centre(); };
+  struct Case {
+    Vec2 speaker, bubble;
+  };
+  for (const Case c : {Case{{0, 0}, {0, 20}},
+                       {{-900, 0}, {-744, 20}},
+                       {{900, -30}, {744, -10}},
+                       {{0, 520}, {0, 474}},
+                       {{-5000, -900}, {-744, -474}},
+                       {{100, 100}, {100, 120}}}) {
+    speaker.position = c.speaker;
+    Step();
+    EXPECT_EQ(bubble(), c.bubble) << c.speaker.x << ", " << c.speaker.y;
+  }
+
+  speaker.position = {-900, 0};
+  Step();
+  root.At("Speaker/Bubble").position = {0, -20};
+  speaker.position = {0, 0};
+  Step();
+  EXPECT_EQ(bubble(), Vec2(0, -40)) << "a place given by other means is the new start";
 }
 
 }  // namespace

@@ -111,6 +111,29 @@ TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonusBeforeTheStarIsRecorde
   }
 }
 
+// A second quick tap lands where the first did: the buttons grow or pulse in place, but never move.
+TEST_F(WinPanelTest, ItsButtonsStayWhereTheyWereWhenTheyFirstTookTaps) {
+  PassLevels(1, 3);
+  Win();
+  const auto centres = [&] {
+    std::map<std::string, Vec2> found;
+    for (const lab::Sight& target : driver->Targets()) {
+      for (const char* name : {"Buttons/Continue", "Buttons/Double"}) {
+        if (target.path.ends_with(name)) found[name] = target.rect.Centre();
+      }
+    }
+    return found;
+  };
+  driver->Until([&] { return !centres().empty(); });
+  const auto first = centres();
+  ASSERT_EQ(first.size(), 2);
+  for (int frame = 0; frame < 60; ++frame, driver->Step()) {
+    for (const auto& [name, centre] : centres()) {
+      EXPECT_LT(Distance(centre, first.at(name)), 1.0F) << name << " at frame " << frame;
+    }
+  }
+}
+
 TEST_F(WinPanelTest, AnEventWinGoesToTheEventSaveAlone) {
   Win({.id = {51, 2}, .attributes = R"(event="true")", .contents = R"(<Edit name="Dishes" isEvent="false"/>)"});
   driver->Until("Continue");

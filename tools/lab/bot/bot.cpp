@@ -9,6 +9,7 @@
 #include "play/dishes/food_factory.h"
 #include "play/level/game_controller.h"
 #include "stations/base/kitchen_piece.h"
+#include "tutorial/tips/tip_panel.h"
 
 namespace pan::lab {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMostTapsInASecond = 3;
 constexpr double kIdleGlance = 0.1;
 constexpr double kDoubleTapGap = 0.1;
+constexpr double kTipGlance = 0.3;
 
 double Now() { return Time::Now(Clock::Real); }
 
@@ -32,7 +34,7 @@ class Bot {
     kitchen = FindComponents<KitchenPiece>(Search::All);
     while (!isOver()) {
       NoteCustomers();
-      TakeTurn(isOver);
+      if (!AnswerTip()) TakeTurn(isOver);
     }
     // The player had already chosen to leave.
     if (!game) return {};
@@ -53,6 +55,29 @@ class Bot {
     double time;
     Ref<KitchenPiece> piece;
   };
+
+  /// A hint holds the game until it is answered, as any player answers it, even one who does not cook.
+  bool AnswerTip() {
+    // The newest is on top.
+    const std::vector<Ref<TipPanel>> open = FindComponents<TipPanel>();
+    if (open.empty() || open.back()->IsClosing()) return false;
+    const Ref<TipPanel>& tip = open.back();
+    const std::string spot = tip->node.name + "/Spot";
+    const std::string cover = tip->node.name + "/Cover";
+    // Over a burned dish it takes two quick taps; the bot keeps to its pace.
+    const bool onSpot = driver.CanTap(spot);
+    const int count = onSpot ? 2 : 1;
+    driver.Wait(std::max(0.0, EarliestTime(count) - Now()));
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) driver.Wait(kDoubleTapGap);
+      const std::string& target = onSpot ? spot : cover;
+      if (!driver.CanTap(target)) break;
+      taps.push_back({Now(), nullptr});
+      driver.Tap(target);
+    }
+    driver.Wait(kTipGlance);
+    return true;
+  }
 
   /// Those still seated when the time runs out do not count.
   void NoteCustomers() { customers = game->totalServerCustomer; }

@@ -2,13 +2,20 @@
 
 #include <optional>
 
+#include "core/content/item_ids.h"
+#include "core/find_in.h"
+#include "core/player/data_controller.h"
 #include "engine/scene/scenes.h"
+#include "lab/bot/trial.h"
+#include "menu/levels/lessons.h"
 #include "play/level/game_controller.h"
 #include "tutorial/steps/step_tutorial.h"
 
 namespace pan::lab {
 
 namespace {
+
+constexpr int kLessonPuddings = 3;
 
 /// Taps the hand of each panel until panel `stop` is up, or to the end.
 int Follow(Driver& driver, std::optional<int> stop) {
@@ -38,6 +45,24 @@ int Follow(Driver& driver, std::optional<int> stop) {
 }
 
 }  // namespace
+
+void EnterLesson(Driver& driver, LevelId level) {
+  const Lesson* lesson = FindIn(kLessons, &Lesson::level, level);
+  if (!lesson) throw Error("level {} has no lesson", level.ToString());
+  LoadPlayer();
+  const LevelPtr reached = ProgressView::OfChapter(level.chapter).GetLevel(level.chapter, level.level);
+  EnterTrial(driver, {.level = reached, .tier = PlayerTier::Normal});
+  DataController& data = *DataController::instance;
+  data.HasRestaurantTutorial(lesson->Id());
+  // The level list gives the pudding lesson its puddings; the ice cream to hand out is one claimed from the truck.
+  if (level == kPuddingLesson) {
+    data.AddItem(ItemId::kPudding, kLessonPuddings);
+    data.ClaimFree(ItemId::kPudding);
+  }
+  if (level == kIceCreamLesson) data.AddItem(ItemId::kIceCream, 1);
+  Scenes::Get().Load(lesson->scene);
+  driver.Until(lesson->scene);
+}
 
 int FollowLesson(Driver& driver) { return Follow(driver, std::nullopt); }
 

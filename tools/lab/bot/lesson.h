@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/content/level_id.h"
 #include "engine/data/value.h"
 #include "lab/driver.h"
 
 namespace pan::lab {
 
+/// Puts a player who has just reached `level` into its lesson scene, as a first visit from the level list does, with
+/// the items that the lesson hands out, and
+/// steps until the kitchen has started.
+void EnterLesson(Driver& driver, LevelId level);
 /// While the scene's step tutorial runs, taps only what its hand points at, as a new player does. Returns the number of
 /// panels tapped through, 0 in a level without one.
 int FollowLesson(Driver& driver);

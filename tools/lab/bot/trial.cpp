@@ -6,6 +6,7 @@
 #include "core/player/level_data_controller.h"
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
+#include "tutorial/tips/event_manager.h"
 
 namespace pan::lab {
 namespace {
@@ -59,6 +60,15 @@ void LoadPlayer() {
   DataController::instance->LoadData();
 }
 
+/// A trial measures the cooking of a player who has seen every hint: one would hold the game until it is answered.
+void SeeAllTips() {
+  if (!EventManager::instance) return;
+  for (const Ref<GameEvent>& tip : EventManager::instance->registerEvents) {
+    tip->isCompleted = true;
+    tip->UnRegister();
+  }
+}
+
 void EnterLevel(Driver& driver, LevelPtr level) {
   ProgressView& progress = ProgressView::OfChapter(level->chapter);
   progress.currentChapter = level->chapter;
@@ -75,6 +85,7 @@ void EnterTrial(Driver& driver, const Trial& trial) {
   GameData& player = DataController::instance->gameData;
   progress.gameData = player = GameData(DataController::instance->itemsData);
   player.playerTier = trial.tier;
+  SeeAllTips();
   progress.currentChapter = level.chapter;
 
   for (int id = 1; id < level.id; ++id) progress.SetLevelState(level.chapter, id, 1);

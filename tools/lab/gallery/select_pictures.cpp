@@ -58,6 +58,12 @@ GALLERY("select/stations-tab") {
   PrepareRegular();
   ShowLevels(driver, {"StationsTab"});
 }
+/// The guide to the first upgrade, which it gives away.
+GALLERY("select/upgrade-guide") {
+  PassLevelsUpTo({1, 3});
+  DataController::instance->SetGold(100);
+  ShowLevels(driver, {"ToolPanelTutorial/Spot"});
+}
 GALLERY("select/locked-booster") {
   PrepareRegular(4);
   ShowLevels(driver, {"AutoServe"});

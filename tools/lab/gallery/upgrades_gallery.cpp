@@ -79,6 +79,4 @@ GALLERY("energy/unlimited") {
   EnterQuietMenu(driver);
 }
 
-GALLERY("energy/ruby-shortage") { ShowTemplate(driver, "RubyShortagePanel"); }
-
 }  // namespace pan::lab

@@ -60,8 +60,11 @@ class Monkey {
       driver.Step(random.Chance(0.15) ? random.Int(20, 90) : random.Int(0, 14));
       CheckBalances();
       Journal::Get().Take();
+      for (std::string& panel : driver.Panels()) panels.insert(std::move(panel));
     }
-    return Value::Map({{"errors", errors}, {"stuck", stuck}});
+    Value seen = Value::List();
+    for (const std::string& panel : panels) seen.Push(panel);
+    return Value::Map({{"errors", errors}, {"stuck", stuck}, {"panels", seen}});
   }
 
  private:
@@ -175,6 +178,8 @@ class Monkey {
   std::set<std::string, std::less<>> reported;
   Value errors = Value::List();
   Value stuck = Value::List();
+  /// The panels that it has opened.
+  std::set<std::string> panels;
 };
 
 }  // namespace
@@ -183,12 +188,14 @@ Value RunMonkey(const MonkeyOptions& options) {
   const std::vector<Value> results =
       InWorkers(options.seeds, [&](size_t i) { return Monkey(options.seed + i).Run(options.taps); });
   Value problems = Value::List();
+  std::set<std::string> panels;
   size_t stuck = 0;
   for (size_t i = 0; i < results.size(); ++i) {
     if (results[i].IsNull()) {
       problems.Push(fmt::format("seed {} crashed", options.seed + i));
       continue;
     }
+    for (const Value& panel : results[i]["panels"].Items()) panels.insert(panel.AsString());
     stuck += results[i]["stuck"].Size();
     for (const char* kind : {"errors", "stuck"}) {
       for (const Value& line : results[i][kind].Items()) {
@@ -196,10 +203,13 @@ Value RunMonkey(const MonkeyOptions& options) {
       }
     }
   }
+  Value reached = Value::List();
+  for (const std::string& panel : panels) reached.Push(panel);
   return Value::Map({{"ok", problems.Size() == 0},
                      {"taps", options.seeds * options.taps},
                      {"errors", problems.Size() - stuck},
                      {"stuck", stuck},
+                     {"reached", reached},
                      {"problems", problems}});
 }
 

@@ -140,7 +140,7 @@ void WinPanelController::OnEarnReward() {
     }
   }
   videoRewardBtn->node.SetActive(false);
-  buttons->Require<Animator>().Play("Appear");
+  buttons->Require<Animator>().Play("FadeIn");
   Part<RewardCards>().ShowDoubled(levelGold, SaturatingAdd(levelGold, levelGold));
 }
 

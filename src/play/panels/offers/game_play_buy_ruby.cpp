@@ -1,14 +1,13 @@
 #include "play/panels/offers/game_play_buy_ruby.h"
 
 #include "core/audio/audio_controller.h"
-#include "core/player/data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "platform/purchase_button.h"
 #include "play/play_prefs.h"
-#include "services/analytics/api_controller.h"
 #include "shop/iap_pack_helper.h"
+#include "shop/shop_grant.h"
 
 namespace pan {
 
@@ -29,9 +28,8 @@ void BuyRubyBtnController::Awake() {
 }
 
 void BuyRubyBtnController::OnClick() {
-  DataController::instance->AddRuby(rubyAmount);
-  DataController::instance->SaveData(true);
-  APIController::instance->LogEventEarnRuby(rubyAmount, "buy_IAP");
+  const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
+  GrantPurchase(productId, {.rubies = rubyAmount}, {.rubySource = "buy_iap"});
   AudioController::instance->PlaySfx(Sound("reward/ruby"));
   node.GetInParents<GamePlayBuyRuby>()->OnHide();
 }

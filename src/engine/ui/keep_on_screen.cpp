@@ -1,0 +1,36 @@
+#include "engine/ui/keep_on_screen.h"
+
+#include "engine/scene/registry.h"
+#include "engine/scene/screen.h"
+
+namespace pan {
+namespace {
+
+/// How far `from` to `to` must move to lie within `room`; a span wider than the room keeps its start inside.
+float Into(float from, float to, float roomFrom, float roomTo) {
+  if (from < roomFrom || to - from > roomTo - roomFrom) return roomFrom - from;
+  if (to > roomTo) return roomTo - to;
+  return 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(KeepOnScreen, Component);
+
+void KeepOnScreen::LateUpdate() {
+  // Undone first, unless something else has placed the node since.
+  if (node.position == placed) node.position -= slide;
+  slide = {};
+  const Rect rect = node.WorldRect();
+  const Rect screen = Screen::Bounds();
+  const Rect room{screen.min + margin, screen.max - margin};
+  const Vec2 world{Into(rect.min.x, rect.max.x, room.min.x, room.max.x),
+                   Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
+  if ((world.x != 0 || world.y != 0) && node.Parent()) {
+    slide = node.Parent()->WorldTransform().Inverse().ApplyToDirection(world);
+    node.position += slide;
+  }
+  placed = node.position;
+}
+
+}  // namespace pan

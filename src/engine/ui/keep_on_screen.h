@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/scene/component.h"
+
+namespace pan {
+
+/// Slides its node, never more than it must, until the whole of it shows on the screen: a speech bubble whose speaker
+/// stands near an edge. Where the node is placed by other means as well, their place is taken as the start each frame.
+class KeepOnScreen final : public Component {
+ public:
+  /// What stays free between the node and the screen's edges.
+  Vec2 margin{16, 16};
+  FIELDS(margin)
+
+ private:
+  void LateUpdate() override;
+
+  /// The slide of the last frame, in the parent's space, and where it left the node.
+  Vec2 slide;
+  Vec2 placed;
+};
+
+}  // namespace pan

@@ -1,0 +1,171 @@
+#include "shop/shop_rows.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/notices/tooltip_controller.h"
+#include "core/player/data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "core/time/time_stamp.h"
+#include "engine/render/image.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "platform/purchase_button.h"
+#include "services/analytics/api_controller.h"
+#include "shop/iap_pack_helper.h"
+#include "shop/shop_controller.h"
+#include "shop/shop_flights.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(ShopItemBtnController, Component);
+REGISTER_COMPONENT(ShopRubyBtnController, Component);
+REGISTER_COMPONENT(ShopPackController, Component);
+REGISTER_COMPONENT(ShopRemoveAds, Component);
+REGISTER_COMPONENT(ShopRubyConfigShowAdsIconController, Component);
+
+namespace {
+
+constexpr int kItemsPerBundle = 3;
+constexpr int kRubyProps = 5;
+constexpr int kPackItemProps = 10;
+
+const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
+const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
+
+std::string ProductOf(const Node& row) {
+  const Ref<PurchaseButton> button = row.GetInChildren<PurchaseButton>(Search::All);
+  return button ? button->ProductId() : "";
+}
+
+// Rows name their own targets, or fly to the shop's counter or tab.
+Ref<Node> TargetOf(const Node& row, Ref<Node> own, Ref<Node> (ShopController::*shops)() const) {
+  if (own) return own;
+  const Ref<ShopController> shop = row.GetInParents<ShopController>();
+  return shop ? ((*shop).*shops)() : nullptr;
+}
+
+void PlayPurchaseSound() { AudioController::instance->PlaySfx(Sound("reward/ruby")); }
+
+}  // namespace
+
+bool ShopItemBtnController::IsFree() const { return canClaimFree && !DataController::instance->HasClaimFree(itemId); }
+
+void ShopItemBtnController::ShowPrice() {
+  const bool isFree = IsFree();
+  costText->SetText(isFree ? Tr("common_free") : Text(DataController::instance->GetItemCost(itemId)));
+  rubyIcon->SetActive(!isFree);
+}
+
+void ShopItemBtnController::OnEnable() {
+  DataController& data = *DataController::instance;
+  itemCount->SetText(data.GetItemQuantity(itemId));
+  ShowPrice();
+  const bool isUnlocked = data.IsItemUnlocked(itemId);
+  buyBtn->SetInteractable(isUnlocked);
+  if (Ref<Image> image = itemIcon->Get<Image>(); image && itemSprites.size() > 1) {
+    image->picture = itemSprites[isUnlocked ? 1 : 0];
+  }
+  // A locked booster still shows which it is, greyed under its lock.
+  if (lockIcon) {
+    lockIcon->SetActive(!isUnlocked);
+    itemIcon->grey = isUnlocked ? 0 : 1;
+  }
+}
+
+void ShopItemBtnController::Update() { PulseIcon(*itemIcon, timeStamp); }
+
+void ShopItemBtnController::OnClickInfo() {
+  TooltipController& tooltip = node.Require<TooltipController>();
+  if (DataController::instance->IsItemUnlocked(itemId)) return tooltip.OnClickNormalTip();
+  tooltip.InitWithMessage(DataController::instance->GetItemUnlockMessage(itemId));
+}
+
+void ShopItemBtnController::OnClickBuy() {
+  if (!node.IsActive()) return;
+  DataController& data = *DataController::instance;
+  const bool isFree = IsFree();
+  const int price = isFree ? 0 : data.GetItemCost(itemId);
+  if (data.Ruby() < price) {
+    OpenShop(ShopTab::Rubies, false);
+    return;
+  }
+  data.AddRuby(-price);
+  if (isFree) data.ClaimFree(itemId);
+  data.AddItem(itemId, kItemsPerBundle);
+  data.SaveData(true);
+  PlayPurchaseSound();
+  FlyScattered(itemProp, node, *itemIcon, kItemFlight, [self = Ref(this)] {
+    if (!self) return;
+    self->itemCount->SetText(DataController::instance->GetItemQuantity(self->itemId));
+    self->timeStamp = Time::Now(Clock::Real);
+  });
+  ShowPrice();
+  APIController::instance->LogEventSpentRuby(price, "buy_item");
+}
+
+void ShopRubyBtnController::Start() {
+  // A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+  if (!packId.empty()) {
+    const Packs catalogue = IAPPackHelper::Catalogue();
+    if (const Pack* pack = catalogue.GetPackById(packId)) rubyAmount = pack->rubyAmount;
+  }
+  if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
+}
+
+void ShopRubyBtnController::Update() {
+  if (rubyIcon) PulseIcon(*rubyIcon, timeStamp);
+}
+
+void ShopRubyBtnController::OnClickBuyRuby() {
+  GrantPurchase(ProductOf(node), {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy});
+  PlayPurchaseSound();
+  if (!node.IsActive()) return;
+  rubyIcon = TargetOf(node, rubyIcon, &ShopController::RubyIcon);
+  if (!rubyIcon) return;
+  FlyScattered(rubyPropPrefab, node, *rubyIcon, kRubyFlight, [self = Ref(this)] {
+    if (self) self->timeStamp = Time::Now(Clock::Real);
+  });
+}
+
+void ShopRubyBtnController::OnClickShowMore() {
+  if (const Ref<ShopController> shop = node.GetInParents<ShopController>()) shop->OnShowMore();
+}
+
+void ShopPackController::Start() {
+  // The events' passes are not sold here yet: their rows stay out of sight.
+  if (isGoldPassPack || isChrismastNightPack || isEasterDayPassPack) node.SetActive(false);
+  if (energyText && limitedEnergy > 0) {
+    const bool inHours = limitedEnergy % kSecondsPerMinute == 0;
+    energyText->SetText(
+        Tr(inHours ? "shop_hours" : "shop_minutes", inHours ? limitedEnergy / kSecondsPerMinute : limitedEnergy));
+  }
+}
+
+void ShopPackController::OnClickBuy() {
+  GrantPurchase(
+      ProductOf(node),
+      {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts});
+  PlayPurchaseSound();
+  if (!node.IsActive()) return;
+  if (const Ref<Node> target = TargetOf(node, rubyIcon, &ShopController::RubyIcon); target && rubyAmount > 0) {
+    FlyCurved(rubyPropPrefab, node, *target, kRubyProps);
+  }
+  if (const Ref<Node> target = TargetOf(node, itemIcon, &ShopController::ItemsIcon))
+    FlyCurved(itemPropPrefab, node, *target, kPackItemProps);
+}
+
+void ShopRemoveAds::Start() {
+  if (PlayerClassifyController::instance->IsPassRemoveAdsRequirement()) node.SetActive(false);
+}
+
+void ShopRemoveAds::OnBtnBuyClick() {
+  GrantPurchase(ProductOf(node), {.removesAds = true}, {.logsPurchase = false, .reportsRubies = false});
+  node.SetActive(false);
+}
+
+void ShopRubyConfigShowAdsIconController::Start() {
+  adsIcon->SetActive(PlayerClassifyController::instance->isIosReviewAndIconAds.ios_review_is_show_remove_ads_icon);
+}
+
+}  // namespace pan

@@ -1,0 +1,115 @@
+/// The rows of the shop's tabs. Those sold through the store grant from their `PurchaseButton`'s completion alone.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "shop/shop_grant.h"
+
+namespace pan {
+
+class Button;
+class Image;
+class Label;
+class Picture;
+
+/// A booster or in-level item, three for its bundle price in rubies, or once for free.
+class ShopItemBtnController final : public Component {
+ public:
+  void OnClickBuy();
+  void OnClickInfo();
+  HANDLERS(OnClickBuy, OnClickInfo)
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+  bool IsFree() const;
+  void ShowPrice();
+
+  int itemId = 0;
+  Ref<Node> itemIcon;
+  Ref<Label> itemCount;
+  Ref<Label> costText;
+  Template itemProp;
+  Ref<Node> rubyIcon;
+  Ref<Button> buyBtn;
+  /// [0] locked, [1] unlocked.
+  std::vector<Picture> itemSprites;
+  bool canClaimFree = false;
+  /// Optional: shown over the icon while the item is locked.
+  Ref<Node> lockIcon;
+  FIELDS(itemId, itemIcon, itemCount, costText, itemProp, rubyIcon, buyBtn, itemSprites, canClaimFree, lockIcon)
+
+  double timeStamp = -1;
+};
+
+/// A pack of rubies. With a `packId` it sells what the catalogue gives that product; without, or for a product that
+/// the catalogue does not list, what the template says.
+class ShopRubyBtnController final : public Component {
+ public:
+  void OnClickBuyRuby();
+  void OnClickShowMore();
+  HANDLERS(OnClickBuyRuby, OnClickShowMore)
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  Template rubyPropPrefab;
+  Ref<Node> rubyIcon;
+  int rubyAmount = 0;
+  Ref<Label> rubyAmountText;
+  /// Minutes.
+  int limitedEnergy = 0;
+  std::string packId;
+  FIELDS(rubyPropPrefab, rubyIcon, rubyAmount, rubyAmountText, limitedEnergy, packId)
+
+  double timeStamp = -1;
+};
+
+/// A bundle of rubies, boosters and unlimited energy. A row that stands for an event's pass hides itself until the
+/// event's own offer can be sold.
+class ShopPackController final : public Component {
+ public:
+  void OnClickBuy();
+  HANDLERS(OnClickBuy)
+
+ private:
+  void Start() override;
+
+  Template rubyPropPrefab;
+  Template itemPropPrefab;
+  Ref<Node> rubyIcon;
+  Ref<Node> itemIcon;
+  int rubyAmount = 0;
+  int limitedEnergy = 0;
+  std::vector<int> itemIds;
+  std::vector<int> itemCounts;
+  bool isGoldPassPack = false;
+  bool isChrismastNightPack = false;
+  bool isEasterDayPassPack = false;
+  /// Optional: shows the minutes of unlimited energy.
+  Ref<Label> energyText;
+  FIELDS(rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon, rubyAmount, limitedEnergy, itemIds, itemCounts,
+         isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, energyText)
+};
+
+class ShopRemoveAds final : public Component {
+ public:
+  void OnBtnBuyClick();
+  HANDLERS(OnBtnBuyClick)
+
+ private:
+  void Start() override;
+};
+
+/// Shows its icon only while the remote switch for it is on.
+class ShopRubyConfigShowAdsIconController final : public Component {
+  void Start() override;
+
+  Ref<Node> adsIcon;
+  FIELDS(adsIcon)
+};
+
+}  // namespace pan

@@ -1,0 +1,183 @@
+#include "tutorial/tips/tip_panel.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/panels/ui_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "menu/detail/detail_panel_controller.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/levels/level_selector_controller.h"
+#include "play/level/game_controller.h"
+#include "stations/groups/groups.h"
+#include "stations/machine.h"
+
+namespace pan {
+namespace {
+
+constexpr double kDoubleTapSeconds = 0.5;
+constexpr double kDeafSeconds = 1;
+constexpr double kTimedSeconds = 3;
+constexpr double kSettleSeconds = 0.5;
+constexpr double kPourDelay = 0.1;
+/// Long enough for the panel's "Disappear".
+constexpr double kCloseSeconds = 0.2;
+
+}  // namespace
+
+REGISTER_COMPONENT(TipPanel, Component);
+REGISTER_COMPONENT(FoodTutorialPanel, TipPanel);
+REGISTER_COMPONENT(CommonFoodTutorialPanel, FoodTutorialPanel);
+REGISTER_COMPONENT(WaterFoodTutorialPanel, FoodTutorialPanel);
+REGISTER_COMPONENT(ConditionTutorialPanelController, TipPanel);
+REGISTER_COMPONENT(ConditionViolatePanelController, TipPanel);
+REGISTER_COMPONENT(FoodTossTutorialPanel, TipPanel);
+REGISTER_COMPONENT(HeartTutorialPanel, TipPanel);
+REGISTER_COMPONENT(PlayBtnTutorialPanel, TipPanel);
+
+Ref<TipPanel> TipPanel::Spawn(const Template& panel, const TipCue& cue) {
+  const TipPanel& probe = panel.Inspect<TipPanel>();
+  Node* parent = &Scenes::Get().Active()->Root();
+  if (probe.style.inMenu) {
+    const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+    if (!menu) {
+      UIController::instance->CanBack = true;
+      return nullptr;
+    }
+    parent = &*menu->cameraCanvas;
+  }
+  if (probe.style.takesBackKey) UIController::instance->CanBack = false;
+  const Ref<TipPanel> copy = panel.Instantiate<TipPanel>(*parent);
+  copy->Init(cue);
+  return copy;
+}
+
+void TipPanel::Init(const TipCue& given) {
+  cue = given;
+  if (style.light == TipLight::OnCue) PlaceLight(cue.position);
+  ShowPage();
+  if (style.hidesBoard) {
+    board = FindNode(boardName);
+    if (board) boardAlpha = std::exchange(board->alpha, 0.0f);
+  }
+  if (style.close == TipClose::Timed) {
+    canClose = false;
+    AfterReal(kDeafSeconds, [this] { canClose = true; });
+  }
+  if (style.holdsGame) Time::Hold(*this);
+  if (style.light == TipLight::OnPlayButton) {
+    for (const Ref<Node>& child : children) child->SetActive(false);
+  } else {
+    AudioController::instance->PlaySfx(popUpClip);
+  }
+}
+
+void TipPanel::Start() {
+  if (style.close == TipClose::Timed) AfterReal(kTimedSeconds, [this] { OnClick(); });
+  if (style.light == TipLight::OnPlayButton) StartRoutine(PointAtPlayButton());
+}
+
+Routine TipPanel::PointAtPlayButton() {
+  if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
+  co_await Wait(kSettleSeconds);
+  AudioController::instance->PlaySfx(popUpClip);
+  if (const auto detail = FindComponent<DetailPanelController>()) PlaceLight(detail->BtnPlay->WorldPosition());
+  for (const Ref<Node>& child : children) child->SetActive(true);
+}
+
+void TipPanel::OnDestroy() {
+  if (board) board->alpha = boardAlpha;
+  Time::LetGo(*this);
+}
+
+void TipPanel::ShowPage() {
+  if (!tutorialMessage) return;
+  if (!cue.text.IsEmpty()) {
+    tutorialMessage->SetText(cue.text);
+  } else if (page < std::ssize(pages)) {
+    tutorialMessage->SetText(pages[page]);
+  }
+}
+
+void TipPanel::PlaceLight(Vec2 worldPosition) {
+  if (mask) mask->SetWorldPosition(worldPosition);
+  if (focusBtn) focusBtn->SetWorldPosition(worldPosition);
+  if (card) {
+    const float away = std::abs(card->position.y);
+    const bool isLightHigh = worldPosition.y > node.WorldPosition().y;
+    card->position.y = isLightHigh ? -away : away;
+  }
+}
+
+void TipPanel::OnClick() {
+  if (closing || !canClose) return;
+  if (style.close == TipClose::DoubleTap) {
+    const double now = Time::Now(Clock::Real);
+    if (lastTap < 0 || now - lastTap > kDoubleTapSeconds) {
+      lastTap = now;
+      return;
+    }
+  }
+  if (page + 1 < std::ssize(pages)) {
+    ++page;
+    if (style.light == TipLight::OnCueAtSecondPage) PlaceLight(cue.position);
+    ShowPage();
+    return;
+  }
+  Close();
+}
+
+void TipPanel::Close() {
+  closing = true;
+  // Before the action, so that a panel that the action opens goes on the back stack.
+  if (style.takesBackKey) GiveBackTheBackKey();
+  Time::LetGo(*this);
+  if (board) board->alpha = boardAlpha;
+  board = nullptr;
+  if (style.action == TipAction::ServeWater) {
+    StartRoutine(ServeWater());
+    return;
+  }
+  Act();
+  Dismiss();
+}
+
+Routine TipPanel::ServeWater() {
+  co_await Wait(kPourDelay);
+  Act();
+  Dismiss();
+}
+
+void TipPanel::Act() {
+  switch (style.action) {
+    case TipAction::None: break;
+    case TipAction::ServeWater:
+      // A kitchen may have no coolers: then the panel only closes.
+      if (const auto water = FindComponent<MultiWaterMachine>()) water->ServeFood();
+      break;
+    case TipAction::TossFood:
+      if (auto* machine = dynamic_cast<Machine*>(cue.station.Get())) machine->TossFood();
+      break;
+    case TipAction::Play:
+      if (const auto selector = FindComponent<LevelSelectorController>()) selector->OnClickPlay();
+      break;
+  }
+}
+
+void TipPanel::Dismiss() {
+  if (const Ref<Animator> animator = node.Get<Animator>()) animator->Play("Disappear");
+  AfterReal(kCloseSeconds, [this] { node.Destroy(); });
+}
+
+// Another hint still open, or a lesson that has yet to hand over the level, keeps it.
+void TipPanel::GiveBackTheBackKey() {
+  for (const Ref<TipPanel>& other : FindComponents<TipPanel>()) {
+    if (other.Get() != this && !other->closing && other->style.takesBackKey) return;
+  }
+  const Ref<GameController> game = GameController::instance;
+  if (game && game->IsHeldByTutorial()) return;
+  UIController::instance->CanBack = true;
+}
+
+}  // namespace pan

@@ -1,0 +1,178 @@
+#include "platform/purchase_button.h"
+#include "platform/scripted/script.h"
+#include "shop/iap_pack_helper.h"
+#include "shop/shop_controller.h"
+#include "support/home_test.h"
+
+namespace pan {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class ShopWindowTest : public HomeTest {
+ protected:
+  static constexpr char kRubies1[] = "com.ruvo.cooking.zentrova.ruby1";
+
+  static ShopController& Shop() { return *ShopController::instance; }
+  void OpenRubies() {
+    Tap("ShopButton");
+    Tap("RubiesTab");
+  }
+  /// Two taps in one breath, as a hasty player gives them, and the time for the store to answer.
+  void TapTwice(std::string_view target) {
+    driver->TapWhenReady(target, 5);
+    driver->Tap(target);
+    driver->Wait(kSettled);
+  }
+};
+
+TEST_F(ShopWindowTest, APackPaysOnceForEachCompletedOrderAndNothingForACancelOrAFailure) {
+  ShowMapAfter({1, 7});
+  OpenRubies();
+  const int rubies = Data().Ruby();
+  for (const StoreOutcome outcome : {StoreOutcome::Cancel, StoreOutcome::Fail}) {
+    Script::Get().store = outcome;
+    TapTwice("Pack1/Buy");
+    EXPECT_EQ(Data().Ruby(), rubies);
+  }
+  EXPECT_EQ(Data().gameData.userIapValue, 0);
+
+  Script::Get().store = StoreOutcome::Complete;
+  TapTwice("Pack1/Buy");
+  const int pack = static_cast<int>(IAPPackHelper::GetPackRubyCount(kRubies1));
+  EXPECT_EQ(Data().Ruby(), rubies + pack);
+  EXPECT_FLOAT_EQ(Data().gameData.userIapValue, IAPPackHelper::GetPackPrice(kRubies1));
+
+  TapTwice("Pack1/Buy");
+  Kill();
+  EXPECT_EQ(Data().Ruby(), rubies + 2 * pack) << "each order pays, and is saved before its effects";
+}
+
+// The grant must not hang on the row: the shop may close while the store is busy.
+TEST_F(ShopWindowTest, AnOrderThatCompletesAfterTheShopClosedStillPays) {
+  ShowMapAfter({1, 7});
+  OpenRubies();
+  Script::Get().store = StoreOutcome::Ask;
+  const int rubies = Data().Ruby();
+  driver->Tap("Pack2/Buy");
+  Shop().OnHide();
+  driver->Wait(kSettled);
+  Tap("Confirm");
+  EXPECT_EQ(Data().Ruby(),
+            rubies + static_cast<int>(IAPPackHelper::GetPackRubyCount("com.ruvo.cooking.zentrova.ruby2")));
+}
+
+TEST_F(ShopWindowTest, ARubyPackThatTheRemoteCatalogueForgetsKeepsItsOwnAmount) {
+  Launch({{"iap_packs", R"({"packs": [{"id": "com.ruvo.cooking.zentrova.ruby2", "rubyAmount": 999}]})"}});
+  ShowMapAfter({1, 7});
+  OpenRubies();
+  EXPECT_EQ(TextOf("Pack1/Amount"), "40");
+  EXPECT_EQ(TextOf("Pack2/Amount"), "999");
+}
+
+// The bundles' rows say what they grant; the catalogue says the same for the store and the reports.
+TEST_F(ShopWindowTest, EachBundleGrantsWhatTheCatalogueListsForItAndSavesIt) {
+  for (const char* row : {"Bundle1", "Bundle2", "Bundle3"}) {
+    // Each launch starts with a store that asks.
+    Script::Get().store = StoreOutcome::Complete;
+    ShowMapAfter({1, 7});
+    Tap("ShopButton");
+    const std::string product = FindNode(std::string(row) + "/Buy")->Require<PurchaseButton>().ProductId();
+    const Pack bundle = *IAPPackHelper::Catalogue().GetPackById(product);
+    const GameData before = Data().gameData;
+    TapTwice(std::string(row) + "/Buy");
+    Kill();
+    EXPECT_EQ(Data().Ruby(), before.ruby + bundle.rubyAmount) << row;
+    for (size_t i = 0; i < bundle.itemIds.size(); ++i) {
+      const int itemId = bundle.itemIds[i];
+      EXPECT_EQ(Data().GetItemQuantity(itemId), before.GetItemQuantity(itemId) + bundle.itemAmounts[i])
+          << row << itemId;
+    }
+    // Unlimited time already running counts down meanwhile.
+    const int minutesAdded = (Data().gameData.unlimitedEnergyTime - before.unlimitedEnergyTime + 30) / 60;
+    EXPECT_EQ(minutesAdded, bundle.unlimitedEnergyTime) << row;
+  }
+}
+
+TEST_F(ShopWindowTest, TheRemovalOfAdsIsSavedAndNotSoldAgain) {
+  ShowMapAfter({1, 7});
+  Tap("ShopButton");
+  Script::Get().store = StoreOutcome::Complete;
+  TapTwice("NoAds/Buy");
+  Kill();
+  EXPECT_TRUE(PlayerClassifyController::instance->IsPassRemoveAdsRequirement());
+  ShowMapAfter({1, 7});
+  Tap("ShopButton");
+  EXPECT_FALSE(driver->Sees("NoAds"));
+}
+
+TEST_F(ShopWindowTest, AFreeBoosterIsGivenOnceAndThenCostsRubiesOrSendsToTheRubies) {
+  ShowMapAfter({1, 7});
+  Tap("ShopButton");
+  Tap("ItemsTab");
+  constexpr int kExtraTime = 100200;
+  const int price = Data().GetItemCost(kExtraTime);
+  EXPECT_EQ(TextOf("Item100200/Buy/Content/Text"), "Free");
+  Data().SetRuby(price);
+  Tap("Item100200/Buy");
+  EXPECT_EQ(Data().GetItemQuantity(kExtraTime), 3);
+  EXPECT_EQ(Data().Ruby(), price);
+  EXPECT_EQ(TextOf("Item100200/Buy/Content/Text"), std::to_string(price));
+  Tap("Item100200/Buy");
+  EXPECT_EQ(Data().GetItemQuantity(kExtraTime), 6);
+  EXPECT_EQ(Data().Ruby(), 0);
+  Tap("Item100200/Buy");
+  EXPECT_EQ(Data().GetItemQuantity(kExtraTime), 6);
+  EXPECT_EQ(Shop().Tab(), ShopTab::Rubies);
+  EXPECT_TRUE(driver->Sees("Pack1"));
+}
+
+TEST_F(ShopWindowTest, TheRubyTabIsBuiltOncePerOpeningAndAQuickReopeningStaysOpen) {
+  ShowMapAfter({1, 7});
+  OpenRubies();
+  const Ref<Node> built = Shop().RubyPanel();
+  Tap("PackagesTab");
+  Tap("RubiesTab");
+  EXPECT_EQ(Shop().RubyPanel(), built);
+
+  int closed = 0;
+  Shop().onShopClose = [&] { ++closed; };
+  Shop().OnHide();
+  driver->Wait(0.05);
+  OpenShop(ShopTab::Rubies);
+  driver->Wait(kSettled);
+  EXPECT_TRUE(driver->Sees("ShopPopup")) << "the close under way must not hide the shop that opened again";
+  EXPECT_EQ(closed, 0);
+  Back();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Shop().RubyPanel());
+  EXPECT_THAT(driver->Panels(), Not(Contains("Shop")));
+}
+
+// Closing the shop may offer a few rubies for a video, but not at every closing.
+TEST_F(ShopWindowTest, FreeRubiesAreOfferedOnTheFirstClosingAndThenOnlyAfterTheRemoteGap) {
+  Launch({{"shop_reward_ruby", R"({"isActive": true, "time": 60})"}});
+  ShowMapAfter({1, 7});
+  const auto offered = [&] {
+    Tap("ShopButton");
+    Back();
+    const bool isOffered = driver->Sees("FreeRubyPanel");
+    if (isOffered) Back();
+    return isOffered;
+  };
+  EXPECT_TRUE(offered());
+  EXPECT_FALSE(offered());
+  driver->Wait(61);
+  EXPECT_TRUE(offered());
+  driver->Wait(61);
+  Shop().isOpenGoldPass = true;
+  EXPECT_FALSE(offered());
+
+  Launch({{"shop_reward_ruby", R"({"isActive": false, "time": 0})"}});
+  ShowMapAfter({1, 7});
+  EXPECT_FALSE(offered());
+}
+
+}  // namespace
+}  // namespace pan

@@ -1,0 +1,106 @@
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "engine/scene/scenes.h"
+#include "lab/gallery.h"
+#include "lab/menu_visit.h"
+#include "play/level/game_controller.h"
+#include "stations/machine.h"
+#include "tutorial/tips/tip_panel.h"
+
+namespace pan::lab {
+namespace {
+
+constexpr double kSettled = 1;
+
+/// A level of that restaurant in play, for a player who has reached it.
+void OpenKitchen(Driver& driver, int chapter, int level = 3) {
+  DataController& data = *DataController::instance;
+  driver.Wait(kSettled);
+  data.LoadLocalData();
+  PlayerClassifyController::instance->LoadData();
+  PassLevelsUpTo({chapter, level - 1});
+  data.currentChapter = chapter;
+  LevelDataController::instance->LoadLevel(chapter, level);
+  Scenes::Get().Load(data.GetGamePlayScene(chapter));
+  driver.Until([] { return GameController::instance && GameController::instance->isPlaying; });
+  driver.Wait(3);
+}
+
+Vec2 At(std::string_view path) { return FindNode(path)->WorldPosition(); }
+/// A place in the second seat's bubble, which is hidden until somebody sits there.
+Vec2 InBubble(std::string_view path) { return FindNode("Seat2")->At(path).WorldPosition(); }
+
+Ref<TipPanel> Show(Driver& driver, std::string name, const TipCue& cue) {
+  const Ref<TipPanel> panel = TipPanel::Spawn(Template(std::move(name)), cue);
+  driver.Wait(kSettled);
+  return panel;
+}
+
+Vec2 Bubble() { return InBubble("Bubble/Balloon/Anchors/Anchor3"); }
+
+}  // namespace
+
+GALLERY("tutorial/tip-no-burn") {
+  OpenKitchen(driver, 1);
+  Show(driver, "NoBurnTip", {.text = Tr("tut_burned_condidtion")});
+}
+GALLERY("tutorial/tip-no-throw") {
+  OpenKitchen(driver, 1);
+  Show(driver, "NoThrowTip", {.text = Tr("tut_throw_condidtion")});
+}
+GALLERY("tutorial/tip-no-leave") {
+  OpenKitchen(driver, 1);
+  Show(driver, "NoLeaveTip", {.text = Tr("tut_cus_leave_condition")});
+}
+GALLERY("tutorial/tip-time-limit") {
+  OpenKitchen(driver, 1);
+  Show(driver, "TimeLimitTip", {.text = Tr("tut_time_limit")});
+}
+
+GALLERY("tutorial/tip-burn-violation") {
+  OpenKitchen(driver, 1);
+  Show(driver, "BurnViolationTip", {.position = At("Toaster1")});
+}
+GALLERY("tutorial/tip-throw-violation") {
+  OpenKitchen(driver, 1);
+  Show(driver, "ThrowViolationTip", {.position = At("Bin")});
+}
+GALLERY("tutorial/tip-leave-violation") {
+  OpenKitchen(driver, 1);
+  Show(driver, "LeaveViolationTip", {.position = At("Seat2") + Vec2{0, 200}});
+}
+
+GALLERY("tutorial/tip-toss") {
+  OpenKitchen(driver, 1);
+  Show(driver, "TossTip", {.position = At("Toaster1"), .station = FindNode("Toaster1")->Get<Machine>()});
+}
+
+GALLERY("tutorial/tip-green-tea") {
+  OpenKitchen(driver, 1);
+  Show(driver, "GreenTeaTip", {.position = Bubble()});
+}
+GALLERY("tutorial/tip-water") {
+  OpenKitchen(driver, 7, 5);
+  Show(driver, "WaterTip", {.position = Bubble()});
+}
+
+GALLERY("tutorial/tip-heart") {
+  OpenKitchen(driver, 1);
+  Show(driver, "HeartTip", {.position = InBubble("Bubble/Balloon/Heart")});
+}
+GALLERY("tutorial/tip-heart-customer") {
+  OpenKitchen(driver, 1);
+  Show(driver, "HeartTip", {.position = InBubble("Bubble/Balloon/Heart")})->OnClick();
+  driver.Wait(kSettled);
+}
+
+GALLERY("tutorial/tip-play") {
+  PassLevelsUpTo({1, 1});
+  EnterQuietMenu(driver);
+  OpenLevels(driver, 1);
+  if (!FindNode("PlayTip")) Show(driver, "PlayTip", {});
+  driver.Wait(kSettled);
+}
+
+}  // namespace pan::lab
