@@ -2,6 +2,7 @@
 #include "core/panels/ui_controller.h"
 #include "engine/data/data_folder.h"
 #include "lab/bot/bot.h"
+#include "play/customers/seat_controller.h"
 #include "stations/machine.h"
 #include "support/game.h"
 #include "support/level_test.h"
@@ -211,6 +212,22 @@ TEST_F(TipsTest, TheWaterHintClosesOnceInAKitchenWithoutCoolers) {
   driver->Wait(0.5);
   EXPECT_FALSE(tip);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TipsTest, TheHeartHintOpensOverTheSeatedCustomersHeartAndTheOrderFollowsIt) {
+  Open({.goal = StageGoal::Hearts});
+  driver->Until([] { return bool(OpenTip()); });
+  ASSERT_EQ(OpenTip()->node.name, "HeartTip");
+  const std::vector<Ref<CustomerController>> seated = Spawner().activeCustomers;
+  ASSERT_EQ(seated.size(), 1u);
+  // Frozen at once, the bubble would stay at the first frame of its opening, and the hint would light an empty place.
+  EXPECT_TRUE(driver->Sees(seated[0]->seatTarget->heartIcon->Path()));
+  EXPECT_FALSE(seated[0]->isWaiting);
+
+  driver->Tap("HeartTip/Cover");
+  driver->Tap("HeartTip/Cover");
+  driver->Wait(0.5);
+  EXPECT_TRUE(seated[0]->isWaiting);
 }
 
 TEST_F(GameTest, TheFirstReturnPointsAtPlayWhoseTapGivesTheBackKeyBackAndPlaysTheSecondLevel) {

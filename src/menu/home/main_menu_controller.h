@@ -146,6 +146,7 @@ class MainMenuController final : public Component {
   Template superChefProp;
 
   Template dailyReward;
+  Template preOderPanelPrefabs;
   Template unlockZonePanelPrefab;
   Template nextZonePanelPrefab;
   Template restaurantUnlockPrefab;
@@ -211,9 +212,10 @@ class MainMenuController final : public Component {
          levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, coinIcon, rubyIcon, shopIcon, evPassIcon,
          christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp, itemProp,
          evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
-         unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab, restaurantCommingSoonPrefab,
-         unlockRestaurantPrefab, internetNoti, updateVersionPrefab, UIRateUsController, UILuckyNumberController,
-         uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, coinIncreaseAudio, rewardAudio, backgroundAudio)
+         preOderPanelPrefabs, unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab,
+         restaurantCommingSoonPrefab, unlockRestaurantPrefab, internetNoti, updateVersionPrefab, UIRateUsController,
+         UILuckyNumberController, uiQuitPanel, uiMessagePanel, uiUpgradeWithRubyPanel, coinIncreaseAudio, rewardAudio,
+         backgroundAudio)
 
   Task returnFlow;
   CurrencyCounter goldCounter;

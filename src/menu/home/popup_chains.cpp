@@ -6,6 +6,9 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/player/player_classify_controller.h"
+#include "core/time/time_stamp.h"
+#include "engine/scene/scenes.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
@@ -13,6 +16,10 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/flash/flash_sale.h"
+#include "shop/preorder/pre_order_gift_controller.h"
+#include "shop/sale/packs_logic_controller.h"
+#include "shop/starter/starter_pack_controller.h"
 #include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
@@ -22,6 +29,9 @@ namespace {
 constexpr int kFirstVisitTutorial = 201;
 constexpr int kLevelListTutorial = 202;
 constexpr LevelId kSecondLevel{1, 2};
+/// The level after which the starter pack is first offered.
+constexpr LevelId kStarterPackLevel{1, 12};
+constexpr LevelId kPreOrderGiftLevel{1, 6};
 /// The orange harvest's points at which its panel opens by itself.
 constexpr std::array kHarvestMilestones{4, 8, 16};
 
@@ -62,19 +72,63 @@ bool DailyReward(MainMenuController& menu) {
   return true;
 }
 
+/// The starter pack, or a sale panel, when the time since either last opened allows.
+bool SalePacks(MainMenuController&) {
+  const auto sale = FindComponent<PacksLogicController>();
+  if (!sale || !PlayerClassifyController::instance->salePackData.isactive || !sale->CanOpenPackPanel()) return false;
+  sale->CheckAndOpenPackPanel();
+  return true;
+}
+
+/// Its first offer, which starts its clock.
+bool FirstStarterPack(MainMenuController& menu) {
+  const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kStarterPackLevel &&
+                     prefs::kStarterPack.Get() == 0 && DataController::instance->gameData.userIapValue == 0;
+  if (!isDue) return false;
+  prefs::kStarterPack.Set(static_cast<float>(TimeStamp::UtcNow()));
+  FindComponent<StarterPackController>()->OpenPackPanel();
+  return true;
+}
+
+/// Once in each visit while it stands.
+bool StarterPack(MainMenuController& menu) {
+  const std::string name = "starter";
+  if (!StarterPackController::CanDisplayPack() || !menu.CanShowPopup(name)) return false;
+  FindComponent<StarterPackController>()->OpenPackPanel();
+  menu.AddPopupSessionShowed(name);
+  return true;
+}
+
+/// After level 1-6 until it is taken, and once in a visit: closing it unclaimed runs the chain again.
+bool PreOrderGift(MainMenuController& menu) {
+  const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kPreOrderGiftLevel &&
+                     prefs::kPreOrderPack.Get() == 0 && menu.CanShowPopup(PreOrderGiftController::kPopupName);
+  if (!isDue) return false;
+  menu.AddPopupSessionShowed(PreOrderGiftController::kPopupName);
+  menu.OpenPopup(menu.preOderPanelPrefabs);
+  return true;
+}
+
+/// It opens its panel itself when it answers yes.
+bool FlashSale(MainMenuController& /*menu*/) {
+  const Ref<FlashSaleController> sale = FindComponent<FlashSaleController>();
+  return sale && sale->CanShowFlashSale();
+}
+
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
     LuckyNumber,
+    SalePacks,
 };
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FirstLevelList,
-    IceCreamTruckTutorial,
+    FirstLevelList, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
 constexpr Entry kEntryChain[] = {
+    StarterPack,
     DailyReward,
 };
 

@@ -33,6 +33,8 @@ constexpr float kSeatedZ = 20;
 constexpr float kWalkingZ = 21;
 
 constexpr double kBubbleSeconds = 0.3;
+/// One frame of game time: it passes only once nothing holds the game.
+constexpr double kOrderAfterHeartSeconds = 1.0 / 60;
 constexpr double kTickSeconds = 0.5;
 constexpr double kFarewellSeconds = 1;
 
@@ -107,11 +109,16 @@ Routine CustomerController::TakeASeat() {
   const bool wantsHearts = Game().stage.goal == StageGoal::Hearts;
   seatTarget->OpenBubble();
   seatTarget->heartIcon->SetActive(wantsHearts);
-  if (wantsHearts) MessageManager::Send(msg::HeartGoal{.position = seatTarget->heartIcon->WorldPosition()});
   seatTarget->Play("Appear");
   animationController->PlayAnimation("idle");
   animationController->PlayAppearAudioClip();
   co_await Wait(kBubbleSeconds);
+  if (wantsHearts) {
+    // Told once the bubble has opened, so that a hint which freezes the game over it finds the heart on show; the
+    // order follows when the game runs again, and so does any hint of its own.
+    MessageManager::Send(msg::HeartGoal{.position = seatTarget->heartIcon->WorldPosition()});
+    co_await Wait(kOrderAfterHeartSeconds);
+  }
 
   remainTime = waitTime * waitTimePercent;
   isWaiting = true;

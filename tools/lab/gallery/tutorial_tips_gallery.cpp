@@ -85,13 +85,24 @@ GALLERY("tutorial/tip-water") {
   Show(driver, "WaterTip", {.position = Bubble()});
 }
 
-GALLERY("tutorial/tip-heart") {
-  OpenKitchen(driver, 1);
-  Show(driver, "HeartTip", {.position = InBubble("Bubble/Balloon/Heart")});
+/// Level 1-5 is the first whose goal counts hearts: the hint shows the heart of the first customer to sit down.
+static Vec2 FirstHeart(Driver& driver) {
+  OpenKitchen(driver, 1, 5);
+  Ref<Node> heart;
+  driver.Until([&heart] {
+    for (const char* seat : {"Seat1", "Seat2", "Seat3", "Seat4"}) {
+      const Ref<Node> found = FindNode(seat);
+      if (found && found->At("Bubble/Balloon/Heart").IsActive()) heart = &found->At("Bubble/Balloon/Heart");
+    }
+    return static_cast<bool>(heart);
+  });
+  driver.Wait(kSettled);
+  return heart->WorldPosition();
 }
+
+GALLERY("tutorial/tip-heart") { Show(driver, "HeartTip", {.position = FirstHeart(driver)}); }
 GALLERY("tutorial/tip-heart-customer") {
-  OpenKitchen(driver, 1);
-  Show(driver, "HeartTip", {.position = InBubble("Bubble/Balloon/Heart")})->OnClick();
+  Show(driver, "HeartTip", {.position = FirstHeart(driver)})->OnClick();
   driver.Wait(kSettled);
 }
 

@@ -1,0 +1,107 @@
+#include "shop/sale/pack_panel_controller.h"
+
+#include <algorithm>
+
+#include "core/time/time_stamp.h"
+#include "engine/data/text.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
+#include "platform/store.h"
+#include "shop/iap_pack_helper.h"
+#include "shop/offer_clock.h"
+#include "shop/sale/packs_logic_controller.h"
+#include "shop/shop_grant.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(PackPanelController, UIView);
+REGISTER_COMPONENT(PackSaleTimeController, Component);
+
+namespace {
+
+bool IsTopTierProduct(const SaleTiers& tiers, const std::string& productId) {
+  return tiers.origin.at(2) == productId || tiers.level1.at(2) == productId || tiers.level2.at(2) == productId;
+}
+
+}  // namespace
+
+void PackPanelController::OnStart() {
+  packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
+  packTimeStamp = prefs::SaleStamp(packId).Get();
+  countDownImg->SetActive(packTimeStamp + packLifeTime - TimeStamp::UtcNow() > 0);
+  if (oldPriceImg) oldPriceImg->SetActive(!oldPackId.empty());
+  ShowCountdown();
+  rubyAmountText->SetText(rubyAmount);
+  if (unlimitedEnergyText) unlimitedEnergyText->SetText(Tr("offer_minutes", unlimitedEnergyTime));
+  const Store& store = Store::Get();
+  if (!store.IsInitialized()) return;
+  if (!oldPackId.empty() && OldPriceText && store.HasProduct(oldPackId)) {
+    OldPriceText->SetText(store.LocalizedPrice(oldPackId));
+  }
+  if (NewPriceText && store.HasProduct(packId)) NewPriceText->SetText(store.LocalizedPrice(packId));
+}
+
+void PackPanelController::Update() {
+  const double now = Time::Now(Clock::Real);
+  if (now - timeStamp <= 1 || !countDownImg->IsActive()) return;
+  timeStamp = now;
+  ShowCountdown();
+}
+
+void PackPanelController::ShowCountdown() {
+  countDownText->SetText(LongClock(packTimeStamp + packLifeTime - TimeStamp::UtcNow()));
+}
+
+void PackPanelController::OnClickBuy() {
+  // The store completes each order once; a second order of a pack already granted is not paid for twice by a tap.
+  if (isPaid) return;
+  isPaid = true;
+  GrantPurchase(
+      packId,
+      {.rubies = rubyAmount, .unlimitedMinutes = unlimitedEnergyTime, .itemIds = itemIds, .itemAmounts = itemAmounts},
+      {.boughtFlags = {packId}, .logsPurchase = false, .reportsRubies = rubyAmount > 0});
+
+  const auto scheduler = FindComponent<PacksLogicController>();
+  if (scheduler && IsTopTierProduct(scheduler->Tiers(), packId)) prefs::kShowXYZ.Set(0);
+  if (const auto menu = FindComponent<MainMenuController>()) {
+    const Vec2 from = node.WorldPosition();
+    if (rubyAmount > 0) menu->IncreaseGem(from, rubyAmount);
+    int pieces = 0;
+    for (size_t i = 0; i < std::min(itemIds.size(), itemAmounts.size()); ++i) pieces += std::max(0, itemAmounts[i]);
+    if (pieces > 0 && scheduler) menu->IncreaseEv(from, pieces, itemPropPrefab, "item", scheduler->ShopButton());
+  }
+  if (scheduler) scheduler->reloadSale();
+  OnHide();
+}
+
+void PackSaleTimeController::Start() {
+  packTimeStamp = prefs::kSaleRuby7.Get();
+  if (SecondsLeft() <= 0) ShowNormalLook();
+}
+
+// The stored stamp is a 32-bit float, up to half a minute off: the countdown never shows more than the whole time.
+double PackSaleTimeController::SecondsLeft() const {
+  return std::min(packLifeTime, packTimeStamp + packLifeTime - TimeStamp::LocalNow());
+}
+
+void PackSaleTimeController::Update() {
+  const double now = Time::Now(Clock::Real);
+  if (!canShow || now - timeStamp <= 1) return;
+  timeStamp = now;
+  if (SecondsLeft() <= 0) return ShowNormalLook();
+  countDownText->SetText(BlankClock(SecondsLeft()));
+}
+
+void PackSaleTimeController::ShowNormalLook() {
+  for (const Ref<Node>& part : {btnSale, saleTag, timePopup, btnHide}) {
+    if (part) part->SetActive(false);
+  }
+  btnNormal->SetActive(true);
+  canShow = false;
+}
+
+}  // namespace pan
