@@ -13,6 +13,7 @@ struct TutorialId {
 
   static TutorialId LevelDetail() { return {62, "level6_2_tut"}; }
   static TutorialId MysteryKeyBox() { return {6000, "key_box"}; }
+  static TutorialId IceCreamCar() { return {102000, {}}; }
   static TutorialId IceCreamUpgrade() { return {102002, "has_display_icecream_upgrade_tut"}; }
   static TutorialId BoosterEquip(int itemId);
   static TutorialId BoosterBuy(int itemId);

@@ -37,6 +37,8 @@ TEST_F(ReturnFlowTest, EarningsFlyHomeAndAreCreditedOnce) {
   Data().SetGold(100);
   Data().SetRuby(5);
   Win({1, 3}, 135, 25);
+  // The first upgrades are behind this player, so the level list does not point to them.
+  for (const int machine : {1100, 1105}) Data().SetMachineLevel(machine, 2);
   Scenes::Get().Load("MainMenu");
   driver->Wait(1.1);
   EXPECT_EQ(Pieces("FlyingCoin"), 5);
@@ -184,6 +186,8 @@ TEST_F(ReturnFlowTest, TheLuckyNumberIsIntroducedOnceInPlaceOfTheLevels) {
 
 TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
   driver.Start();
+  // The guides to the first upgrades, on the way to the fourth level, are tested with the upgrades.
+  for (const int machine : {1100, 1105}) DataController::instance->SetMachineLevel(machine, 2);
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
     const int gold = DataController::instance->Gold();

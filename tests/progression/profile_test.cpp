@@ -15,12 +15,16 @@ namespace {
 
 class ProfileTest : public HomeTest {
  protected:
+  static constexpr int kKeyBoxTutorial = 6000;
+
   static ProfileData& Profile() { return Data().gameData.profileDatas; }
   static Picture PictureOf(std::string_view path) { return FindNode(path)->Require<Image>().picture; }
 
   /// With that many stars on each level, and nine games of ten won.
   void CompleteFirstRestaurant(int stars) {
     Data().gameData.GetCertificateDataAtRes(1).winRate = 90;
+    // Its chests have been opened before: the map's guide to the first one is behind the player.
+    Data().GetTutorialData().push_back(kKeyBoxTutorial);
     PassLevels(1, countLevelChap[1], stars);
     lab::EnterQuietMenu(*driver);
   }

@@ -230,7 +230,9 @@ class FirstUpgradesTest : public HomeTest {
     lab::PassLevelsUpTo({1, 3});
     lab::EnterQuietMenu(*driver);
     lab::OpenLevels(*driver, 1);
-    Tap("StationsTab");
+    // The level list points to the kitchen, and nothing else takes a tap meanwhile.
+    EXPECT_FALSE(driver->CanTap("IngredientsTab"));
+    Tap("ToolPanelTutorial/Spot");
   }
 };
 
@@ -268,6 +270,21 @@ TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) 
   expectFree(false);
 }
 
+TEST_F(FirstUpgradesTest, TheLevelListPointsToTheKitchenUntilTheUpgradesAreMade) {
+  OpenStations(30);
+  ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
+  // Left before the upgrade: nothing was recorded, so the way there is shown again.
+  lab::EnterQuietMenu(*driver);
+  lab::OpenLevels(*driver, 1);
+  ASSERT_TRUE(driver->Sees("ToolPanelTutorial"));
+  Tap("ToolPanelTutorial/Spot");
+  Tap("BreadUpgradeGuide/Spot");
+
+  Tap("LevelsTab");
+  EXPECT_FALSE(driver->Sees("ToolPanelTutorial"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+}
+
 TEST_F(FirstUpgradesTest, WithGoldForTheToasterAloneOnlyItsGuideComes) {
   OpenStations(30);
   Tap("BreadUpgradeGuide/Spot");
@@ -276,6 +293,34 @@ TEST_F(FirstUpgradesTest, WithGoldForTheToasterAloneOnlyItsGuideComes) {
   EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
   EXPECT_EQ(Data().GetMachineLevel(kPlates), 1);
   EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+TEST_F(FirstUpgradesTest, AGuidedUpgradeThatIsStillUnderWayIsNotGuidedAgain) {
+  Data().restaurantDatas.at(0).machines.at(0).upgradeTimes = {0, kLongWait, kLongWait};
+  ASSERT_EQ(Data().restaurantDatas.at(0).machines.at(0).id, kToaster);
+  OpenStations(30);
+  Tap("BreadUpgradeGuide/Spot");
+  ASSERT_EQ(Data().GetMachineLevel(kToaster), 1);
+
+  Tap("IngredientsTab");
+  Tap("StationsTab");
+  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+// The first kitchen's next level can be its fourth again later, when its other levels have more stars; the guides
+// belong to the first kitchen's own screen alone.
+TEST_F(FirstUpgradesTest, TheGuidesStayInTheFirstKitchen) {
+  Data().SetGold(2400);
+  lab::PassLevelsUpTo({2, 1});
+  const int levels = Data().RestaurantOf(1).LevelCount();
+  for (int level = 1; level <= levels; ++level) Data().SetLevelState(1, level, level == 4 || level == levels ? 2 : 3);
+  ASSERT_EQ(Data().GetNextLevel(1), 4);
+  lab::EnterQuietMenu(*driver);
+  lab::OpenLevels(*driver, 2);
+  Tap("StationsTab");
+  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
 }
 
 }  // namespace

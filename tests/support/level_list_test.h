@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
@@ -17,6 +18,8 @@ namespace pan {
 /// A player in the first restaurant's detail panel.
 class LevelListTest : public GameTest {
  protected:
+  static constexpr int kStagesTutorial = 62;
+
   static DataController& Data() { return *DataController::instance; }
   static LevelDataController& Levels() { return *LevelDataController::instance; }
   static MainMenuController& Menu() { return *FindComponent<MainMenuController>(); }
@@ -24,9 +27,11 @@ class LevelListTest : public GameTest {
   static int Selected() { return List().currentLevelBtn->index; }
   static std::string TextAt(std::string_view path) { return FindNode(path)->Require<Label>().PlainText(); }
 
-  /// With the keys up to that level, and nothing to spend, so that no upgrade is advised.
+  /// With the keys up to that level, and nothing to spend, so that no upgrade is advised. The stages of a level have
+  /// been shown.
   void Reach(int lastPassed) {
     lab::PassLevelsUpTo({1, lastPassed});
+    AddOnce(Data().GetTutorialData(), kStagesTutorial);
     Data().SetGold(0);
     Data().SetRuby(0);
     lab::EnterQuietMenu(driver);

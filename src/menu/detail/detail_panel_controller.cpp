@@ -13,13 +13,22 @@
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/levels/level_selector_controller.h"
+#include "menu/levels/stage_views.h"
 #include "progression/upgrades/upgrade_controller.h"
+#include "services/analytics/api_controller.h"
 #include "services/rewards/free_reward_panels.h"
+#include "tutorial/menus/menu_tutorial.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
 
 constexpr double kOpenDelay = 0.1;
+/// The first kitchen's level whose first stage done introduces the stages that follow it.
+constexpr LevelId kStagesLesson{1, 11};
+/// The panel springs open before the guide points into it.
+constexpr double kStagesLessonDelay = 0.8;
+constexpr std::string_view kKitchenTab = "StationsTab";
 
 constexpr float kCoinHolderY = 510;
 constexpr float kCoinHolderTravel = 800;
@@ -71,11 +80,39 @@ void DetailPanelController::OpenOnTab(int panelIndex, bool isOpenOutside, bool i
   ShowBadges();
   if (panelIndex == MenuTab::kLevels || !UpgradeController::HasScreens(chapter)) {
     ShowLevels(isOpenOutside, isOpenKeyWithBoxOutside);
+    OfferStagesLesson();
   } else if (panelIndex == MenuTab::kIngredients) {
     OnClickIngredientUpgrade();
   } else {
     OnClickMachineUpgrade();
   }
+}
+
+// A level is played again for its further stages: the guide shows the next stage's star, and then Play.
+void DetailPanelController::OfferStagesLesson() {
+  DataController& data = *DataController::instance;
+  if (data.currentChapter != kStagesLesson.chapter ||
+      data.GetFocusKeyLevel(kStagesLesson.chapter) != kStagesLesson.level || !kStagesLesson.IsPassed() ||
+      !CheckAndRecord(TutorialId::LevelDetail())) {
+    return;
+  }
+  const Ref<DetailPanelController> self(*this);
+  MenuTutorial::Open(*mainMenuController->cameraCanvas,
+                     {{.overlay = Template("Level6_2TutorialPanel"),
+                       .target =
+                           [self] {
+                             return self ? Ref(self->levelSelectorController->SubLevelBtnsZone1().at(1)->node)
+                                         : Ref<Node>();
+                           }},
+                      {.overlay = Template("Level6_2TutorialPlay"),
+                       .target = [self] { return self ? self->BtnPlay : Ref<Node>(); },
+                       .action =
+                           [self] {
+                             if (!self) return;
+                             self->levelSelectorController->OnClickPlay();
+                             APIController::instance->LogEventCompleteTut();
+                           }}},
+                     kStagesLessonDelay);
 }
 
 void DetailPanelController::OnShow() {
@@ -134,6 +171,26 @@ void DetailPanelController::ShowLevels(bool isOpenOutside, bool isOpenKeyWithBox
   BtnUpgrade->SetActive(!isBeginner && UpgradeController::HasScreens(data.currentChapter));
   SwitchToTab(MenuTab::kLevels);
   levelSelectorController->Init(data.currentChapter, isOpenOutside, isOpenKeyWithBoxOutside);
+  OfferToolTutorial();
+}
+
+// While the first upgrades wait to be shown, the level list points to the kitchen's tab, where they are. It has no
+// id: it comes back at each opening until those upgrades are made.
+void DetailPanelController::OfferToolTutorial() {
+  if (!BtnUpgrade->IsActiveSelf() || !MachineUpgradeController::AreFirstGuidesDue()) return;
+  const Ref<DetailPanelController> self(*this);
+  MenuTutorial::Open(*mainMenuController->cameraCanvas, {{.overlay = Template("ToolPanelTutorial"),
+                                                          // The player may have chosen a tab meanwhile.
+                                                          .target =
+                                                              [self] {
+                                                                return self && self->levelSelectBtn->IsActiveSelf()
+                                                                           ? self->BtnUpgrade->Find(kKitchenTab)
+                                                                           : Ref<Node>();
+                                                              },
+                                                          .action =
+                                                              [self] {
+                                                                if (self) self->OnClickMachineUpgrade();
+                                                              }}});
 }
 
 void DetailPanelController::OnClickIngredientUpgrade() {

@@ -52,6 +52,8 @@ class DetailPanelController final : public UIView {
   void OnClose() override;
 
   void OpenOnTab(int panelIndex, bool isOpenOutside, bool isOpenKeyWithBoxOutside);
+  void OfferStagesLesson();
+  void OfferToolTutorial();
   void ShowBadges();
   void ShowLevels(bool isOpenOutside, bool isOpenKeyWithBoxOutside);
   void SwitchToTab(int tab);

@@ -20,6 +20,8 @@
 #include "shop/preorder/pre_order_gift_controller.h"
 #include "shop/sale/packs_logic_controller.h"
 #include "shop/starter/starter_pack_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -45,6 +47,20 @@ bool FirstLevelList(MainMenuController& menu) {
   menu.canInstruction = false;
   menu.tabIndex = MenuTab::kLevels;
   menu.detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  return true;
+}
+
+Ref<Node> ShownButton(const Ref<Node>& button) { return button && button->IsActive() ? button : Ref<Node>(); }
+
+/// Back from the level that brings the ice-cream truck, the player is shown where it parks.
+bool IceCreamTruckTutorial(MainMenuController& menu) {
+  if (LevelId{menu.lastedChapter, menu.lastedId} != gates::kIceCreamTruck) return false;
+  if (!menu.IceCreamCarBtn || !menu.IceCreamCarBtn->IsActive() || !CheckAndRecord(TutorialId::IceCreamCar())) {
+    return false;
+  }
+  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = Template("IceCreamCarTutorial"),
+                                           .target = [&menu] { return ShownButton(menu.IceCreamCarBtn); },
+                                           .action = [&menu] { menu.OpenIceCreamCarPopup(); }}});
   return true;
 }
 
@@ -107,10 +123,7 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FirstLevelList,
-    FirstStarterPack,
-    FlashSale,
-    PreOrderGift,
+    FirstLevelList, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -1,6 +1,7 @@
 #include "menu/map/box_key_on_zone_controller.h"
 
 #include "core/find_in.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -15,6 +16,8 @@
 #include "menu/map/chest_reward.h"
 #include "menu/map/restaurant_button.h"
 #include "menu/map/restaurant_collection.h"
+#include "platform/analytics.h"
+#include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -51,10 +54,27 @@ void BoxKeyOnZoneController::LoadData() {
   OfferTutorial();
 }
 
+// The first full chest is opened under guidance, once the map has settled with nothing in front of it; the chest to
+// open is the zone's own, looked up as the guide points.
 void BoxKeyOnZoneController::OfferTutorial() {
-  if (!mysteryBoxTutorialPrefab || !CheckAndRecord(TutorialId::MysteryKeyBox())) return;
-  AfterReal(kTutorialDelay,
-            [this] { mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition()); });
+  if (IsTutorialDone(TutorialId::MysteryKeyBox())) return;
+  AfterReal(kTutorialDelay, [this] {
+    const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+    if (!menu || !UIController::instance->ListUI().empty() || !CheckAndRecord(TutorialId::MysteryKeyBox())) return;
+    const auto chest = [map = Ref(Map())] { return map ? map->GetBoxKeyOnZoneController() : nullptr; };
+    MenuTutorial::Open(*menu->cameraCanvas,
+                       {{.overlay = Template("MysteryBoxTutorialPanel"),
+                         .target = [chest] { return chest() ? Ref(chest()->node) : Ref<Node>(); },
+                         .action =
+                             [chest, menu] {
+                               Analytics::Get().LogEvent("tut_mystery_key_box", {});
+                               // Before the chest raises its own blocker for the opening.
+                               menu->goBlockEvent->SetActive(false);
+                               if (const auto found = chest()) found->BTN_OnClick_Box();
+                             },
+                         .prepare = [chest](TapGuide&) { chest()->SetAnimChestTut(); }}},
+                       0);
+  });
 }
 
 void BoxKeyOnZoneController::OnTouch() { boxSkeleton->Play("touch"); }

@@ -54,9 +54,8 @@ class BoxKeyOnZoneController final : public Component {
   Ref<Button> btnBox;
   Ref<Label> keyCountText;
   Template keyPanelPrefab;
-  Template mysteryBoxTutorialPrefab;
-  FIELDS(boxSkeleton, btnBox, keyCountText, keyPanelPrefab, mysteryBoxTutorialPrefab, totalLevels, numberKeyPreviousRes,
-         chapter, level, isChangeRes)
+  FIELDS(boxSkeleton, btnBox, keyCountText, keyPanelPrefab, totalLevels, numberKeyPreviousRes, chapter, level,
+         isChangeRes)
 
   Task unlocking;
   bool isOpening = false;

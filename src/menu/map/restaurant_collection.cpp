@@ -17,6 +17,7 @@
 #include "menu/map/key_controller.h"
 #include "menu/map/restaurant_button.h"
 #include "progression/truck/ice_cream_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 namespace {
@@ -33,6 +34,8 @@ const IntPref kLastZoneIntroduced{"ZoneIntroduction_3"};
 /// By zone, the ids under which the save records its introduction and the tutorial of its way out.
 const std::map<int, int> kIntroductionIds{{1, 204}, {2, 208}};
 const std::map<int, int> kSwitchTutorialIds{{0, 205}, {1, 207}};
+/// Under the map's way out, in every zone but the last.
+constexpr std::string_view kSwitchZoneButton = "SwitchZone";
 
 /// Asking records the visit.
 bool IsFirstVisit(int zoneIndex) {
@@ -131,12 +134,22 @@ Routine RestaurantCollection::Introduce() {
   overlay->node.Destroy();
 }
 
+// The first two zones show their way out once; the later ones each time their last restaurant is completed. The last
+// zone has no way out to show.
 void RestaurantCollection::ShowSwitchZoneTutorial() {
-  if (!zoneTutorialPrefab) return;
+  if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
   if (id != kSwitchTutorialIds.end() && !AddOnce(DataController::instance->GetTutorialData(), id->second)) return;
-  UIController::instance->CanBack = false;
-  zoneTutorialPrefab.Instantiate(node.SceneRoot());
+  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+  if (!menu) return;
+  const Ref<RestaurantCollection> self(*this);
+  MenuTutorial::Open(*menu->cameraCanvas,
+                     {{.overlay = Template("SwitchZoneTutorial"),
+                       .target = [self] { return self ? self->switchZoneBtn->Find(kSwitchZoneButton) : Ref<Node>(); },
+                       .action =
+                           [self] {
+                             if (self) self->OnClickSwitchZone();
+                           }}});
 }
 
 void RestaurantCollection::OnClickSwitchZone() { FindComponent<MainMenuController>()->OnClickSwitchZone(); }

@@ -104,7 +104,6 @@ class RestaurantCollection final : public Component {
   Routine Introduce();
 
   Ref<Node> switchZoneBtn;
-  Template zoneTutorialPrefab;
   Template zoneIntroductionPrefab;
   /// The sky, the skyline and the hills, and how much more slowly than the landscape the last two move.
   Ref<Node> bgTranform;
@@ -120,7 +119,7 @@ class RestaurantCollection final : public Component {
   std::vector<int> endsExclusive{15, 45, 85};
   std::vector<int> maxLevels{15, 30, 40};
   FIELDS(resBackground, keyBanner, resNameText, iceCreamCar, icecreamHuman, iceCreamNoti, iceCreamTalk,
-         restaurantButtons, listKeyBox, sprButtonMains, sprButtonStar, goButtonKey, switchZoneBtn, zoneTutorialPrefab,
+         restaurantButtons, listKeyBox, sprButtonMains, sprButtonStar, goButtonKey, switchZoneBtn,
          zoneIntroductionPrefab, bgTranform, farLayer, midleLayer, farRatio, ratio2, listBaseLevel, buttonLevelUI,
          buttonScale, starts, endsExclusive, maxLevels)
 

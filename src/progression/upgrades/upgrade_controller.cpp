@@ -17,6 +17,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/api_controller.h"
 #include "shop/shop_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 namespace {
@@ -39,9 +40,11 @@ constexpr double kPlateSelectDelay = 1;
 
 DataController& Data() { return *DataController::instance; }
 
-/// Whether the guide to that station's first upgrade is due, the price being well within the player's means.
+/// Whether the guide to that station's first upgrade is due, the price being well within the player's means. While
+/// that upgrade is under way the station is still at its first level, and the guide would start it over.
 bool IsFirstUpgradeDue(int machineId) {
-  return Data().GetMachineUpgradeCost(machineId) < Data().Gold() && Data().GetMachineLevel(machineId) < 2;
+  return Data().GetMachineUpgradeCost(machineId) < Data().Gold() && Data().GetMachineLevel(machineId) < 2 &&
+         !UpgradeItem{UpgradeKind::Machine, machineId}.IsWaiting();
 }
 
 /// The recommended upgrade, else the first within the player's means, else the first.
@@ -218,56 +221,53 @@ void UpgradeController::onAdClosed() {
   Data().After(kAdCountDelay, [] { kFreeX2SpeedAds.Add(1); });
 }
 
-void MachineUpgradeController::OnFirstShown() {
+bool MachineUpgradeController::AreFirstGuidesDue() {
   DataController& data = Data();
-  if (data.currentChapter != kGuidedChapter || data.GetNextLevel(kGuidedChapter) != kGuidedLevel) return;
+  // The prices are those of the current kitchen, which must be the first.
+  if (data.currentChapter != kGuidedChapter || data.GetNextLevel(kGuidedChapter) != kGuidedLevel) return false;
+  return IsFirstUpgradeDue(kBreadMachine) || IsFirstUpgradeDue(kPlateMachine);
+}
+
+void MachineUpgradeController::OnFirstShown() {
+  if (!AreFirstGuidesDue()) return;
   const auto buttons = Buttons();
   if (buttons.size() < 2) return;
-  const bool canSpawnPlateTut = plateTutorial && IsFirstUpgradeDue(kPlateMachine);
-  const bool canSpawnBreadTut = breadTutorial && IsFirstUpgradeDue(kBreadMachine);
-  if (!canSpawnBreadTut && !canSpawnPlateTut) return;
+  const bool isPlateDue = plateTutorial && IsFirstUpgradeDue(kPlateMachine);
+  std::vector<MenuTutorialPage> pages;
+  if (breadTutorial && IsFirstUpgradeDue(kBreadMachine)) {
+    pages.push_back(BreadUpgradePage());
+  }
+  if (isPlateDue) pages.push_back(PlateUpgradePage());
+  if (pages.empty()) return;
   // First, so that the station's card shows the guided upgrade as free.
   isGuiding = true;
-  if (canSpawnBreadTut) {
-    buttons.at(0)->OnSelect();
-    GuideBreadUpgrade(canSpawnPlateTut);
-  } else {
-    buttons.at(1)->OnSelect();
-    GuidePlateUpgrade();
-  }
-  UIController::instance->CanBack = false;
-  FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
+  buttons.at(pages.size() == 1 && isPlateDue ? 1 : 0)->OnSelect();
+  pages.back().action = [this, upgrade = pages.back().action] {
+    upgrade();
+    isGuiding = false;
+  };
+  MenuTutorial::Open(node, std::move(pages), 0);
 }
 
-void MachineUpgradeController::GuideBreadUpgrade(bool thenPlate) {
-  breadTutorial.Instantiate<TapGuide>(node)->PointAt(UpgradeBtn(), [this, thenPlate] {
-    UpgradeMachine();
-    thenPlate ? GuidePlateUpgrade() : EndGuides();
-  });
+MenuTutorialPage MachineUpgradeController::BreadUpgradePage() {
+  return {
+      .overlay = breadTutorial, .target = [this] { return Ref(UpgradeBtn()); }, .action = [this] { UpgradeMachine(); }};
 }
 
-void MachineUpgradeController::GuidePlateUpgrade() {
-  const Ref<TapGuide> guide = plateTutorial.Instantiate<TapGuide>(node);
-  guide->PointAt(UpgradeBtn(), [this] {
-    UpgradeMachine();
-    EndGuides();
-  });
-  // Until the plate is selected, its upgrade button is not there to tap.
-  Button& spot = guide->node.At("Spot").Require<Button>();
-  spot.SetInteractable(false);
-  guide->AfterReal(kPlateSelectDelay, [this, spot = Ref(&spot)] {
-    Buttons().at(1)->OnSelect();
-    spot->SetInteractable(true);
-  });
-}
-
-void MachineUpgradeController::EndGuides() {
-  isGuiding = false;
-  UIController::instance->CanBack = true;
-}
-
-void MachineUpgradeController::OnDestroy() {
-  if (isGuiding) EndGuides();
+MenuTutorialPage MachineUpgradeController::PlateUpgradePage() {
+  return {.overlay = plateTutorial,
+          .target = [this] { return Ref(UpgradeBtn()); },
+          .action = [this] { UpgradeMachine(); },
+          // Until the plate is selected, its upgrade button is not there to tap.
+          .prepare =
+              [this](TapGuide& guide) {
+                Button& spot = guide.node.At("Spot").Require<Button>();
+                spot.SetInteractable(false);
+                guide.AfterReal(kPlateSelectDelay, [this, spot = Ref(&spot)] {
+                  Buttons().at(1)->OnSelect();
+                  spot->SetInteractable(true);
+                });
+              }};
 }
 
 }  // namespace pan

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "progression/upgrades/upgrade_item.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 
@@ -91,21 +92,21 @@ class MachineUpgradeController final : public UpgradeController {
   bool IsMachineUpgradeAvailable() const { return IsUpgradeAvailable(); }
   void OnSelectMachine(UpgradeButton& machineBtn) { Select(machineBtn); }
   void UpgradeMachine() { BeginUpgrade(); }
+  /// Whether the first kitchen's first upgrades are to be shown, which they are on the way to its fourth level.
+  static bool AreFirstGuidesDue();
 
  private:
   /// Before the first kitchen's fourth level, the player is shown its first two upgrades, and gets them free.
   void OnFirstShown() override;
   bool IsGuided() const override { return isGuiding; }
-  void OnDestroy() override;
-  void GuideBreadUpgrade(bool thenPlate);
-  void GuidePlateUpgrade();
-  void EndGuides();
+  MenuTutorialPage BreadUpgradePage();
+  MenuTutorialPage PlateUpgradePage();
 
   Template breadTutorial;
   Template plateTutorial;
   FIELDS(breadTutorial, plateTutorial)
 
-  /// The back key is off meanwhile.
+  /// Until the last guide has been tapped.
   bool isGuiding = false;
 };
 

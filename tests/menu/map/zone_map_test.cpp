@@ -41,10 +41,14 @@ TEST_F(ZoneMapTest, KeysOpenEveryChestRestaurantAndZoneInTurn) {
       EXPECT_EQ(Data().currentChapter, chapter + 1);
     }
     if (zoneIndex == kZoneCount - 1) break;
-    TapOnMap("SwitchZone");
+    // A completed zone points at its way out itself, and nothing else takes a tap meanwhile.
+    ASSERT_TRUE(driver->Sees("SwitchZoneTutorial"));
+    EXPECT_FALSE(driver->CanTap("SwitchZone"));
+    driver->TapWhenReady("SwitchZoneTutorial/Spot");
     driver->TapWhenReady("Go");
     driver->Wait(3);
   }
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
   TapOnMap("ComingSoon");
   driver->Until("ComingSoonPanel");
 }

@@ -62,7 +62,7 @@ GALLERY("select/stations-tab") {
 GALLERY("select/upgrade-guide") {
   PassLevelsUpTo({1, 3});
   DataController::instance->SetGold(100);
-  ShowLevels(driver, {"StationsTab"});
+  ShowLevels(driver, {"ToolPanelTutorial/Spot"});
 }
 GALLERY("select/locked-booster") {
   PrepareRegular(4);

@@ -1,0 +1,156 @@
+#include "core/player/level_data_controller.h"
+#include "menu/home/menu_gates.h"
+#include "menu/map/box_key_on_zone_controller.h"
+#include "menu/map/restaurant_collection.h"
+#include "menu/zones/zone_table.h"
+#include "support/home_test.h"
+#include "support/map_test.h"
+
+namespace pan {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int kLevelListTutorial = 202;
+constexpr int kIceCreamCarTutorial = 102000;
+constexpr int kKeyBoxTutorial = 6000;
+constexpr int kSwitchZoneTutorial = 205;
+constexpr int kLevelDetailTutorial = 62;
+constexpr double kChestSettles = 2.5;
+constexpr double kChestOpens = 4;
+
+class MenuTutorialsTest : public HomeTest {
+ protected:
+  MenuTutorialsTest() { Data().GetTutorialData().push_back(kLevelListTutorial); }
+
+  /// Back in the menu from a won level, once the menu has shown what it shows by itself.
+  void ReturnFrom(LevelId level) {
+    lab::PassLevelsUpTo(level);
+    Data().currentChapter = level.chapter;
+    LevelDataController& levels = *LevelDataController::instance;
+    levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(level.chapter, level.level);
+    lab::EnterMenu(*driver);
+  }
+  /// The back key does nothing while a tutorial stands.
+  void ExpectDeadBackKey(std::string_view tutorial) {
+    EXPECT_FALSE(UIController::instance->CanBack);
+    Back();
+    EXPECT_TRUE(driver->Sees(tutorial));
+  }
+};
+
+TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOpensIt) {
+  ReturnFrom({1, 8});
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+
+  ReturnFrom(gates::kIceCreamTruck);
+  ASSERT_TRUE(driver->Sees("IceCreamCarTutorial"));
+  EXPECT_EQ(Menu().tabIndex, MenuTab::kPopup);
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kIceCreamCarTutorial));
+  ExpectDeadBackKey("IceCreamCarTutorial");
+
+  Tap("IceCreamCarTutorial/Spot");
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+  ASSERT_THAT(driver->Panels(), ElementsAre("TruckPopup"));
+  // The truck's panel went on the back stack, so the key that came back closes it; the menu then goes on as after
+  // any win.
+  Back();
+  EXPECT_THAT(driver->Panels(), Not(Contains("TruckPopup")));
+  EXPECT_TRUE(UIController::instance->CanBack);
+
+  ReturnFrom(gates::kIceCreamTruck);
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+}
+
+TEST_F(MenuTutorialsTest, TheFirstFullChestIsOpenedUnderGuidanceOnce) {
+  lab::PassLevelsUpTo({1, Data().GetLevelProgressUnlock(1).front()});
+  lab::EnterQuietMenu(*driver);
+  driver->Wait(kChestSettles);
+  ASSERT_TRUE(driver->Sees("MysteryBoxTutorialPanel"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
+  ExpectDeadBackKey("MysteryBoxTutorialPanel");
+
+  Tap("MysteryBoxTutorialPanel/Spot");
+  EXPECT_FALSE(driver->Sees("MysteryBoxTutorialPanel"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  // The chest opens into its kitchen's level list.
+  driver->Wait(kChestOpens);
+  EXPECT_THAT(driver->Panels(), ElementsAre("DetailPanel"));
+}
+
+TEST_F(MenuTutorialsTest, AChestGoneBeforeTheGuideCanPointLeavesTheMapFree) {
+  lab::PassLevelsUpTo({1, Data().GetLevelProgressUnlock(1).front()});
+  lab::EnterQuietMenu(*driver);
+  FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
+  driver->Wait(kChestSettles);
+  EXPECT_FALSE(driver->Sees("MysteryBoxTutorialPanel"));
+  // It opened, found no chest to point at, and closed with the back key given back.
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
+  ExpectFreeMap();
+}
+
+// With no energy, Play opens the energy panel in place of the level: the key must be back by then, or that panel
+// misses the back stack.
+TEST_F(MenuTutorialsTest, TheNextStageIsShownOnceAndPlayHandsTheBackKeyBack) {
+  lab::PassLevelsUpTo({1, 10});
+  Data().SetLevelState(1, 11, 1);
+  ASSERT_EQ(Data().GetFocusKeyLevel(1), 11);
+  Data().SetEnergy(0);
+  lab::EnterQuietMenu(*driver);
+  lab::OpenLevels(*driver, 1);
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Sees("Level6_2TutorialPanel"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kLevelDetailTutorial));
+  ExpectDeadBackKey("Level6_2TutorialPanel");
+
+  Tap("Level6_2TutorialPanel/Spot");
+  EXPECT_FALSE(driver->Sees("Level6_2TutorialPanel"));
+  ASSERT_TRUE(driver->Sees("Level6_2TutorialPlay"));
+  ExpectDeadBackKey("Level6_2TutorialPlay");
+
+  Tap("Level6_2TutorialPlay/Spot");
+  EXPECT_FALSE(driver->Sees("Level6_2TutorialPlay"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  ASSERT_THAT(driver->Panels(), ElementsAre("DetailPanel", testing::_));
+  Back();
+  EXPECT_THAT(driver->Panels(), ElementsAre("DetailPanel"));
+
+  Back();
+  lab::OpenLevels(*driver, 1);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("Level6_2TutorialPanel"));
+}
+
+using SwitchZoneTutorialTest = MapTest;
+
+TEST_F(SwitchZoneTutorialTest, TheFirstZonesWayOutIsShownOnceAndItsTapLeadsOn) {
+  lab::PassLevelsUpTo({kZoneTable.at(0).LastChapter(), 1});
+  OpenMap();
+  CloseEverything();
+  Map().ScrollToTarget(Map().node.At("WayOut/SwitchZone"));
+  Map().ShowSwitchZoneTutorial();
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kSwitchZoneTutorial));
+  EXPECT_FALSE(UIController::instance->CanBack);
+
+  driver->Tap("SwitchZoneTutorial/Spot");
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  ASSERT_THAT(driver->Panels(), testing::SizeIs(1));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  driver->Back();
+  driver->Wait(1);
+  EXPECT_THAT(driver->Panels(), testing::IsEmpty());
+
+  // Seen once: the key is not taken again for nothing.
+  Map().ShowSwitchZoneTutorial();
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+}  // namespace
+}  // namespace pan

@@ -1,0 +1,99 @@
+#include "core/find_in.h"
+#include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
+#include "engine/scene/scenes.h"
+#include "lab/gallery.h"
+#include "lab/menu_visit.h"
+#include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
+#include "menu/map/restaurant_collection.h"
+#include "menu/zones/zone_table.h"
+
+namespace pan::lab {
+namespace {
+
+/// The tutorials wait for the menu to settle, and then for the guide to spring open.
+constexpr double kShown = 1.5;
+constexpr int kLevelListTutorial = 202;
+constexpr int kGoldForBoth = 100;
+constexpr int kKeyBoxTutorial = 6000;
+/// The map's chest waits until the map has settled.
+constexpr double kChestSettles = 3.5;
+
+/// Back in the menu from a won level.
+void ReturnFrom(Driver& driver, LevelId level) {
+  DataController& data = *DataController::instance;
+  PassLevelsUpTo(level);
+  AddOnce(data.GetTutorialData(), kLevelListTutorial);
+  data.currentChapter = level.chapter;
+  LevelDataController& levels = *LevelDataController::instance;
+  levels.currentLevel = levels.lastestPassedLevel = data.GetLevel(level.chapter, level.level);
+  EnterMenu(driver);
+  driver.Wait(3 * kShown);
+}
+
+/// On the way to the first kitchen's fourth level, with gold for both first upgrades.
+void OpenFirstLevels(Driver& driver) {
+  PassLevelsUpTo({1, 3});
+  DataController::instance->SetGold(kGoldForBoth);
+  EnterQuietMenu(driver);
+  OpenLevels(driver, 1);
+  driver.Wait(kShown);
+}
+
+void OpenFirstStations(Driver& driver) {
+  OpenFirstLevels(driver);
+  driver.TapWhenReady("ToolPanelTutorial/Spot");
+  driver.Wait(kShown);
+}
+
+}  // namespace
+
+GALLERY("tutorial/menu-tool-panel") { OpenFirstLevels(driver); }
+
+GALLERY("tutorial/menu-bread-upgrade") { OpenFirstStations(driver); }
+
+GALLERY("tutorial/menu-plate-upgrade") {
+  OpenFirstStations(driver);
+  driver.Tap("BreadUpgradeGuide/Spot");
+  driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-mystery-key-box") {
+  PassLevelsUpTo({1, 1});
+  PassLevelsUpTo({1, DataController::instance->GetLevelProgressUnlock(1).front()});
+  EnterQuietMenu(driver);
+  driver.Wait(kChestSettles);
+}
+
+GALLERY("tutorial/menu-switch-zone") {
+  PassLevelsUpTo({kZoneTable.at(0).LastChapter(), 1});
+  AddOnce(DataController::instance->GetTutorialData(), kKeyBoxTutorial);
+  EnterQuietMenu(driver);
+  RestaurantCollection& map = *FindComponent<MainMenuController>()->activeRestaurantCollection;
+  map.ScrollToTarget(map.node.At("WayOut/SwitchZone"));
+  driver.Wait(kShown);
+  map.ShowSwitchZoneTutorial();
+  driver.Wait(kShown);
+}
+
+/// The first kitchen's eleventh level, with its first stage done.
+void OpenStagesLesson(Driver& driver) {
+  PassLevelsUpTo({1, 10});
+  DataController::instance->SetLevelState(1, 11, 1);
+  EnterQuietMenu(driver);
+  OpenLevels(driver, 1);
+  driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-level-stages") { OpenStagesLesson(driver); }
+
+GALLERY("tutorial/menu-level-stages-play") {
+  OpenStagesLesson(driver);
+  driver.Tap("Level6_2TutorialPanel/Spot");
+  driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
+
+}  // namespace pan::lab
