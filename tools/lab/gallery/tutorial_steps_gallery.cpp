@@ -2,6 +2,7 @@
 
 #include "lab/bot/lesson.h"
 #include "lab/gallery.h"
+#include "menu/levels/lessons.h"
 
 namespace pan::lab {
 namespace {
@@ -14,6 +15,16 @@ constexpr int kFirstPlaySteps = 7;
 /// Past the idle time after which the cook speaks up.
 constexpr double kHesitation = 9;
 constexpr int kToastingAfter = 2;
+
+/// The panels of the lessons after the first, by the level that opens them.
+struct LessonPanels {
+  LevelId level;
+  const char* name;
+  int steps;
+};
+constexpr std::array kLessonPanels{
+    LessonPanels{kComboLesson, "combo", 5},
+};
 
 /// A fresh install opens on the first level's lesson.
 void OpenFirstPlay(Driver& driver, int step) {
@@ -40,6 +51,17 @@ GALLERY("tutorial/ready-cooking") {
   for (int step = 0; step < kFirstPlaySteps; ++step) {
     Catalogue<GalleryPicture>::Add(fmt::format("tutorial/first-play-{}", step + 1),
                                    {[step](Driver& driver) { OpenFirstPlay(driver, step); }});
+  }
+  for (const LessonPanels& lesson : kLessonPanels) {
+    for (int step = 0; step < lesson.steps; ++step) {
+      Catalogue<GalleryPicture>::Add(fmt::format("tutorial/{}-{}", lesson.name, step + 1),
+                                     {[level = lesson.level, step](Driver& driver) {
+                                       driver.Start();
+                                       EnterLesson(driver, level);
+                                       OpenLessonStep(driver, step);
+                                       driver.Wait(kOpened);
+                                     }});
+    }
   }
   return true;
 }();
