@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
+#include "core/player/level_data_controller.h"
 #include "engine/scene/scenes.h"
 #include "lab/bot/bot.h"
 #include "lab/bot/lesson.h"
@@ -42,7 +44,27 @@ TEST_P(LessonTest, FollowingTheHandServesTheScriptedOrdersThenTheLevelPlaysOnAnd
   EXPECT_TRUE(lab::Autoplay(driver).won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest, testing::Values(LessonCase{kComboLesson, 5, {11200, 11100, 22500}}));
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest,
+                         testing::Values(LessonCase{kComboLesson, 5, {11200, 11100, 22500}},
+                                         // A station that a holder feeds.
+                                         LessonCase{{1, 2}, 5, {22500}}, LessonCase{{3, 1}, 5, {26300}},
+                                         LessonCase{{5, 1}, 5, {54300}}, LessonCase{{15, 1}, 4, {32300}},
+                                         LessonCase{{15, 5}, 4, {16300}}, LessonCase{{11, 1}, 4, {24100}},
+                                         LessonCase{{13, 1}, 8, {52500, 26200}}));
+
+TEST(DishLessonTest, WithInstantCookTheStationsPanelFollowsTheHolderAtOnceAndTheDishIsStillServed) {
+  lab::Driver driver;
+  driver.Start();
+  LevelDataController::instance->AddItem(ItemId::kInstantCook);
+  lab::EnterLesson(driver, {3, 1});
+  lab::OpenLessonStep(driver, 1);
+  const Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
+  driver.TapAt(lesson->OpenButton()->WorldPosition());
+  driver.Wait(0.3);
+  EXPECT_EQ(lesson->OpenStep(), 2);
+  lab::FollowLesson(driver);
+  EXPECT_EQ(GameController::instance->servedFoods, std::vector<int>{26300});
+}
 
 TEST(ComboLessonTest, APlayerWhoLingersOnEveryPanelStillMakesTheCombo) {
   lab::Driver driver;

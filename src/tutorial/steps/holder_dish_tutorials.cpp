@@ -1,0 +1,113 @@
+#include "tutorial/steps/holder_dish_tutorials.h"
+
+#include "engine/input/tap_area.h"
+#include "engine/scene/registry.h"
+#include "play/customers/customer_controller.h"
+#include "stations/holders/holders.h"
+#include "stations/machine.h"
+#include "stations/plates/plates.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(MachineTutorialController, StepTutorial);
+REGISTER_COMPONENT(MachineTutorialRestaurant6, MachineTutorialController);
+REGISTER_COMPONENT(MachineTutorialController16, StepTutorial);
+REGISTER_COMPONENT(FoieGrasMachineTutorialController, StepTutorial);
+
+namespace {
+
+constexpr double kOrderWait = 1;
+/// The hot-dog stand's customer has further to walk.
+constexpr double kLongOrderWait = 1.5;
+constexpr double kStepWait = 0.25;
+/// The dish is taken out just after it is done.
+constexpr double kCookedMargin = 0.1;
+constexpr double kDishWait = 0.1;
+constexpr double kFoieGrasDishWait = 0.2;
+/// The patisserie's second customer walks in and orders.
+constexpr double kSecondOrderWait = 4;
+constexpr double kMousseStartWait = 0.2;
+constexpr double kMousseMargin = 0.3;
+
+struct DishTargets {
+  Ref<IngredientHolder> holder;
+  Ref<Machine> station;
+  Ref<ToppingIngredient> topping;
+  Ref<ServePlateController> plate;
+};
+
+/// Panel `index`, or none, which the runner reports.
+Ref<Node> PanelAt(const std::vector<Ref<Node>>& panels, size_t index) {
+  return index < panels.size() ? panels[index] : nullptr;
+}
+
+/// Order, holder, station, topping, dish: the panels in that order. With `toppingStep` the fourth panel is the
+/// topping's, passed over in a kitchen without a topping; without, there is none.
+std::vector<TutorialStep> DishSteps(const std::vector<Ref<Node>>& panels, const DishTargets& to, bool toppingStep,
+                                    double orderWait, double dishWait) {
+  const size_t dish = toppingStep ? 4 : 3;
+  std::vector<TutorialStep> steps{
+      {.panel = PanelAt(panels, 0), .wait = orderWait},
+      {.panel = PanelAt(panels, 1), .wait = kStepWait, .action = [to] { to.holder->AddIngredient(); }},
+      {.panel = PanelAt(panels, 2),
+       .wait = kCookedMargin,
+       .cooking = to.station,
+       .shortWithInstantCook = true,
+       .action = [to] { to.station->ServeFood(); }},
+  };
+  if (toppingStep) {
+    steps.push_back({.panel = PanelAt(panels, 3),
+                     .wait = kStepWait,
+                     .action = [to] { to.topping->AddIngredient(); },
+                     .skip = !to.topping});
+  }
+  steps.push_back({.panel = PanelAt(panels, dish), .wait = dishWait, .action = [to] { to.plate->ServeFood(); }});
+  return steps;
+}
+
+void SetTappable(KitchenPiece& piece, bool tappable) {
+  if (piece.tapArea) piece.tapArea->SetEnabled(tappable);
+}
+
+}  // namespace
+
+std::vector<TutorialStep> MachineTutorialController::Steps() {
+  return DishSteps(tutorialPanels, {ingredientHolder, machine, ingredientTopping, servePlate}, true, kOrderWait,
+                   kDishWait);
+}
+
+std::vector<TutorialStep> MachineTutorialRestaurant6::Steps() {
+  std::vector<TutorialStep> steps = MachineTutorialController::Steps();
+  // The player could otherwise fill the station that the lesson is about to fill.
+  steps.at(1).action = [this, next = steps.at(1).action] {
+    SetTappable(*ingredientHolder, false);
+    next();
+  };
+  steps.push_back({.panel = PanelAt(tutorialPanels_2, 0), .wait = kSecondOrderWait, .prepare = [this] {
+                     customerController->node.SetActive(true);
+                   }});
+  steps.push_back({.panel = PanelAt(tutorialPanels_2, 1), .wait = kMousseStartWait, .action = [this] {
+                     mousseMachine->FillIngredent();
+                   }});
+  steps.push_back({.panel = PanelAt(tutorialPanels_2, 2),
+                   .wait = kMousseMargin,
+                   .cooking = mousseMachine,
+                   .shortWithInstantCook = true,
+                   .action = [this] {
+                     mouseServePlate->ServeFood();
+                     SetTappable(*mousseMachine, true);
+                     SetTappable(*ingredientHolder, true);
+                   }});
+  return steps;
+}
+
+std::vector<TutorialStep> MachineTutorialController16::Steps() {
+  return DishSteps(tutorialPanels, {ingredientHolder, machine, nullptr, servePlate}, false, kLongOrderWait, kDishWait);
+}
+
+std::vector<TutorialStep> FoieGrasMachineTutorialController::Steps() {
+  return DishSteps(tutorialPanels, {ingredientHolder, machine, nullptr, servePlate}, false, kOrderWait,
+                   kFoieGrasDishWait);
+}
+
+}  // namespace pan
