@@ -50,21 +50,38 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest,
                                          LessonCase{{1, 2}, 5, {22500}}, LessonCase{{3, 1}, 5, {26300}},
                                          LessonCase{{5, 1}, 5, {54300}}, LessonCase{{15, 1}, 4, {32300}},
                                          LessonCase{{15, 5}, 4, {16300}}, LessonCase{{11, 1}, 4, {24100}},
-                                         LessonCase{{13, 1}, 8, {52500, 26200}}));
+                                         LessonCase{{13, 1}, 8, {52500, 26200}},
+                                         // A station that plates its dish by itself.
+                                         LessonCase{{6, 1}, 3, {28100}}, LessonCase{{9, 1}, 3, {22200}},
+                                         LessonCase{{7, 1}, 3, {29100}}));
 
-TEST(DishLessonTest, WithInstantCookTheStationsPanelFollowsTheHolderAtOnceAndTheDishIsStillServed) {
-  lab::Driver driver;
+struct InstantCookCase {
+  LevelId level;
+  /// The step that starts the cooking: the next panel waits for it.
+  int starts;
+  std::vector<int> served;
+};
+
+void PrintTo(const InstantCookCase& lesson, std::ostream* out) { *out << lesson.level.ToString(); }
+
+class InstantCookLessonTest : public GameTest, public testing::WithParamInterface<InstantCookCase> {};
+
+TEST_P(InstantCookLessonTest, ThePanelAfterTheCookingFollowsAtOnceAndTheDishIsStillServed) {
+  const InstantCookCase& lesson = GetParam();
   driver.Start();
   LevelDataController::instance->AddItem(ItemId::kInstantCook);
-  lab::EnterLesson(driver, {3, 1});
-  lab::OpenLessonStep(driver, 1);
-  const Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
-  driver.TapAt(lesson->OpenButton()->WorldPosition());
-  driver.Wait(0.3);
-  EXPECT_EQ(lesson->OpenStep(), 2);
+  lab::EnterLesson(driver, lesson.level);
+  lab::OpenLessonStep(driver, lesson.starts);
+  const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
+  driver.TapAt(tutorial->OpenButton()->WorldPosition());
+  driver.Wait(0.5);
+  EXPECT_EQ(tutorial->OpenStep(), lesson.starts + 1);
   lab::FollowLesson(driver);
-  EXPECT_EQ(GameController::instance->servedFoods, std::vector<int>{26300});
+  EXPECT_EQ(GameController::instance->servedFoods, lesson.served);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, InstantCookLessonTest,
+                         testing::Values(InstantCookCase{{3, 1}, 1, {26300}}, InstantCookCase{{9, 1}, 1, {22200}}));
 
 TEST(ComboLessonTest, APlayerWhoLingersOnEveryPanelStillMakesTheCombo) {
   lab::Driver driver;

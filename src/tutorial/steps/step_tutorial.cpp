@@ -36,7 +36,8 @@ double StepTutorial::WaitOf(const TutorialStep& step) {
     return lesson_wait::kInstantCook + step.then;
   }
   double seconds = step.wait + step.then;
-  if (step.cooking) seconds += DataController::instance->GetMachineWorkTime(step.cooking->id, false);
+  const int station = step.cooking ? step.cooking->id : step.cookingId;
+  if (station) seconds += DataController::instance->GetMachineWorkTime(station, false);
   return seconds;
 }
 

@@ -18,6 +18,8 @@ struct TutorialStep {
   double wait = 0;
   /// When set, its cooking time, with the player's tier, is added to `wait`.
   Ref<Machine> cooking;
+  /// The same for a lesson that knows its station by id alone.
+  int cookingId = 0;
   /// With the instant-cook booster on, 0.2 s is waited in place of `wait` and the cooking.
   bool shortWithInstantCook = false;
   /// Added to the wait whether or not the booster is on.
