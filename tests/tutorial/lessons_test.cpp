@@ -53,13 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest,
                                          LessonCase{{13, 1}, 8, {52500, 26200}},
                                          // A station that plates its dish by itself.
                                          LessonCase{{6, 1}, 3, {28100}}, LessonCase{{9, 1}, 3, {22200}},
-                                         LessonCase{{7, 1}, 3, {29100}}));
+                                         LessonCase{{7, 1}, 3, {29100}},
+                                         // A dish built on a bun.
+                                         LessonCase{{4, 1}, 5, {28300}}, LessonCase{{8, 1}, 8, {60300, 30300}}));
 
 struct InstantCookCase {
   LevelId level;
   /// The step that starts the cooking: the next panel waits for it.
   int starts;
   std::vector<int> served;
+  /// The grills of the bun lessons keep their wait.
+  bool keepsWait = false;
 };
 
 void PrintTo(const InstantCookCase& lesson, std::ostream* out) { *out << lesson.level.ToString(); }
@@ -75,13 +79,15 @@ TEST_P(InstantCookLessonTest, ThePanelAfterTheCookingFollowsAtOnceAndTheDishIsSt
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
   driver.TapAt(tutorial->OpenButton()->WorldPosition());
   driver.Wait(0.5);
-  EXPECT_EQ(tutorial->OpenStep(), lesson.starts + 1);
+  EXPECT_EQ(tutorial->OpenStep(), lesson.keepsWait ? -1 : lesson.starts + 1);
   lab::FollowLesson(driver);
   EXPECT_EQ(GameController::instance->servedFoods, lesson.served);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, InstantCookLessonTest,
-                         testing::Values(InstantCookCase{{3, 1}, 1, {26300}}, InstantCookCase{{9, 1}, 1, {22200}}));
+                         testing::Values(InstantCookCase{{3, 1}, 1, {26300}}, InstantCookCase{{9, 1}, 1, {22200}},
+                                         InstantCookCase{{4, 1}, 2, {28300}, true},
+                                         InstantCookCase{{8, 1}, 6, {60300, 30300}}));
 
 TEST(ComboLessonTest, APlayerWhoLingersOnEveryPanelStillMakesTheCombo) {
   lab::Driver driver;

@@ -36,11 +36,6 @@ struct DishTargets {
   Ref<ServePlateController> plate;
 };
 
-/// Panel `index`, or none, which the runner reports.
-Ref<Node> PanelAt(const std::vector<Ref<Node>>& panels, size_t index) {
-  return index < panels.size() ? panels[index] : nullptr;
-}
-
 /// Order, holder, station, topping, dish: the panels in that order. With `toppingStep` the fourth panel is the
 /// topping's, passed over in a kitchen without a topping; without, there is none.
 std::vector<TutorialStep> DishSteps(const std::vector<Ref<Node>>& panels, const DishTargets& to, bool toppingStep,

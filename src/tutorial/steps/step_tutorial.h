@@ -51,6 +51,11 @@ inline constexpr double kCookMargin = 0.1;
 inline constexpr double kInstantCook = 0.2;
 }  // namespace lesson_wait
 
+/// Panel `index` of a lesson's list, or none, which the runner reports as it starts.
+inline Ref<Node> PanelAt(const std::vector<Ref<Node>>& panels, size_t index) {
+  return index < panels.size() ? panels[index] : nullptr;
+}
+
 /// Holds the level back and walks the player through it one panel at a time. Between panels the game runs for a
 /// fixed wait of game time; while a panel is up the game stands still, unless the step says otherwise, and only the
 /// panel's button answers. After the last tap the level loop starts and the tutorial is gone.
