@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonTest,
                                          LessonCase{{6, 1}, 3, {28100}}, LessonCase{{9, 1}, 3, {22200}},
                                          LessonCase{{7, 1}, 3, {29100}},
                                          // A dish built on a bun.
-                                         LessonCase{{4, 1}, 5, {28300}}, LessonCase{{8, 1}, 8, {60300, 30300}}));
+                                         LessonCase{{4, 1}, 5, {28300}}, LessonCase{{8, 1}, 8, {60300, 30300}},
+                                         // Two dishes of one order, the first cooking while the second is made.
+                                         LessonCase{{10, 1}, 7, {23200, 46500}}));
 
 struct InstantCookCase {
   LevelId level;
@@ -87,7 +89,9 @@ TEST_P(InstantCookLessonTest, ThePanelAfterTheCookingFollowsAtOnceAndTheDishIsSt
 INSTANTIATE_TEST_SUITE_P(Lessons, InstantCookLessonTest,
                          testing::Values(InstantCookCase{{3, 1}, 1, {26300}}, InstantCookCase{{9, 1}, 1, {22200}},
                                          InstantCookCase{{4, 1}, 2, {28300}, true},
-                                         InstantCookCase{{8, 1}, 6, {60300, 30300}}));
+                                         InstantCookCase{{8, 1}, 6, {60300, 30300}},
+                                         InstantCookCase{{10, 1}, 2, {23200, 46500}},
+                                         InstantCookCase{{10, 1}, 4, {23200, 46500}}));
 
 TEST(ComboLessonTest, APlayerWhoLingersOnEveryPanelStillMakesTheCombo) {
   lab::Driver driver;

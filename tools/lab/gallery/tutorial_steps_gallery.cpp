@@ -27,7 +27,7 @@ constexpr std::array kLessonPanels{
     LessonPanels{{5, 1}, "curry", 5},        LessonPanels{{15, 1}, "hot-dog", 4},    LessonPanels{{15, 5}, "knots", 4},
     LessonPanels{{11, 1}, "foie-gras", 4},   LessonPanels{{13, 1}, "patisserie", 8}, LessonPanels{{6, 1}, "skewers", 3},
     LessonPanels{{9, 1}, "orange-juice", 3}, LessonPanels{{7, 1}, "soft-serve", 3},  LessonPanels{{4, 1}, "burger", 5},
-    LessonPanels{{8, 1}, "kebab", 8},
+    LessonPanels{{8, 1}, "kebab", 8},        LessonPanels{{10, 1}, "asparagus", 7},
 };
 
 /// A fresh install opens on the first level's lesson.
