@@ -11,8 +11,9 @@ namespace pan {
 
 REGISTER_COMPONENT(MachineTutorialController, StepTutorial);
 REGISTER_COMPONENT(MachineTutorialRestaurant6, MachineTutorialController);
-REGISTER_COMPONENT(MachineTutorialController16, StepTutorial);
-REGISTER_COMPONENT(FoieGrasMachineTutorialController, StepTutorial);
+REGISTER_COMPONENT(PlainDishTutorial, StepTutorial);
+REGISTER_COMPONENT(MachineTutorialController16, PlainDishTutorial);
+REGISTER_COMPONENT(FoieGrasMachineTutorialController, PlainDishTutorial);
 
 namespace {
 
@@ -96,13 +97,13 @@ std::vector<TutorialStep> MachineTutorialRestaurant6::Steps() {
   return steps;
 }
 
-std::vector<TutorialStep> MachineTutorialController16::Steps() {
-  return DishSteps(tutorialPanels, {ingredientHolder, machine, nullptr, servePlate}, false, kLongOrderWait, kDishWait);
+std::vector<TutorialStep> PlainDishTutorial::Steps() {
+  return DishSteps(tutorialPanels, {ingredientHolder, machine, nullptr, servePlate}, false, orderWait, dishWait);
 }
 
-std::vector<TutorialStep> FoieGrasMachineTutorialController::Steps() {
-  return DishSteps(tutorialPanels, {ingredientHolder, machine, nullptr, servePlate}, false, kOrderWait,
-                   kFoieGrasDishWait);
-}
+MachineTutorialController16::MachineTutorialController16() : PlainDishTutorial(kLongOrderWait, kDishWait) {}
+
+FoieGrasMachineTutorialController::FoieGrasMachineTutorialController()
+    : PlainDishTutorial(kOrderWait, kFoieGrasDishWait) {}
 
 }  // namespace pan

@@ -54,29 +54,8 @@ class MachineTutorialRestaurant6 final : public MachineTutorialController {
   std::vector<TutorialStep> Steps() override;
 };
 
-/// The hot-dog stand's, with no topping step. Panels: 0 order, 1 holder, 2 station, 3 dish.
-class MachineTutorialController16 final : public StepTutorial {
- public:
-  void OnClickOrderTut() { Press(0); }
-  void OnClickHolderTut() { Press(1); }
-  void OnClickMachineTut() { Press(2); }
-  void OnClickFoodTut() { Press(3); }
-  HANDLERS(OnClickOrderTut, OnClickHolderTut, OnClickMachineTut, OnClickFoodTut)
-
-  std::vector<Ref<Node>> tutorialPanels;
-  Ref<IngredientHolder> ingredientHolder;
-  Ref<Machine> machine;
-  /// Left unset: this lesson has no topping step.
-  Ref<ToppingIngredient> ingredientTopping;
-  Ref<ServePlateController> servePlate;
-  FIELDS(tutorialPanels, ingredientHolder, machine, ingredientTopping, servePlate)
-
- private:
-  std::vector<TutorialStep> Steps() override;
-};
-
-/// The bistro's foie gras. Panels: 0 order, 1 holder, 2 station, 3 dish.
-class FoieGrasMachineTutorialController final : public StepTutorial {
+/// One dish with no topping step. Panels: 0 order, 1 holder, 2 station, 3 dish.
+class PlainDishTutorial : public StepTutorial {
  public:
   void OnClickOrderTut() { Press(0); }
   void OnClickHolderTut() { Press(1); }
@@ -90,8 +69,30 @@ class FoieGrasMachineTutorialController final : public StepTutorial {
   Ref<ServePlateController> servePlate;
   FIELDS(tutorialPanels, ingredientHolder, machine, servePlate)
 
+ protected:
+  PlainDishTutorial(double orderWait, double dishWait) : orderWait(orderWait), dishWait(dishWait) {}
+
  private:
   std::vector<TutorialStep> Steps() override;
+
+  double orderWait;
+  double dishWait;
+};
+
+/// The hot-dog stand's, whose customer has further to walk.
+class MachineTutorialController16 final : public PlainDishTutorial {
+ public:
+  MachineTutorialController16();
+
+  /// Left unset: this lesson has no topping step.
+  Ref<ToppingIngredient> ingredientTopping;
+  FIELDS(ingredientTopping)
+};
+
+/// The bistro's foie gras.
+class FoieGrasMachineTutorialController final : public PlainDishTutorial {
+ public:
+  FoieGrasMachineTutorialController();
 };
 
 }  // namespace pan
