@@ -16,9 +16,7 @@ REGISTER_COMPONENT(AsparagusMachineTutorialController, StepTutorial);
 
 namespace {
 
-constexpr double kOrderWait = 1;
 constexpr double kStartWait = 0.1;
-constexpr double kStepWait = 0.25;
 /// The stew is taken out a little after it is done.
 constexpr double kStewMargin = 0.5;
 constexpr double kAsparagusLead = 0.1;
@@ -36,7 +34,7 @@ double AsparagusMachineTutorialController::AsparagusWait() const {
 
 std::vector<TutorialStep> AsparagusMachineTutorialController::Steps() {
   return {
-      {.panel = PanelAt(tutorialPanels, 0), .wait = kOrderWait},
+      {.panel = PanelAt(tutorialPanels, 0), .wait = lesson_wait::kOrder},
       {.panel = PanelAt(tutorialPanels, 1),
        .wait = kStartWait,
        .action =
@@ -44,14 +42,16 @@ std::vector<TutorialStep> AsparagusMachineTutorialController::Steps() {
              startTime = Time::Now();
              asparagusMachine->FillIngredent();
            }},
-      {.panel = PanelAt(tutorialPanels, 2), .wait = kStepWait, .action = [this] { ingredientHolder->AddIngredient(); }},
+      {.panel = PanelAt(tutorialPanels, 2),
+       .wait = lesson_wait::kStep,
+       .action = [this] { ingredientHolder->AddIngredient(); }},
       {.panel = PanelAt(tutorialPanels, 3),
        .wait = kStewMargin,
        .cooking = machine,
        .shortWithInstantCook = true,
        .action = [this] { machine->ServeFood(); }},
       {.panel = PanelAt(tutorialPanels, 4),
-       .wait = kStepWait,
+       .wait = lesson_wait::kStep,
        .action = [this] { ingredientTopping->AddIngredient(); }},
       {.panel = PanelAt(tutorialPanels, 5),
        .measure = [this] { return AsparagusWait(); },

@@ -13,10 +13,6 @@ REGISTER_COMPONENT(MachineTutorialRestaurant10, StepTutorial);
 
 namespace {
 
-constexpr double kOrderWait = 1;
-constexpr double kStepWait = 0.25;
-/// The meat is taken off just after it is done. Instant cook does not shorten this wait.
-constexpr double kGrilledMargin = 0.1;
 /// The kebab house's second customer walks in and orders.
 constexpr double kSecondOrderWait = 5;
 constexpr double kMatchaStartWait = 0.2;
@@ -29,14 +25,17 @@ struct BunTargets {
   Ref<ServePlateController> plate;
 };
 
-/// Order, bun, holder, grill, dish, on those five panels.
+/// Order, bun, holder, grill, dish, on those five panels. Instant cook does not shorten the grill's wait.
 std::vector<TutorialStep> BunSteps(const std::array<Ref<Node>, 5>& panels, const BunTargets& to) {
   return {
-      {.panel = panels[0], .wait = kOrderWait},
-      {.panel = panels[1], .wait = kStepWait, .action = [to] { to.bun->ServeFood(); }},
-      {.panel = panels[2], .wait = kStepWait, .action = [to] { to.holder->AddIngredient(); }},
-      {.panel = panels[3], .wait = kGrilledMargin, .cooking = to.grill, .action = [to] { to.grill->ServeFood(); }},
-      {.panel = panels[4], .wait = kStepWait, .action = [to] { to.plate->ServeFood(); }},
+      {.panel = panels[0], .wait = lesson_wait::kOrder},
+      {.panel = panels[1], .wait = lesson_wait::kStep, .action = [to] { to.bun->ServeFood(); }},
+      {.panel = panels[2], .wait = lesson_wait::kStep, .action = [to] { to.holder->AddIngredient(); }},
+      {.panel = panels[3],
+       .wait = lesson_wait::kCookMargin,
+       .cooking = to.grill,
+       .action = [to] { to.grill->ServeFood(); }},
+      {.panel = panels[4], .wait = lesson_wait::kStep, .action = [to] { to.plate->ServeFood(); }},
   };
 }
 

@@ -12,7 +12,6 @@ namespace {
 constexpr double kCharacterWait = 1;
 /// The three customers walk in and sit down.
 constexpr double kCustomersWait = 5.5;
-constexpr double kServeWait = 0.25;
 /// The combo's burst shows first.
 constexpr double kComboWait = 0.5;
 
@@ -22,8 +21,8 @@ std::vector<TutorialStep> ComboTutorialController::Steps() {
   return {
       {.panel = characterTutorial, .wait = kCharacterWait},
       {.panel = coffeTutorial, .wait = kCustomersWait, .action = [this] { TeaPlate->ServeFood(); }},
-      {.panel = breadTutorial, .wait = kServeWait, .action = [this] { breadPlate->ServeFood(); }},
-      {.panel = jamTutorial, .wait = kServeWait, .action = [this] { jamPlate->ServeFood(); }},
+      {.panel = breadTutorial, .wait = lesson_wait::kStep, .action = [this] { breadPlate->ServeFood(); }},
+      {.panel = jamTutorial, .wait = lesson_wait::kStep, .action = [this] { jamPlate->ServeFood(); }},
       {.panel = comboTutorial, .wait = kComboWait},
   };
 }

@@ -17,12 +17,8 @@ REGISTER_COMPONENT(FoieGrasMachineTutorialController, PlainDishTutorial);
 
 namespace {
 
-constexpr double kOrderWait = 1;
 /// The hot-dog stand's customer has further to walk.
 constexpr double kLongOrderWait = 1.5;
-constexpr double kStepWait = 0.25;
-/// The dish is taken out just after it is done.
-constexpr double kCookedMargin = 0.1;
 constexpr double kDishWait = 0.1;
 constexpr double kFoieGrasDishWait = 0.2;
 /// The patisserie's second customer walks in and orders.
@@ -44,16 +40,16 @@ std::vector<TutorialStep> DishSteps(const std::vector<Ref<Node>>& panels, const 
   const size_t dish = toppingStep ? 4 : 3;
   std::vector<TutorialStep> steps{
       {.panel = PanelAt(panels, 0), .wait = orderWait},
-      {.panel = PanelAt(panels, 1), .wait = kStepWait, .action = [to] { to.holder->AddIngredient(); }},
+      {.panel = PanelAt(panels, 1), .wait = lesson_wait::kStep, .action = [to] { to.holder->AddIngredient(); }},
       {.panel = PanelAt(panels, 2),
-       .wait = kCookedMargin,
+       .wait = lesson_wait::kCookMargin,
        .cooking = to.station,
        .shortWithInstantCook = true,
        .action = [to] { to.station->ServeFood(); }},
   };
   if (toppingStep) {
     steps.push_back({.panel = PanelAt(panels, 3),
-                     .wait = kStepWait,
+                     .wait = lesson_wait::kStep,
                      .action = [to] { to.topping->AddIngredient(); },
                      .skip = !to.topping});
   }
@@ -68,8 +64,8 @@ void SetTappable(KitchenPiece& piece, bool tappable) {
 }  // namespace
 
 std::vector<TutorialStep> MachineTutorialController::Steps() {
-  return DishSteps(tutorialPanels, {ingredientHolder, machine, ingredientTopping, servePlate}, true, kOrderWait,
-                   kDishWait);
+  return DishSteps(tutorialPanels, {ingredientHolder, machine, ingredientTopping, servePlate}, true,
+                   lesson_wait::kOrder, kDishWait);
 }
 
 std::vector<TutorialStep> MachineTutorialRestaurant6::Steps() {
@@ -104,6 +100,6 @@ std::vector<TutorialStep> PlainDishTutorial::Steps() {
 MachineTutorialController16::MachineTutorialController16() : PlainDishTutorial(kLongOrderWait, kDishWait) {}
 
 FoieGrasMachineTutorialController::FoieGrasMachineTutorialController()
-    : PlainDishTutorial(kOrderWait, kFoieGrasDishWait) {}
+    : PlainDishTutorial(lesson_wait::kOrder, kFoieGrasDishWait) {}
 
 }  // namespace pan

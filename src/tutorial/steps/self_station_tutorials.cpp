@@ -13,7 +13,6 @@ REGISTER_COMPONENT(IceCreamTutorialController, StepTutorial);
 
 namespace {
 
-constexpr double kOrderWait = 1;
 constexpr double kStartWait = 0.1;
 /// The dish is served a moment after the station has plated it.
 constexpr double kPlatedMargin = 0.25;
@@ -25,7 +24,7 @@ std::vector<TutorialStep> SelfStationSteps(Ref<Node> order, Ref<Node> start, std
   dish.shortWithInstantCook = true;
   dish.action = [plate] { plate->ServeFood(); };
   return {
-      {.panel = std::move(order), .wait = kOrderWait},
+      {.panel = std::move(order), .wait = lesson_wait::kOrder},
       {.panel = std::move(start), .wait = kStartWait, .action = std::move(starting)},
       std::move(dish),
   };
