@@ -34,29 +34,31 @@ double AsparagusMachineTutorialController::AsparagusWait() const {
 
 std::vector<TutorialStep> AsparagusMachineTutorialController::Steps() {
   return {
-      {.panel = PanelAt(tutorialPanels, 0), .wait = lesson_wait::kOrder},
-      {.panel = PanelAt(tutorialPanels, 1),
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 0), .wait = lesson_wait::kOrder},
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 1),
        .wait = kStartWait,
        .action =
            [this] {
              startTime = Time::Now();
              asparagusMachine->FillIngredent();
            }},
-      {.panel = PanelAt(tutorialPanels, 2),
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 2),
        .wait = lesson_wait::kStep,
        .action = [this] { ingredientHolder->AddIngredient(); }},
-      {.panel = PanelAt(tutorialPanels, 3),
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 3),
        .wait = kStewMargin,
        .cooking = machine,
        .shortWithInstantCook = true,
        .action = [this] { machine->ServeFood(); }},
-      {.panel = PanelAt(tutorialPanels, 4),
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 4),
        .wait = lesson_wait::kStep,
        .action = [this] { ingredientTopping->AddIngredient(); }},
-      {.panel = PanelAt(tutorialPanels, 5),
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 5),
        .measure = [this] { return AsparagusWait(); },
        .action = [this] { asparagusServePlate->ServeFood(); }},
-      {.panel = PanelAt(tutorialPanels, 6), .wait = kDishWait, .action = [this] { FoodservePlate->ServeFood(); }},
+      {.panel = StepTutorial::PanelOf(tutorialPanels, 6),
+       .wait = kDishWait,
+       .action = [this] { FoodservePlate->ServeFood(); }},
   };
 }
 

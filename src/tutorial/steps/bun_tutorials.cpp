@@ -15,8 +15,6 @@ namespace {
 
 /// The kebab house's second customer walks in and orders.
 constexpr double kSecondOrderWait = 5;
-constexpr double kMatchaStartWait = 0.2;
-constexpr double kMatchaMargin = 0.3;
 
 struct BunTargets {
   Ref<BunMachine> bun;
@@ -48,20 +46,13 @@ std::vector<TutorialStep> BurgerTutorialController::Steps() {
 
 std::vector<TutorialStep> MachineTutorialRestaurant10::Steps() {
   std::vector<TutorialStep> steps =
-      BunSteps({PanelAt(grillPorkTutPanel, 0), PanelAt(grillPorkTutPanel, 1), PanelAt(grillPorkTutPanel, 2),
-                PanelAt(grillPorkTutPanel, 3), PanelAt(grillPorkTutPanel, 4)},
+      BunSteps({StepTutorial::PanelOf(grillPorkTutPanel, 0), StepTutorial::PanelOf(grillPorkTutPanel, 1),
+                StepTutorial::PanelOf(grillPorkTutPanel, 2), StepTutorial::PanelOf(grillPorkTutPanel, 3),
+                StepTutorial::PanelOf(grillPorkTutPanel, 4)},
                {bunMachine, GrillporkHolder, grillPorkMachine, kebabServePlate});
-  steps.push_back({.panel = PanelAt(matchaTutPanel, 0), .wait = kSecondOrderWait, .prepare = [this] {
-                     customerController->node.SetActive(true);
-                   }});
-  steps.push_back({.panel = PanelAt(matchaTutPanel, 1), .wait = kMatchaStartWait, .action = [this] {
-                     matchaMachine->FillIngredent();
-                   }});
-  steps.push_back({.panel = PanelAt(matchaTutPanel, 2),
-                   .wait = kMatchaMargin,
-                   .cooking = matchaMachine,
-                   .shortWithInstantCook = true,
-                   .action = [this] { matchaServePlate->ServeFood(); }});
+  std::ranges::move(SecondOrderSteps(matchaTutPanel, customerController, kSecondOrderWait, matchaMachine,
+                                     [this] { matchaServePlate->ServeFood(); }),
+                    std::back_inserter(steps));
   return steps;
 }
 

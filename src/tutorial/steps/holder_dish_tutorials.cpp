@@ -23,8 +23,6 @@ constexpr double kDishWait = 0.1;
 constexpr double kFoieGrasDishWait = 0.2;
 /// The patisserie's second customer walks in and orders.
 constexpr double kSecondOrderWait = 4;
-constexpr double kMousseStartWait = 0.2;
-constexpr double kMousseMargin = 0.3;
 
 struct DishTargets {
   Ref<IngredientHolder> holder;
@@ -39,21 +37,24 @@ std::vector<TutorialStep> DishSteps(const std::vector<Ref<Node>>& panels, const 
                                     double orderWait, double dishWait) {
   const size_t dish = toppingStep ? 4 : 3;
   std::vector<TutorialStep> steps{
-      {.panel = PanelAt(panels, 0), .wait = orderWait},
-      {.panel = PanelAt(panels, 1), .wait = lesson_wait::kStep, .action = [to] { to.holder->AddIngredient(); }},
-      {.panel = PanelAt(panels, 2),
+      {.panel = StepTutorial::PanelOf(panels, 0), .wait = orderWait},
+      {.panel = StepTutorial::PanelOf(panels, 1),
+       .wait = lesson_wait::kStep,
+       .action = [to] { to.holder->AddIngredient(); }},
+      {.panel = StepTutorial::PanelOf(panels, 2),
        .wait = lesson_wait::kCookMargin,
        .cooking = to.station,
        .shortWithInstantCook = true,
        .action = [to] { to.station->ServeFood(); }},
   };
   if (toppingStep) {
-    steps.push_back({.panel = PanelAt(panels, 3),
+    steps.push_back({.panel = StepTutorial::PanelOf(panels, 3),
                      .wait = lesson_wait::kStep,
                      .action = [to] { to.topping->AddIngredient(); },
                      .skip = !to.topping});
   }
-  steps.push_back({.panel = PanelAt(panels, dish), .wait = dishWait, .action = [to] { to.plate->ServeFood(); }});
+  steps.push_back(
+      {.panel = StepTutorial::PanelOf(panels, dish), .wait = dishWait, .action = [to] { to.plate->ServeFood(); }});
   return steps;
 }
 
@@ -75,21 +76,13 @@ std::vector<TutorialStep> MachineTutorialRestaurant6::Steps() {
     SetTappable(*ingredientHolder, false);
     next();
   };
-  steps.push_back({.panel = PanelAt(tutorialPanels_2, 0), .wait = kSecondOrderWait, .prepare = [this] {
-                     customerController->node.SetActive(true);
-                   }});
-  steps.push_back({.panel = PanelAt(tutorialPanels_2, 1), .wait = kMousseStartWait, .action = [this] {
-                     mousseMachine->FillIngredent();
-                   }});
-  steps.push_back({.panel = PanelAt(tutorialPanels_2, 2),
-                   .wait = kMousseMargin,
-                   .cooking = mousseMachine,
-                   .shortWithInstantCook = true,
-                   .action = [this] {
-                     mouseServePlate->ServeFood();
-                     SetTappable(*mousseMachine, true);
-                     SetTappable(*ingredientHolder, true);
-                   }});
+  std::ranges::move(SecondOrderSteps(tutorialPanels_2, customerController, kSecondOrderWait, mousseMachine,
+                                     [this] {
+                                       mouseServePlate->ServeFood();
+                                       SetTappable(*mousseMachine, true);
+                                       SetTappable(*ingredientHolder, true);
+                                     }),
+                    std::back_inserter(steps));
   return steps;
 }
 

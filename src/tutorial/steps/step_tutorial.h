@@ -8,6 +8,7 @@
 
 namespace pan {
 
+class CustomerController;
 class Machine;
 
 /// One panel of a lesson: the wait before it opens, and what its tap does.
@@ -51,11 +52,6 @@ inline constexpr double kCookMargin = 0.1;
 inline constexpr double kInstantCook = 0.2;
 }  // namespace lesson_wait
 
-/// Panel `index` of a lesson's list, or none, which the runner reports as it starts.
-inline Ref<Node> PanelAt(const std::vector<Ref<Node>>& panels, size_t index) {
-  return index < panels.size() ? panels[index] : nullptr;
-}
-
 /// Holds the level back and walks the player through it one panel at a time. Between panels the game runs for a
 /// fixed wait of game time; while a panel is up the game stands still, unless the step says otherwise, and only the
 /// panel's button answers. After the last tap the level loop starts and the tutorial is gone.
@@ -77,6 +73,12 @@ class StepTutorial : public Component {
   static double WaitOf(const TutorialStep& step);
 
  protected:
+  /// A lesson's second order: `customer` walks in and orders during `orderWait`, then `station`, which plates its dish
+  /// by itself, is started, and `serve` hands the dish over once it is done. Panels: 0 order, 1 station, 2 dish.
+  static std::vector<TutorialStep> SecondOrderSteps(const std::vector<Ref<Node>>& panels,
+                                                    Ref<CustomerController> customer, double orderWait,
+                                                    Ref<Machine> station, std::function<void()> serve);
+
   /// The table, read when the tutorial starts.
   virtual std::vector<TutorialStep> Steps() = 0;
   /// Before the first wait.
