@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/content/item_ids.h"
@@ -49,8 +50,25 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, StationLessonTest,
                                          LessonCase{{16, 1}, "PizzaMachineTutorialController", 4, {34100}},
                                          LessonCase{{14, 1}, "KingCrabTutController", 5, {38300}},
                                          LessonCase{{12, 1}, "ApplePieTutController", 5, {50500}},
-                                         LessonCase{{17, 1}, "HauChickenTutController", 6, {18900, 18800}}),
-                         [](const auto& info) { return std::string(info.param.tutorial); });
+                                         LessonCase{{17, 1}, "HauChickenTutController", 6, {18900, 18800}},
+                                         LessonCase{{1, 8}, "ComboTutorialController", 5, {11200, 11100, 22500}},
+                                         LessonCase{{1, 2}, "MachineTutorialController", 5, {22500}},
+                                         LessonCase{{3, 1}, "MachineTutorialController", 5, {26300}},
+                                         LessonCase{{5, 1}, "MachineTutorialController", 5, {54300}},
+                                         LessonCase{{13, 1}, "MachineTutorialRestaurant6", 8, {52500, 26200}},
+                                         LessonCase{{15, 1}, "MachineTutorialController16", 4, {32300}},
+                                         LessonCase{{15, 5}, "MachineTutorialController16", 4, {16300}},
+                                         LessonCase{{11, 1}, "FoieGrasMachineTutorialController", 4, {24100}},
+                                         LessonCase{{6, 1}, "YakitoriTutorialController", 3, {28100}},
+                                         LessonCase{{9, 1}, "OrangeMachineTutorial", 3, {22200}},
+                                         LessonCase{{7, 1}, "IceCreamTutorialController", 3, {29100}},
+                                         LessonCase{{4, 1}, "BurgerTutorialController", 5, {28300}},
+                                         LessonCase{{8, 1}, "MachineTutorialRestaurant10", 8, {60300, 30300}},
+                                         LessonCase{{10, 1}, "AsparagusMachineTutorialController", 7, {23200, 46500}}),
+                         [](const auto& info) {
+                           const LevelId level = info.param.level;
+                           return fmt::format("{}_{}_{}", info.param.tutorial, level.chapter, level.level);
+                         });
 
 class LessonWaitTest : public GameTest {
  protected:
@@ -83,17 +101,23 @@ TEST_F(LessonWaitTest, ACookingStepWaitsForTheCookingWithTheTierOrBrieflyUnderIn
     double margin;
     double instant;
     size_t dishes = 1;
+    /// The grills of the bun lessons wait for their cooking under instant cook too.
+    bool keepsWait = false;
   };
   const Case cases[] = {
-      {{2, 1}, 2, 1210, 0.4, 0.5},  {{16, 1}, 3, 1700, 0.2, 0.3},    {{14, 1}, 2, 1900, 0.1, 0.2},
-      {{12, 1}, 2, 2500, 0.1, 0.2}, {{17, 1}, 2, 1800, 0.1, 0.2, 2},
+      {{2, 1}, 2, 1210, 0.4, 0.5},        {{16, 1}, 3, 1700, 0.2, 0.3},       {{14, 1}, 2, 1900, 0.1, 0.2},
+      {{12, 1}, 2, 2500, 0.1, 0.2},       {{17, 1}, 2, 1800, 0.1, 0.2, 2},    {{3, 1}, 2, 1350, 0.1, 0.2},
+      {{13, 1}, 7, 2610, 0.3, 0.2, 2},    {{6, 1}, 2, 2800, 0.25, 0.2},       {{9, 1}, 2, 2210, 0.25, 0.2},
+      {{4, 1}, 3, 1400, 0.1, 0, 1, true}, {{8, 1}, 3, 3000, 0.1, 0, 2, true}, {{8, 1}, 7, 3010, 0.3, 0.2, 2},
+      {{10, 1}, 3, 2300, 0.5, 0.2, 2},
   };
   const double frame = 0.05;
   for (const Case& each : cases) {
     const double plain = CookingWait(each.level, each.cookingStep, false, each.dishes);
     EXPECT_NEAR(plain, DataController::instance->GetMachineWorkTime(each.station, false) + each.margin, frame)
         << each.level.ToString();
-    EXPECT_NEAR(CookingWait(each.level, each.cookingStep, true, each.dishes), each.instant, frame)
+    EXPECT_NEAR(CookingWait(each.level, each.cookingStep, true, each.dishes), each.keepsWait ? plain : each.instant,
+                frame)
         << each.level.ToString();
   }
 }

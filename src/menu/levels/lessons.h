@@ -16,7 +16,7 @@ struct Lesson {
   int Id() const { return std::stoi(fmt::format("1111{}{}", level.chapter, level.level)); }
 };
 
-constexpr std::array kLessons{
+inline constexpr std::array kLessons{
     Lesson{{1, 2}, "Restaurant1_5"},   Lesson{{1, 8}, "Restaurant1_2"},   Lesson{{1, 10}, "Restaurant1_3"},
     Lesson{{1, 13}, "Restaurant1_4"},  Lesson{{2, 1}, "Restaurant12_1"},  Lesson{{3, 1}, "Restaurant13_1"},
     Lesson{{4, 1}, "Restaurant14_1"},  Lesson{{5, 1}, "Restaurant7_1"},   Lesson{{6, 1}, "Restaurant8_1"},

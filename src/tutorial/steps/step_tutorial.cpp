@@ -6,6 +6,7 @@
 #include "core/player/level_data_controller.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/registry.h"
+#include "play/customers/customer_controller.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
 
@@ -36,8 +37,25 @@ double StepTutorial::WaitOf(const TutorialStep& step) {
     return lesson_wait::kInstantCook + step.then;
   }
   double seconds = step.wait + step.then;
-  if (step.cooking) seconds += DataController::instance->GetMachineWorkTime(step.cooking->id, false);
+  const int station = step.cooking ? step.cooking->id : step.cookingId;
+  if (station) seconds += DataController::instance->GetMachineWorkTime(station, false);
   return seconds;
+}
+
+std::vector<TutorialStep> StepTutorial::SecondOrderSteps(const std::vector<Ref<Node>>& panels,
+                                                         Ref<CustomerController> customer, double orderWait,
+                                                         Ref<Machine> station, std::function<void()> serve) {
+  constexpr double kStartWait = 0.2;
+  constexpr double kPlatedMargin = 0.3;
+  return {
+      {.panel = PanelOf(panels, 0), .wait = orderWait, .prepare = [customer] { customer->node.SetActive(true); }},
+      {.panel = PanelOf(panels, 1), .wait = kStartWait, .action = [station] { station->FillIngredent(); }},
+      {.panel = PanelOf(panels, 2),
+       .wait = kPlatedMargin,
+       .cooking = station,
+       .shortWithInstantCook = true,
+       .action = std::move(serve)},
+  };
 }
 
 void StepTutorial::Start() {

@@ -8,6 +8,7 @@
 
 namespace pan {
 
+class CustomerController;
 class Machine;
 
 /// One panel of a lesson: the wait before it opens, and what its tap does.
@@ -18,6 +19,8 @@ struct TutorialStep {
   double wait = 0;
   /// When set, its cooking time, with the player's tier, is added to `wait`.
   Ref<Machine> cooking;
+  /// The same for a lesson that knows its station by id alone.
+  int cookingId = 0;
   /// With the instant-cook booster on, 0.2 s is waited in place of `wait` and the cooking.
   bool shortWithInstantCook = false;
   /// Added to the wait whether or not the booster is on.
@@ -70,6 +73,12 @@ class StepTutorial : public Component {
   static double WaitOf(const TutorialStep& step);
 
  protected:
+  /// A lesson's second order: `customer` walks in and orders during `orderWait`, then `station`, which plates its dish
+  /// by itself, is started, and `serve` hands the dish over once it is done. Panels: 0 order, 1 station, 2 dish.
+  static std::vector<TutorialStep> SecondOrderSteps(const std::vector<Ref<Node>>& panels,
+                                                    Ref<CustomerController> customer, double orderWait,
+                                                    Ref<Machine> station, std::function<void()> serve);
+
   /// The table, read when the tutorial starts.
   virtual std::vector<TutorialStep> Steps() = 0;
   /// Before the first wait.

@@ -1,4 +1,5 @@
 #include "core/player/data_controller.h"
+#include "lab/bot/lesson.h"
 #include "lab/bot/trial.h"
 #include "lab/commands.h"
 
@@ -25,6 +26,12 @@ DRIVER_COMMAND("level") {
     EnterTrial(driver, trial);
   }
   answer.Set("tier", EnumName(DataController::instance->gameData.playerTier));
+}
+
+/// `lesson C L`: the level's lesson scene, for a player who has just reached it.
+DRIVER_COMMAND("lesson") {
+  EnterLesson(driver, LevelNamed(arguments)->Id());
+  answer.Set("scene", driver.SceneName());
 }
 
 DRIVER_COMMAND("autoplay") {

@@ -68,6 +68,12 @@ int FollowLesson(Driver& driver) { return Follow(driver, std::nullopt); }
 
 void OpenLessonStep(Driver& driver, int step) { Follow(driver, step); }
 
+int LessonSteps(Driver& driver) {
+  driver.Step(2);
+  const Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
+  return lesson ? lesson->StepCount() : 0;
+}
+
 Value DescribeLesson() {
   const Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
   if (!lesson) return {};

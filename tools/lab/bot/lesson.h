@@ -15,6 +15,8 @@ void EnterLesson(Driver& driver, LevelId level);
 int FollowLesson(Driver& driver);
 /// The same, up to the panel of that step, which it leaves up.
 void OpenLessonStep(Driver& driver, int step);
+/// The number of steps of the lesson that the scene holds, once it has started; 0 without one.
+int LessonSteps(Driver& driver);
 /// The step tutorial that runs, if any: its open step (-1 between panels) and what the hand points at.
 Value DescribeLesson();
 

@@ -11,6 +11,7 @@
 #include "lab/bot/lesson.h"
 #include "lab/bot/trial.h"
 #include "lab/workers.h"
+#include "menu/levels/lessons.h"
 #include "platform/journal.h"
 #include "platform/scripted/script.h"
 #include "play/level/game_controller.h"
@@ -44,9 +45,14 @@ class Monkey {
     if (const int age = static_cast<int>(seed % 3); age > 0) {
       MakeVeteran(driver, {age == 1 ? random.Int(2, 9) : random.Int(9, 18), random.Int(1, 21)});
     } else if (random.Chance(0.5)) {
-      // Half of the new players are met inside the first level's lesson, on any of its panels.
+      // Half of the new players are met inside a lesson, on any of its panels: the first level's, or a later one's.
       driver.Start();
-      OpenLessonStep(driver, random.Int(0, kFirstPlaySteps));
+      if (random.Chance(0.5)) {
+        OpenLessonStep(driver, random.Int(0, kFirstPlaySteps));
+      } else {
+        EnterLesson(driver, kLessons.at(random.Int(0, static_cast<int>(kLessons.size()))).level);
+        if (const int steps = LessonSteps(driver); steps > 0) OpenLessonStep(driver, random.Int(0, steps));
+      }
     }
     previousSink = Log::Redirect([this](Log::Level level, std::string_view line) {
       if (level == Log::Level::Error) Report(errors, line);
