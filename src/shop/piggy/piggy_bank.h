@@ -2,6 +2,7 @@
 /// pay-out.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/content/level_id.h"
@@ -34,7 +35,10 @@ struct PiggyBank {
   static int BuyThreshold(int capacity) { return capacity * 3 / 5; }
   /// Exactly at three fifths counts, without any rounding of a fraction.
   static bool CanBuy(int rubies, int capacity) { return capacity > 0 && rubies * 5 >= capacity * 3; }
-  static float Fill(int rubies, int capacity) { return capacity > 0 ? static_cast<float>(rubies) / capacity : 0; }
+  /// From 0 to 1, also for a save that holds more than the capacity.
+  static float Fill(int rubies, int capacity) {
+    return capacity > 0 ? std::clamp(static_cast<float>(rubies) / capacity, 0.f, 1.f) : 0;
+  }
   /// "HH:MM:SS"; hours may run past 99.
   static std::string Countdown(int seconds);
   /// The product that empties the bank at that level.
