@@ -37,6 +37,8 @@ TEST_F(PiggyBankMenuTest, AfterLevelSixTheIntroductionFreezesTheGameUntilItsThir
   driver->Until("PiggyTutorial1/Body/Talk/Ok", 6);
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_THAT(Data().GetTutorialData(), Contains(PiggyBank::kIntroTutorial));
+  Back();
+  EXPECT_THAT(driver->Panels(), ElementsAre("PiggyTutorial1")) << "the back key waits for its button";
 
   Tap("Ok");
   driver->Until("PiggyTutorial2/Body/Talk/Ok", 2);
@@ -45,6 +47,7 @@ TEST_F(PiggyBankMenuTest, AfterLevelSixTheIntroductionFreezesTheGameUntilItsThir
   EXPECT_THAT(driver->Panels(), Contains("PiggyBankPanel1")) << "the panel is shown under the last one";
   Tap("Ok");
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(UIController::instance->CanBack);
 
   Launch();
   EXPECT_THAT(Data().GetTutorialData(), Contains(PiggyBank::kIntroTutorial)) << "saved";

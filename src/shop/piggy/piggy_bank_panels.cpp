@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/find_in.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/animation/animator.h"
@@ -249,12 +250,16 @@ void PiggyBankBtnController::ShowTutorial(int index) {
                                                         : &PiggyBankBtnController::OnClickTurnOffTutorials;
   tutorialGo->At("Ok").Require<Button>().onClick.Connect(*this, [this, next] { (this->*next)(); });
   mainmenu->tabIndex = MenuTab::kPopup;
+  // Only its button leads on: the back key would open the quit question over a frozen game.
+  canBackBefore = std::exchange(UIController::instance->CanBack, false);
   Time::SetScale(0);
 }
 
 void PiggyBankBtnController::CloseTutorial() {
   Time::SetScale(1);
-  if (tutorialGo) tutorialGo->Destroy();
+  if (!tutorialGo) return;
+  UIController::instance->CanBack = canBackBefore;
+  tutorialGo->Destroy();
 }
 
 void PiggyBankBtnController::ShowIntroTutorial() { ShowTutorial(0); }

@@ -118,6 +118,7 @@ class PiggyBankBtnController final : public Component {
 
   bool isPassLevel16 = false;
   Ref<Node> tutorialGo;
+  bool canBackBefore = true;
   Ref<MainMenuController> mainmenu;
   double nextTick = 0;
 };
