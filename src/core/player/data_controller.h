@@ -25,7 +25,7 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   static constexpr int MAX_RESTAURANT = 17;
   /// The day's purchases that earn ranks 1 to 5.
   static constexpr std::array RANK_BASE{0.99f, 4.99f, 9.99f, 19.99f, 49.99f};
-  /// The rubies that the piggy bank holds at levels 1 to 5, and beyond.
+  /// The rubies that the piggy bank holds at levels 1 to 5.
   static constexpr std::array pbStorageMilestone{120, 320, 600, 1200, 3000};
   static constexpr std::string_view dataPath = "data.dat";
   /// Recorded once the very first level was entered.
@@ -155,7 +155,7 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   void InCreaseRank();
   void DeCreaseRank() { MoveRank(-1); }
 
-  // The piggy bank, whose levels run from 1 to 7.
+  // The piggy bank, whose levels run from 1 to 5.
   int PbLevel() const;
   void SetPbLevel(int level);
   static int PbStorageAt(int level);

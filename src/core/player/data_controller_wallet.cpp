@@ -11,7 +11,8 @@ constexpr int kCheatRubies = 200;
 constexpr int kHighestRank = DataController::RANK_BASE.size();
 /// A player who has watched more ads than this since the last purchase is offered cheaper packs.
 constexpr int kAdsThatLowerTheRank = 20;
-constexpr int kHighestPbLevel = 7;
+// Each level has a capacity and a panel of its own, so a stored level beyond them reads as the last.
+constexpr int kHighestPbLevel = 5;
 
 void BookSpentRubies(int spent) {
   const double now = TimeStamp::UtcNow();

@@ -28,7 +28,7 @@ struct WheelEvent {
 };
 
 /// The keys that the game tells apart. The letters are shortcuts for testers.
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, C, P, T };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, B, C, P, T };
 
 /// A held key goes down repeatedly.
 struct KeyEvent {

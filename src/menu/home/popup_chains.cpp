@@ -17,6 +17,8 @@
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
 #include "shop/flash/flash_sale.h"
+#include "shop/piggy/piggy_bank.h"
+#include "shop/piggy/piggy_bank_panels.h"
 #include "shop/preorder/pre_order_gift_controller.h"
 #include "shop/sale/packs_logic_controller.h"
 #include "shop/starter/starter_pack_controller.h"
@@ -39,6 +41,27 @@ constexpr std::array kHarvestMilestones{4, 8, 16};
 using Entry = bool (*)(MainMenuController& menu);
 
 bool LuckyNumber(MainMenuController& menu) { return menu.IntroduceLuckyNumber(); }
+
+/// On the first return from the level after which the piggy bank is introduced.
+bool PiggyBankIntroduction(MainMenuController& menu) {
+  DataController& data = *DataController::instance;
+  const LevelPtr won = LevelDataController::instance->lastestPassedLevel;
+  const Ref<PiggyBankBtnController> piggy = FindComponent<PiggyBankBtnController>();
+  if (!won || !piggy || LevelId{won->chapter, won->id} != PiggyBank::kIntroLevel) return false;
+  if (!AddOnce(data.GetTutorialData(), PiggyBank::kIntroTutorial)) return false;
+  data.SaveData();
+  piggy->ShowIntroTutorial();
+  menu.tabIndex = MenuTab::kPopup;
+  return true;
+}
+
+/// Once a cycle, while the bank is full.
+bool FullPiggyBank(MainMenuController& /*menu*/) {
+  const Ref<PiggyBankBtnController> piggy = FindComponent<PiggyBankBtnController>();
+  if (!piggy || !piggy->CanShowFullPiggyPanel()) return false;
+  piggy->ShowFullPiggyPanel();
+  return true;
+}
 
 bool FirstLevelList(MainMenuController& menu) {
   DataController& data = *DataController::instance;
@@ -117,13 +140,14 @@ bool FlashSale(MainMenuController& /*menu*/) {
 
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
+    PiggyBankIntroduction,
     LuckyNumber,
     SalePacks,
 };
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FirstLevelList, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
+    FullPiggyBank, FirstLevelList, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -104,11 +104,17 @@ TEST_F(WalletTest, PurchasesMoveTheRank) {
 }
 
 TEST_F(WalletTest, ThePiggyBankHasACapacityAtEveryLevel) {
-  for (const auto& [level, capacity] : std::map<int, int>{{0, 120}, {2, 320}, {5, 3000}, {7, 3000}, {9, 3000}}) {
-    Data().SetPbLevel(level);
+  struct Case {
+    int level, read, capacity;
+  };
+  for (const Case& c : {Case{0, 1, 120}, Case{2, 2, 320}, Case{5, 5, 3000}, Case{6, 5, 3000}, Case{9, 5, 3000}}) {
+    Data().SetPbLevel(c.level);
     Data().SetPbRuby(9999);
-    EXPECT_EQ(Data().PbRuby(), capacity);
+    EXPECT_EQ(Data().PbLevel(), c.read) << c.level;
+    EXPECT_EQ(Data().PbRuby(), c.capacity);
     EXPECT_TRUE(Data().IsFullPB());
+    Data().gameData.pbLevel = c.level;
+    EXPECT_EQ(Data().PbLevel(), c.read) << "a saved " << c.level;
   }
 }
 

@@ -5,6 +5,8 @@ namespace pan {
 namespace {
 
 constexpr int kLevelListTutorial = 202;
+/// The piggy bank's introduction, which would otherwise come first on the way back from 1-6.
+constexpr int kPiggyBankIntroduction = 209;
 
 class PreOrderGiftTest : public HomeTest {
  protected:
@@ -14,8 +16,8 @@ class PreOrderGiftTest : public HomeTest {
     LevelDataController& levels = *LevelDataController::instance;
     Data().currentChapter = 1;
     levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(1, 6);
-    if (!std::ranges::count(Data().GetTutorialData(), kLevelListTutorial)) {
-      Data().GetTutorialData().push_back(kLevelListTutorial);
+    for (const int done : {kLevelListTutorial, kPiggyBankIntroduction}) {
+      if (!std::ranges::count(Data().GetTutorialData(), done)) Data().GetTutorialData().push_back(done);
     }
     Scenes::Get().Load("MainMenu");
   }

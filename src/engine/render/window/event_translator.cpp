@@ -22,6 +22,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_b: return Key::B;
     case SDLK_c: return Key::C;
     case SDLK_p: return Key::P;
     case SDLK_t: return Key::T;

@@ -1,0 +1,62 @@
+#include "shop/piggy/piggy_bank.h"
+
+#include <cmath>
+
+#include "core/player/data_controller.h"
+#include "engine/base/log.h"
+#include "play/play_prefs.h"
+#include "services/analytics/api_controller.h"
+#include "shop/shop_grant.h"
+
+namespace pan {
+
+std::string PiggyBank::Countdown(int seconds) {
+  seconds = std::max(seconds, 0);
+  const int hours = seconds / kSecondsPerHour;
+  return fmt::format("{:02}:{:02}:{:02}", hours, seconds / kSecondsPerMinute - hours * 60, seconds % kSecondsPerMinute);
+}
+
+std::string PiggyBank::ProductId(int level) {
+  return fmt::format("com.ruvo.cooking.zentrova.piggy{}", std::clamp(level, 1, kLevels));
+}
+
+void PiggyBank::Account(DataController& data, double now) {
+  GameData& save = data.gameData;
+  save.pbTimeDuration -= static_cast<int>(std::floor(now - save.pbTimeStamp));
+  save.pbTimeStamp = now;
+}
+
+bool PiggyBank::Refresh(DataController& data, double now) {
+  Account(data, now);
+  if (!data.isFirstOpenPB || data.gameData.pbTimeDuration > 0) return false;
+  prefs::kOpenFullPiggy.Set(0);
+  data.SetPbRuby(0);
+  data.gameData.pbTimeDuration = kCycleSeconds;
+  data.gameData.pbTimeStamp = now;
+  data.isFirstOpenPB = false;
+  data.SaveData(true);
+  return true;
+}
+
+bool PiggyBank::IsButtonShown(DataController& data) {
+  const bool isOpen = data.GetLevelState(kOpeningLevel.chapter, kOpeningLevel.level) > 0 && data.PbRuby() > 0;
+  return isOpen && !(data.IsFullPB() && data.gameData.pbTimeDuration <= 0);
+}
+
+int PiggyBank::BreakOpen(DataController& data, const std::string& productId) {
+  const int total = data.PbRuby();
+  if (prefs::kHasBuyPiggy.Get() == 0) {
+    APIController::instance->LogEventBuyPiggyBank();
+    Log::Info("BuyPiggy");
+  }
+  data.gameData.pbTimeDuration = 0;
+  data.isFirstOpenPB = true;
+  data.SetPbRuby(0);
+  data.SetPbLevel(data.PbLevel() + 1);
+  GrantPurchase(productId, {.rubies = total},
+                {.boughtFlags = {prefs::kHasBuyPiggy.Key()}, .logsPurchase = false, .rubySource = "buy_IAP"});
+  APIController::instance->LogEventPiggyBankTracking(data.PbLevel(), total);
+  return total;
+}
+
+}  // namespace pan
