@@ -68,7 +68,7 @@ void ZoneOfferController::OnClickZoneOfferBtn() {
 
 void ZoneOfferPanelController::SetupData() {
   const int highest = DataController::instance->HighestRestaurant();
-  packageNameTxt->SetText(Text::Rich("{0} {1}", {Tr("welcome"), Tr("res_name_" + std::to_string(highest))}));
+  packageNameTxt->SetText(Text::Rich("{0} {1}", {Tr("zone_offer_welcome"), Tr("res_name_" + std::to_string(highest))}));
   if (prefs::kHasShowZoneOffer.Get() < highest) prefs::kHasShowZoneOffer.Set(highest);
   DisplayZoneSymbol(highest);
 }
