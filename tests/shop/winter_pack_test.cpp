@@ -1,7 +1,10 @@
+#include "shop/winter/winter_pack.h"
+
 #include "core/time/time_stamp.h"
 #include "lab/menu_visit.h"
-#include "shop/winter/winter_stages.h"
-#include "support/player_test.h"
+#include "platform/scripted/script.h"
+#include "shop/iap_pack_helper.h"
+#include "support/home_test.h"
 
 namespace pan {
 namespace {
@@ -91,6 +94,75 @@ TEST(WinterCountdownTest, DropsTheHoursBelowAnHourAndStopsAtZero) {
            {3599, " 59:59"}, {3600, " 01:00:00"}, {90061, " 25:01:01"}, {-5, " 00:00"}}) {
     EXPECT_EQ(WinterCountdown(seconds), text) << seconds;
   }
+}
+
+}  // namespace
+}  // namespace pan
+
+namespace pan {
+namespace {
+
+class WinterMenuTest : public HomeTest {
+ protected:
+  WinterMenuTest() {
+    options.clock = "2026-12-20T12:00:00+01:00";
+    Launch();
+  }
+  void TapTwice(std::string_view target) {
+    driver->TapWhenReady(target, 5);
+    driver->Tap(target);
+    driver->Wait(kSettled);
+  }
+};
+
+TEST_F(WinterMenuTest, TheButtonOpensItsStageOnceAndAPurchaseGrantsOnceAndLeadsToTheLastPack) {
+  ShowMapAfter({1, 8});
+  ASSERT_TRUE(driver->Sees("WinterPackButton"));
+  EXPECT_EQ(TextOf("WinterPackButton/Tag/Text"), "85%\noff");
+  WinterPackController& winter = *FindComponent<WinterPackController>();
+  winter.OnClickOpenPanel();
+  winter.OnClickOpenPanel();
+  driver->Wait(kSettled);
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("WinterPanel1")) << "a double tap opens one panel";
+
+  const Packs catalogue = IAPPackHelper::Catalogue();
+  const Pack pack = *catalogue.GetPackById("com.ruvo.cooking.zentrova.winter1");
+  const GameData before = Data().gameData;
+  Script::Get().store = StoreOutcome::Cancel;
+  TapTwice("WinterPanel1/Body/Buy");
+  EXPECT_EQ(Data().Ruby(), before.ruby);
+  Script::Get().store = StoreOutcome::Complete;
+  TapTwice("WinterPanel1/Body/Buy");
+  EXPECT_FALSE(driver->Sees("WinterPanel1"));
+  Kill();
+  EXPECT_EQ(Data().Ruby(), before.ruby + pack.rubyAmount);
+  for (size_t i = 0; i < pack.itemIds.size(); ++i) {
+    EXPECT_EQ(Data().GetItemQuantity(pack.itemIds[i]), before.GetItemQuantity(pack.itemIds[i]) + pack.itemAmounts[i]);
+  }
+  EXPECT_EQ(prefs::WinterBought(0).Get(), 1);
+  EXPECT_EQ(prefs::kHasBuyWinterPack.Get(), 1);
+  EXPECT_TRUE(Data().gameData.IapDaily > 0 || Data().Rank() > before.rank) << "the winter pack feeds the rank";
+
+  ShowMapAfter({1, 8});
+  ASSERT_TRUE(driver->Sees("WinterPackButton"));
+  EXPECT_EQ(TextOf("WinterPackButton/Tag/Text"), "99%\noff");
+  Tap("WinterPackButton");
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("WinterPanel3"));
+}
+
+TEST_F(WinterMenuTest, LeavingAsksFirstAndHandsBackToTheChain) {
+  ShowMapAfter({1, 8});
+  Tap("WinterPackButton");
+  Tap("WinterPanel1/Body/Close");
+  EXPECT_TRUE(driver->Sees("Quit"));
+  Tap("Stay");
+  EXPECT_FALSE(driver->Sees("Quit"));
+  EXPECT_TRUE(driver->Sees("WinterPanel1"));
+  Tap("WinterPanel1/Body/Close");
+  Tap("Leave");
+  EXPECT_FALSE(driver->Sees("WinterPanel1"));
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("DailyRewardPanel")) << "the chain of the app's start goes on";
+  EXPECT_TRUE(FindNode("WinterPackButton")->IsActiveSelf());
 }
 
 }  // namespace

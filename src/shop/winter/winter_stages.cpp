@@ -35,7 +35,8 @@ bool IsWinter(double now) {
 
 }  // namespace
 
-double WinterOffer::SecondsLeft(double now) const { return std::max(0.0, windowStart + lifeTime - now); }
+// A stamp kept as a float may lie up to half a minute later than the window's true start.
+double WinterOffer::SecondsLeft(double now) const { return std::clamp(windowStart + lifeTime - now, 0.0, lifeTime); }
 
 std::string WinterStages::ProductOf(int panel) { return kProductPrefix + std::to_string(panel + 1); }
 
@@ -91,6 +92,11 @@ WinterOffer WinterStages::CalculateTimeAndDisplay(double now, bool wasShown) {
 }
 
 bool WinterStages::CanShowPackSweet() { return IsLastPackDue() && !IsBought(2) && !IsBought(3); }
+
+void WinterStages::RecordPurchase() {
+  prefs::kHasBuyWinterPack.Set(1);
+  prefs::kWinterPack.Set(0);
+}
 
 bool WinterStages::StartSeason(double now) {
   const bool isStarted = prefs::kWinterPack.Get() != 0 || prefs::kHasBuyWinterPack.Get() != 0 || IsLastPackDue();

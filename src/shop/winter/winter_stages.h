@@ -31,7 +31,7 @@ struct WinterOffer {
   double windowStart = 0;
   double lifeTime = 0;
 
-  /// Never below 0.
+  /// From 0 to the lifetime.
   double SecondsLeft(double now) const;
 };
 
@@ -52,6 +52,8 @@ class WinterStages {
   static WinterOffer CalculateTimeAndDisplay(double now, bool wasShown);
   /// Whether the last pack is due: one of the first two was bought and neither of the last two.
   static bool CanShowPackSweet();
+  /// Ends the first two stages for good; the last pack's window starts when it is next asked for.
+  static void RecordPurchase();
   /// Starts the first stage, once a season, for a player who has begun playing and not bought a winter pack.
   static bool StartSeason(double now);
 };
