@@ -2,7 +2,6 @@
 
 #include "core/audio/audio_controller.h"
 #include "core/player/data_controller.h"
-#include "core/player/level_data_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -125,13 +124,7 @@ void WinterPackPanelController::OnClickBuy() {
 // Once a pack was bought nothing follows; a panel closed unbought hands back to the chain that was running.
 void WinterPackPanelController::OnClose() {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-  if (menu && !isBought) {
-    if (LevelDataController::instance->lastestPassedLevel) {
-      menu->DisplayMenuPanel();
-    } else {
-      menu->SetDisplayMenuSession();
-    }
-  }
+  if (menu && !isBought) menu->ResumePopupChain();
   if (const Ref<WinterPackController> winter = FindComponent<WinterPackController>(Search::All)) winter->ShowIcon();
 }
 

@@ -100,13 +100,7 @@ void ZoneOfferPanelController::OnClickBuy() {
 
 // Back to whichever chain the menu was running: the one after a won level, or the one of the app's start.
 void ZoneOfferPanelController::OnClose() {
-  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-  if (!menu) return;
-  if (LevelDataController::instance->lastestPassedLevel) {
-    menu->DisplayMenuPanel();
-  } else {
-    menu->SetDisplayMenuSession();
-  }
+  if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) menu->ResumePopupChain();
 }
 
 }  // namespace pan
