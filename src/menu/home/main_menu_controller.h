@@ -78,6 +78,8 @@ class MainMenuController final : public Component {
   void DisplayMenuPanel();
   /// The chain that follows the app's start; once that is over, it only brings the bars back.
   void SetDisplayMenuSession();
+  /// Goes on with the chain that was running: the one after a won level, or else the one of the app's start.
+  void ResumePopupChain();
   void AddPopupSessionShowed(const std::string& namePopup);
   bool CanShowPopup(const std::string& namePopup) const;
 

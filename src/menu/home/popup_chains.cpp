@@ -216,6 +216,14 @@ void MainMenuController::SetDisplayMenuSession() {
   if (UIController::instance->ListUI().empty()) ShowUI();
 }
 
+void MainMenuController::ResumePopupChain() {
+  if (LevelDataController::instance->lastestPassedLevel) {
+    DisplayMenuPanel();
+  } else {
+    SetDisplayMenuSession();
+  }
+}
+
 void MainMenuController::AddPopupSessionShowed(const std::string& namePopup) { AddOnce(listShowPopups, namePopup); }
 
 bool MainMenuController::CanShowPopup(const std::string& namePopup) const { return !Holds(listShowPopups, namePopup); }

@@ -1,6 +1,5 @@
 #include "progression/daily/daily_reward_controller.h"
 
-#include "core/player/level_data_controller.h"
 #include "core/remote/firebase_service_controller.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "engine/render/label.h"
@@ -29,14 +28,7 @@ void DailyRewardController::OnOpen() {
   SetMonthlyProgress();
 }
 
-void DailyRewardController::OnClose() {
-  const auto menu = FindComponent<MainMenuController>();
-  if (LevelDataController::instance->lastestPassedLevel) {
-    menu->DisplayMenuPanel();
-  } else {
-    menu->SetDisplayMenuSession();
-  }
-}
+void DailyRewardController::OnClose() { FindComponent<MainMenuController>()->ResumePopupChain(); }
 
 void DailyRewardController::LoadDailyRewardData() {
   const auto table = FirebaseServiceController::GetDailyRewardData().Parse<DailyRewardObjects>().DailyReward;

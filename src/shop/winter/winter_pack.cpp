@@ -1,0 +1,131 @@
+#include "shop/winter/winter_pack.h"
+
+#include "core/audio/audio_controller.h"
+#include "core/player/data_controller.h"
+#include "core/time/time_stamp.h"
+#include "engine/render/label.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "menu/home/main_menu_controller.h"
+#include "platform/analytics.h"
+#include "platform/purchase_button.h"
+#include "shop/iap_pack_helper.h"
+#include "shop/shop_grant.h"
+
+namespace pan {
+
+REGISTER_COMPONENT(WinterPackController, Component);
+REGISTER_COMPONENT(WinterPackPanelController, UIView);
+
+namespace {
+
+constexpr double kCountdownStep = 1;
+
+void LogWinterPack(const std::string& what) { Analytics::Get().LogEvent("winter_pack", {{what, 1}}); }
+
+}  // namespace
+
+void WinterPackController::Start() {
+  WinterStages::StartSeason(TimeStamp::LocalNow());
+  CalculateTimeAndDisplay();
+}
+
+void WinterPackController::CalculateTimeAndDisplay() {
+  offer = WinterStages::CalculateTimeAndDisplay(TimeStamp::LocalNow(), winterPackBtn->IsActiveSelf());
+  saleTag->SetText(offer.tag);
+  winterPackBtn->SetActive(offer.isShown);
+}
+
+void WinterPackController::Update() {
+  if (!winterPackBtn->IsActive()) return;
+  const double left = offer.SecondsLeft(TimeStamp::LocalNow());
+  // A window that runs out moves the button on to the stage after it.
+  if (left <= 0) return CalculateTimeAndDisplay();
+  winterPackCountdown->SetText(WinterCountdown(left));
+}
+
+void WinterPackController::OnClickOpenPanel() {
+  const double now = Time::Now();
+  if (now - clickTimeStamp < kTapGap) return;
+  clickTimeStamp = now;
+  OpenPackPanel();
+}
+
+void WinterPackController::OpenPackPanel() {
+  if (offer.panel >= static_cast<int>(WinterPanelPrefabs.size())) return;
+  LogWinterPack("open");
+  prefs::kWinterPackTimestamp.Set(static_cast<float>(TimeStamp::LocalNow()));
+  if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) {
+    menu->OpenPopup(WinterPanelPrefabs[offer.panel]);
+  }
+  AudioController::instance->PlaySfx(popUpClip);
+}
+
+void WinterPackController::OnBuy() {
+  WinterStages::RecordPurchase();
+  winterPackBtn->SetActive(false);
+}
+
+void WinterPackController::ShowIcon() {
+  CalculateTimeAndDisplay();
+  if (WinterStages::CanShowPackSweet()) {
+    offer = WinterStages::CalculateTimeAndDisplay(TimeStamp::LocalNow(), true);
+    saleTag->SetText(offer.tag);
+    winterPackBtn->SetActive(true);
+  }
+}
+
+void WinterPackPanelController::OnStart() {
+  packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
+  packTimeStamp = prefs::kWinterPack.Get();
+  countDownText->node.SetActive(packTimeStamp + packLifeTime - TimeStamp::LocalNow() > 0);
+  ShowCountdown();
+  if (energyText && unlimitedEnergyTime > 0) {
+    const bool inHours = unlimitedEnergyTime % kSecondsPerMinute == 0;
+    energyText->SetText(Tr(inHours ? "shop_hours" : "shop_minutes",
+                           inHours ? unlimitedEnergyTime / kSecondsPerMinute : unlimitedEnergyTime));
+  }
+}
+
+void WinterPackPanelController::ShowCountdown() {
+  timeStamp = Time::Now();
+  const WinterOffer window{.windowStart = packTimeStamp, .lifeTime = packLifeTime};
+  const double left = window.SecondsLeft(TimeStamp::LocalNow());
+  if (left > 0) countDownText->SetText(Tr("winter_time_left", WinterCountdown(left)));
+}
+
+void WinterPackPanelController::Update() {
+  if (Time::Now() - timeStamp > kCountdownStep) ShowCountdown();
+}
+
+void WinterPackPanelController::OnClickBuy() {
+  const Ref<PurchaseButton> button = node.GetInChildren<PurchaseButton>(Search::All);
+  const std::string productId = button ? button->ProductId() : "";
+  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+  const Vec2 from = node.WorldPosition();
+  const PackContents contents{
+      .rubies = rubyAmount, .unlimitedMinutes = unlimitedEnergyTime, .itemIds = itemIds, .itemAmounts = itemAmounts};
+  // The fly-ins start first so that the counters count up as they land; the grant saves within the same frame.
+  if (menu && rubyAmount > 0) menu->IncreaseGem(from, rubyAmount);
+  if (menu && contents.HasItems()) menu->IncreaseItem(from);
+  isBought = true;
+  if (const Ref<WinterPackController> winter = FindComponent<WinterPackController>(Search::All)) {
+    winter->OnBuy();
+  } else {
+    WinterStages::RecordPurchase();
+  }
+  GrantPurchase(productId, contents,
+                {.boughtFlags = {packId}, .raisesRank = true, .logsPurchase = false, .reportsRubies = rubyAmount > 0});
+  LogWinterPack("buy_sucess");
+  OnHide();
+}
+
+// Once a pack was bought nothing follows; a panel closed unbought hands back to the chain that was running.
+void WinterPackPanelController::OnClose() {
+  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+  if (menu && !isBought) menu->ResumePopupChain();
+  if (const Ref<WinterPackController> winter = FindComponent<WinterPackController>(Search::All)) winter->ShowIcon();
+}
+
+}  // namespace pan
