@@ -33,11 +33,6 @@ constexpr int kPackItemProps = 10;
 const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
 const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
 
-std::string ProductOf(const Node& row) {
-  const Ref<PurchaseButton> button = row.GetInChildren<PurchaseButton>(Search::All);
-  return button ? button->ProductId() : "";
-}
-
 // Rows name their own targets, or fly to the shop's counter or tab.
 Ref<Node> TargetOf(const Node& row, Ref<Node> own, Ref<Node> (ShopController::*shops)() const) {
   if (own) return own;
@@ -48,6 +43,28 @@ Ref<Node> TargetOf(const Node& row, Ref<Node> own, Ref<Node> (ShopController::*s
 void PlayPurchaseSound() { AudioController::instance->PlaySfx(Sound("reward/ruby")); }
 
 }  // namespace
+
+Text UnlimitedTimeText(int minutes) {
+  const bool inHours = minutes % kSecondsPerMinute == 0;
+  return Tr(inHours ? "shop_hours" : "shop_minutes", inHours ? minutes / kSecondsPerMinute : minutes);
+}
+
+std::string ProductOf(const Node& row) {
+  const Ref<PurchaseButton> button = row.GetInChildren<PurchaseButton>(Search::All);
+  return button ? button->ProductId() : "";
+}
+
+void SellBundle(Node& row, const PackContents& contents, const SellerRules& rules, const Template& rubyProp,
+                const Template& itemProp, Ref<Node> rubyTarget, Ref<Node> itemTarget) {
+  GrantPurchase(ProductOf(row), contents, rules);
+  PlayPurchaseSound();
+  if (!row.IsActive()) return;
+  if (const Ref<Node> target = TargetOf(row, rubyTarget, &ShopController::RubyIcon); target && contents.rubies > 0) {
+    FlyCurved(rubyProp, row, *target, kRubyProps);
+  }
+  if (const Ref<Node> target = TargetOf(row, itemTarget, &ShopController::ItemsIcon))
+    FlyCurved(itemProp, row, *target, kPackItemProps);
+}
 
 bool ShopItemBtnController::IsFree() const { return canClaimFree && !DataController::instance->HasClaimFree(itemId); }
 
@@ -135,24 +152,13 @@ void ShopRubyBtnController::OnClickShowMore() {
 void ShopPackController::Start() {
   // The events' passes are not sold here yet: their rows stay out of sight.
   if (isGoldPassPack || isChrismastNightPack || isEasterDayPassPack) node.SetActive(false);
-  if (energyText && limitedEnergy > 0) {
-    const bool inHours = limitedEnergy % kSecondsPerMinute == 0;
-    energyText->SetText(
-        Tr(inHours ? "shop_hours" : "shop_minutes", inHours ? limitedEnergy / kSecondsPerMinute : limitedEnergy));
-  }
+  if (energyText && limitedEnergy > 0) energyText->SetText(UnlimitedTimeText(limitedEnergy));
 }
 
 void ShopPackController::OnClickBuy() {
-  GrantPurchase(
-      ProductOf(node),
-      {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts});
-  PlayPurchaseSound();
-  if (!node.IsActive()) return;
-  if (const Ref<Node> target = TargetOf(node, rubyIcon, &ShopController::RubyIcon); target && rubyAmount > 0) {
-    FlyCurved(rubyPropPrefab, node, *target, kRubyProps);
-  }
-  if (const Ref<Node> target = TargetOf(node, itemIcon, &ShopController::ItemsIcon))
-    FlyCurved(itemPropPrefab, node, *target, kPackItemProps);
+  SellBundle(node,
+             {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts},
+             {}, rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon);
 }
 
 void ShopRemoveAds::Start() {

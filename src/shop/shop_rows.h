@@ -1,8 +1,10 @@
 /// The rows of the shop's tabs. Those sold through the store grant from their `PurchaseButton`'s completion alone.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/data/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "shop/shop_grant.h"
@@ -105,6 +107,17 @@ class ShopRemoveAds final : public Component {
 };
 
 /// Shows its icon only while the remote switch for it is on.
+/// Minutes of unlimited energy as a row shows them: in hours when they are whole hours.
+Text UnlimitedTimeText(int minutes);
+
+/// The product of the store button among a row's children; empty for a row without one.
+std::string ProductOf(const Node& row);
+
+/// Grants a bundle row's contents from the completion of its own product, then flies them in: the rubies, when there
+/// are any, and ten gifts for the rest. A row out of sight is paid all the same, without its flights.
+void SellBundle(Node& row, const PackContents& contents, const SellerRules& rules, const Template& rubyProp,
+                const Template& itemProp, Ref<Node> rubyTarget, Ref<Node> itemTarget);
+
 class ShopRubyConfigShowAdsIconController final : public Component {
   void Start() override;
 
