@@ -9,7 +9,6 @@
 namespace pan {
 namespace {
 
-constexpr int kLevelListTutorial = 202;
 constexpr const char* kValentineWeek = "2027-02-10T10:00:00+01:00";
 
 const DayPackMember& Valentine() { return DayPackMembers()[0]; }
@@ -35,15 +34,6 @@ class DayPackTest : public HomeTest {
   template <class T>
   static T& Controller() {
     return *FindComponent<T>();
-  }
-
-  /// What a kitchen leaves behind when that level is won.
-  static void Win(LevelId level) {
-    lab::PassLevelsUpTo(level);
-    LevelDataController& levels = *LevelDataController::instance;
-    Data().currentChapter = level.chapter;
-    levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(level.chapter, level.level);
-    Data().GetTutorialData().push_back(kLevelListTutorial);
   }
 
   /// Shown once already, with a period that ends in a day.

@@ -104,17 +104,10 @@ bool SalePacks(MainMenuController&) {
   return true;
 }
 
-Ref<DayPackController> DayPackOf(const DayPackMember& member) {
-  for (const Ref<DayPackController>& controller : FindComponents<DayPackController>()) {
-    if (&controller->Member() == &member) return controller;
-  }
-  return nullptr;
-}
-
 /// The first holiday whose packs the player has not been shown: it starts its first two-day period.
 bool FirstDayPack(MainMenuController&) {
   for (const DayPackMember& member : DayPackMembers()) {
-    const Ref<DayPackController> controller = DayPackOf(member);
+    const Ref<DayPackController> controller = day_packs::FindController(member);
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
       continue;
     }
@@ -129,7 +122,7 @@ bool FirstDayPack(MainMenuController&) {
 /// A holiday already shown, once in each visit.
 bool DayPack(MainMenuController& menu) {
   for (const DayPackMember& member : DayPackMembers()) {
-    const Ref<DayPackController> controller = DayPackOf(member);
+    const Ref<DayPackController> controller = day_packs::FindController(member);
     const std::string name(member.popupName);
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 1 || !member.CanDisplayPack() ||
         !menu.CanShowPopup(name)) {

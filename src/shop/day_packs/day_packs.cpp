@@ -116,6 +116,13 @@ bool IsUnlocked(const DayPackMember& member) {
   return setting.eventPack && DataController::instance->GetLevelState(setting.chapter, setting.level) > 0;
 }
 
+Ref<DayPackController> FindController(const DayPackMember& member) {
+  for (const Ref<DayPackController>& controller : FindComponents<DayPackController>()) {
+    if (&controller->Member() == &member) return controller;
+  }
+  return nullptr;
+}
+
 }  // namespace day_packs
 
 void DayPackController::CheckBuyPack() {
@@ -201,9 +208,7 @@ void DayPackPanelController::Update() {
 void DayPackPanelController::OnClose() {
   if (hasExpired) return;
   if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) HandBack(*menu);
-  for (const Ref<DayPackController>& controller : FindComponents<DayPackController>()) {
-    if (&controller->Member() == &member) controller->CheckBuyPack();
-  }
+  if (const Ref<DayPackController> controller = day_packs::FindController(member)) controller->CheckBuyPack();
 }
 
 void DayPackPanelController::HandBack(MainMenuController& menu) {

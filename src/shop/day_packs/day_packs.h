@@ -18,6 +18,7 @@
 
 namespace pan {
 
+class DayPackController;
 class Label;
 class MainMenuController;
 
@@ -56,6 +57,8 @@ float MoveTimerOn(const DayPackMember& member);
 std::vector<int> PacksOnShow(const DayPackMember& member);
 /// Switched on, and the holiday's gate level has a stage done.
 bool IsUnlocked(const DayPackMember& member);
+/// The member's controller in the active scene, or none.
+Ref<DayPackController> FindController(const DayPackMember& member);
 
 }  // namespace day_packs
 

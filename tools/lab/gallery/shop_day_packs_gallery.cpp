@@ -26,10 +26,7 @@ Ref<DayPackController> EnterHoliday(Driver& driver, const DayPackMember& member,
   member.Timer().Set(static_cast<float>(TimeStamp::LocalNow() + kSecondsPerDay + 754));
   for (int pack = 1; pack <= bought; ++pack) IntPref(member.BoughtKey(pack)).Set(1);
   EnterQuietMenu(driver);
-  for (const Ref<DayPackController>& controller : FindComponents<DayPackController>()) {
-    if (&controller->Member() == &member) return controller;
-  }
-  return nullptr;
+  return day_packs::FindController(member);
 }
 
 [[maybe_unused]] const bool kPanelPictures = [] {
