@@ -211,13 +211,7 @@ void DayPackPanelController::OnClose() {
   if (const Ref<DayPackController> controller = day_packs::FindController(member)) controller->CheckBuyPack();
 }
 
-void DayPackPanelController::HandBack(MainMenuController& menu) {
-  if (LevelDataController::instance->lastestPassedLevel) {
-    menu.DisplayMenuPanel();
-  } else {
-    menu.SetDisplayMenuSession();
-  }
-}
+void DayPackPanelController::HandBack(MainMenuController& menu) { menu.ResumePopupChain(); }
 
 void BlackFridayPackPanelController::HandBack(MainMenuController& menu) {
   if (LevelDataController::instance->lastestPassedLevel) menu.DisplayMenuPanel();
