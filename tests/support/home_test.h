@@ -18,6 +18,17 @@ class HomeTest : public PlayerTest {
   static MainMenuController& Menu() { return *FindComponent<MainMenuController>(); }
   static std::string TextOf(std::string_view path) { return FindNode(path)->Require<Label>().PlainText(); }
 
+  /// What a kitchen leaves behind when that level is won, by a player past the level list's first showing; the menu
+  /// that loads next goes on with that level's popups.
+  static void Win(LevelId level) {
+    constexpr int kLevelListTutorial = 202;
+    lab::PassLevelsUpTo(level);
+    LevelDataController& levels = *LevelDataController::instance;
+    Data().currentChapter = level.chapter;
+    levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(level.chapter, level.level);
+    Data().GetTutorialData().push_back(kLevelListTutorial);
+  }
+
   void ShowMapAfter(LevelId level) {
     lab::PassLevelsUpTo(level);
     lab::EnterQuietMenu(*driver);

@@ -16,6 +16,7 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/day_packs/day_packs.h"
 #include "shop/flash/flash_sale.h"
 #include "shop/piggy/piggy_bank.h"
 #include "shop/piggy/piggy_bank_panels.h"
@@ -103,6 +104,37 @@ bool SalePacks(MainMenuController&) {
   return true;
 }
 
+/// The first holiday whose packs the player has not been shown: it starts its first two-day period.
+bool FirstDayPack(MainMenuController&) {
+  for (const DayPackMember& member : DayPackMembers()) {
+    const Ref<DayPackController> controller = day_packs::FindController(member);
+    if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
+      continue;
+    }
+    member.Timer().Set(static_cast<float>(TimeStamp::LocalNow()) + day_packs::kPeriod);
+    controller->OpenPackPanel();
+    member.FirstShow().Set(1);
+    return true;
+  }
+  return false;
+}
+
+/// A holiday already shown, once in each visit.
+bool DayPack(MainMenuController& menu) {
+  for (const DayPackMember& member : DayPackMembers()) {
+    const Ref<DayPackController> controller = day_packs::FindController(member);
+    const std::string name(member.popupName);
+    if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 1 || !member.CanDisplayPack() ||
+        !menu.CanShowPopup(name)) {
+      continue;
+    }
+    menu.AddPopupSessionShowed(name);
+    controller->OpenPackPanel();
+    return true;
+  }
+  return false;
+}
+
 /// Its first offer, which starts its clock.
 bool FirstStarterPack(MainMenuController& menu) {
   const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kStarterPackLevel &&
@@ -147,13 +179,14 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank, FirstLevelList, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
+    FullPiggyBank, FirstLevelList, FirstDayPack, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
 constexpr Entry kEntryChain[] = {
     StarterPack,
     DailyReward,
+    DayPack,
 };
 
 bool ShowFirst(std::span<const Entry> chain, MainMenuController& menu) {

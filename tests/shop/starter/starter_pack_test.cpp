@@ -7,22 +7,10 @@
 namespace pan {
 namespace {
 
-constexpr int kLevelListTutorial = 202;
-
 class StarterPackTest : public HomeTest {
  protected:
   static void OfferedHoursAgo(double hours) {
     prefs::kStarterPack.Set(static_cast<float>(TimeStamp::UtcNow() - hours * kSecondsPerHour));
-  }
-
-  /// What a kitchen leaves behind when that level is won.
-  static void Win(LevelId level) {
-    lab::PassLevelsUpTo(level);
-    LevelDataController& levels = *LevelDataController::instance;
-    Data().currentChapter = level.chapter;
-    levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(level.chapter, level.level);
-    // Past the level list's first showing.
-    Data().GetTutorialData().push_back(kLevelListTutorial);
   }
 };
 
