@@ -10,13 +10,11 @@
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/wall_clock.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
-#include "menu/home/menu_gates.h"
 #include "platform/purchase_button.h"
-#include "progression/widgets/countdown_text.h"
 #include "shop/shop_grant.h"
+#include "shop/weekend/weekend_days.h"
 
 namespace pan {
 namespace {
@@ -61,44 +59,13 @@ void ResetIfPeriodOver() {
   kHasBoughtSunday.Set("");
 }
 
-bool IsOfferDay() { return WallClock::LocalNow().DayOfWeek() == Weekday::Sunday; }
-
 }  // namespace bonus_sunday
 
-REGISTER_COMPONENT(BonusSundayController, Component);
 REGISTER_COMPONENT(BonusSundayPanelController, UIView);
 REGISTER_COMPONENT(BonusSundayItemControler, Component);
 
-void BonusSundayController::OnEnable() {
-  ticking.Stop();
-  ticking = StartRoutine(CountdownButton());
-}
-
-void BonusSundayController::OnDisable() { ticking.Stop(); }
-
-void BonusSundayController::DisplayButton() {
-  const bool isShown = bonus_sunday::IsOfferDay() && gates::kDailyReward.IsPassed();
-  button->SetActive(isShown);
-  if (Ref<Node> frame = button->Parent()) frame->SetActive(isShown);
-}
-
-Routine BonusSundayController::CountdownButton() {
-  while (true) {
-    // Read from the clock at each tick, so that the button comes and goes as the day turns while the menu is open.
-    DisplayButton();
-    countdown->SetText(CountdownText(static_cast<int>(SecondsToLocalMidnight()), CountdownStyle::Clock));
-    co_await WaitReal(1);
-  }
-}
-
-void BonusSundayController::OnClickShowPanel() {
-  if (!tapGuard.Accept()) return;
-  if (Ref<MainMenuController> menu = Menu()) menu->OpenPopup(panelPrefab);
-}
-
 void BonusSundayPanelController::OnStart() {
-  duration = SecondsToLocalMidnight();
-  StartRoutine(CoundownTime());
+  StartRoutine(weekend_days::CountToMidnight(timeLeft, SecondsToLocalMidnight()));
   bonus_sunday::ResetIfPeriodOver();
   InitSalePackage();
   contentRect = packGroup->GetInChildren<ScrollView>(Search::All);
@@ -127,17 +94,6 @@ void BonusSundayPanelController::Update() {
   const float step = std::max(2 * std::abs(d), kScrollMinSpeed) * Time::Delta(Clock::Real);
   position.x += std::copysign(std::min(step, std::abs(d)), d);
   contentRect->SetContentPosition(position);
-}
-
-Routine BonusSundayPanelController::CoundownTime() {
-  while (true) {
-    if (duration > 0) {
-      duration -= 1;
-      if (duration < 0) duration = kSecondsPerDay;
-      timeLeft->SetText(CountdownText(static_cast<int>(duration), CountdownStyle::Clock));
-    }
-    co_await WaitReal(1);
-  }
 }
 
 void BonusSundayPanelController::OnClose() {

@@ -6,7 +6,6 @@
 
 #include "core/panels/ui_view.h"
 #include "engine/scene/template.h"
-#include "shop/offer_clock.h"
 
 namespace pan {
 
@@ -23,33 +22,7 @@ void MarkItemBought(int itemId);
 /// A period lasts from its reset until the first opening more than a day later, which starts the next: it is measured
 /// from the reset, not from midnight.
 void ResetIfPeriodOver();
-/// Local Sundays.
-bool IsOfferDay();
-
 }  // namespace bonus_sunday
-
-/// On the main menu, on a node that stays active: shows the button on Sundays, with the time left in the day, to a
-/// player who has come as far as the daily reward's button.
-class BonusSundayController final : public Component {
- public:
-  void OnClickShowPanel();
-  HANDLERS(OnClickShowPanel)
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-  void DisplayButton();
-  Routine CountdownButton();
-
-  /// Its parent is the button's frame, hidden with it.
-  Ref<Node> button;
-  Ref<Label> countdown;
-  Template panelPrefab;
-  FIELDS(button, countdown, panelPrefab)
-
-  TapDebounce tapGuard;
-  Task ticking;
-};
 
 class BonusSundayPanelController final : public UIView {
  public:
@@ -61,7 +34,6 @@ class BonusSundayPanelController final : public UIView {
   void OnClose() override;
   void Update() override;
   void InitSalePackage();
-  Routine CoundownTime();
 
   Ref<Label> timeLeft;
   /// One group for each span of ranks.
@@ -72,8 +44,6 @@ class BonusSundayPanelController final : public UIView {
   FIELDS(timeLeft, salePacks, targetScrollValues, packGroup)
 
   Ref<ScrollView> contentRect;
-  /// Seconds left on the countdown.
-  double duration = 0;
   bool isScroll = false;
   int targetScrollValue = 0;
 };

@@ -15,15 +15,13 @@
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/wall_clock.h"
 #include "menu/home/main_menu_controller.h"
-#include "menu/home/menu_gates.h"
 #include "platform/purchase_button.h"
 #include "progression/energy/energy_controller.h"
-#include "progression/widgets/countdown_text.h"
 #include "services/analytics/api_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_grant.h"
+#include "shop/weekend/weekend_days.h"
 
 namespace pan {
 namespace {
@@ -87,49 +85,13 @@ void ResetIfPeriodOver() {
   }
 }
 
-bool IsOfferDay() {
-  const Weekday day = WallClock::LocalNow().DayOfWeek();
-  return day == Weekday::Saturday || day == Weekday::Sunday;
-}
-
 }  // namespace special_weekend
 
-REGISTER_COMPONENT(SpecialWeekendController, Component);
 REGISTER_COMPONENT(SpecialWeekendPanelController, UIView);
 REGISTER_COMPONENT(SpecialWeekendItemController, Component);
 
-void SpecialWeekendController::OnEnable() {
-  ticking.Stop();
-  ticking = StartRoutine(CountdownButton());
-}
-
-void SpecialWeekendController::OnDisable() { ticking.Stop(); }
-
-void SpecialWeekendController::DisplayButton() {
-  const bool isShown = special_weekend::IsOfferDay() && gates::kDailyReward.IsPassed();
-  button->SetActive(isShown);
-  if (Ref<Node> frame = button->Parent()) frame->SetActive(isShown);
-}
-
-Routine SpecialWeekendController::CountdownButton() {
-  while (true) {
-    DisplayButton();
-    // Until Monday: Saturday's count runs through Sunday too.
-    const bool isSaturday = WallClock::LocalNow().DayOfWeek() == Weekday::Saturday;
-    const double left = SecondsToLocalMidnight() + (isSaturday ? kSecondsPerDay : 0);
-    countdown->SetText(CountdownText(static_cast<int>(left), CountdownStyle::Clock));
-    co_await WaitReal(1);
-  }
-}
-
-void SpecialWeekendController::OnClickShowPanel() {
-  if (!tapGuard.Accept()) return;
-  if (Ref<MainMenuController> menu = Menu()) menu->OpenPopup(panelPrefab);
-}
-
 void SpecialWeekendPanelController::OnStart() {
-  duration = SecondsToLocalMidnight();
-  StartRoutine(CoundownTime());
+  StartRoutine(weekend_days::CountToMidnight(timeLeft, SecondsToLocalMidnight()));
   special_weekend::ResetIfPeriodOver();
   GetSaleOffRatioData();
   packList.clear();
@@ -226,17 +188,6 @@ void SpecialWeekendPanelController::OnClickReset() {
   packList.clear();
   InitSalePackage();
   data.SaveData(true);
-}
-
-Routine SpecialWeekendPanelController::CoundownTime() {
-  while (true) {
-    if (duration > 0) {
-      duration -= 1;
-      if (duration < 0) duration = kSecondsPerDay;
-      timeLeft->SetText(CountdownText(static_cast<int>(duration), CountdownStyle::Clock));
-    }
-    co_await WaitReal(1);
-  }
 }
 
 void SpecialWeekendPanelController::OnClose() {

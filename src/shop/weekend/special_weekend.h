@@ -34,33 +34,7 @@ bool HasBoughtAny();
 int ResetAmount();
 /// A period lasts from its reset until the first opening more than a day later, which boxes the packs again.
 void ResetIfPeriodOver();
-/// Local Saturdays and Sundays.
-bool IsOfferDay();
-
 }  // namespace special_weekend
-
-/// On the main menu, on a node that stays active: shows the button at weekends, with the time left until Monday, to a
-/// player who has come as far as the daily reward's button.
-class SpecialWeekendController final : public Component {
- public:
-  void OnClickShowPanel();
-  HANDLERS(OnClickShowPanel)
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-  void DisplayButton();
-  Routine CountdownButton();
-
-  /// Its parent is the button's frame, hidden with it.
-  Ref<Node> button;
-  Ref<Label> countdown;
-  Template panelPrefab;
-  FIELDS(button, countdown, panelPrefab)
-
-  TapDebounce tapGuard;
-  Task ticking;
-};
 
 class SpecialWeekendPanelController final : public UIView {
  public:
@@ -80,7 +54,6 @@ class SpecialWeekendPanelController final : public UIView {
   void GetRandomSaleOffRatio(int index);
   void ShowResetPrice();
   Routine DelayUnbox();
-  Routine CoundownTime();
 
   Ref<Node> packGroup;
   Ref<Node> saleLayer;
@@ -98,7 +71,6 @@ class SpecialWeekendPanelController final : public UIView {
   int maxSaleOffValue = 30;
   std::array<int, special_weekend::kPacks> ratios{};
   std::vector<Ref<Node>> packList;
-  double duration = 0;
   TapDebounce resetGuard;
 };
 
