@@ -1,0 +1,49 @@
+/// What bonus Sunday and the special weekend share: the days they are on, their menu button and the panels' count to
+/// midnight.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "shop/offer_clock.h"
+
+namespace pan {
+
+class Label;
+
+namespace weekend_days {
+
+/// Local Sundays; with `wholeWeekend`, Saturdays too.
+bool IsOfferDay(bool wholeWeekend);
+/// Until the offer's last local midnight, on Monday.
+double SecondsLeft(bool wholeWeekend);
+/// "HH:MM:SS" in `timeLeft` from `seconds`, one second less each second of real time; past 0 it starts the next day.
+Routine CountToMidnight(Ref<Label> timeLeft, double seconds);
+
+}  // namespace weekend_days
+
+/// On the main menu, on a node that stays active: shows an offer's button on its days, with the time left, to a player
+/// who has come as far as the daily reward's button.
+class WeekendOfferButton final : public Component {
+ public:
+  void OnClickShowPanel();
+  HANDLERS(OnClickShowPanel)
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void DisplayButton();
+  Routine CountdownButton();
+
+  /// Its parent is the button's frame, hidden with it.
+  Ref<Node> button;
+  Ref<Label> countdown;
+  Template panelPrefab;
+  /// Saturday and Sunday, or Sunday alone.
+  bool wholeWeekend = false;
+  FIELDS(button, countdown, panelPrefab, wholeWeekend)
+
+  TapDebounce tapGuard;
+  Task ticking;
+};
+
+}  // namespace pan
