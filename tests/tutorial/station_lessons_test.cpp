@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
@@ -11,6 +13,7 @@
 #include "lab/bot/lesson.h"
 #include "play/level/game_controller.h"
 #include "support/game.h"
+#include "tutorial/steps/step_panel.h"
 #include "tutorial/steps/step_tutorial.h"
 
 namespace pan {
@@ -43,6 +46,31 @@ TEST_P(StationLessonTest, FollowingTheHandsServesTheOrderAndThenTheLevelPlaysOnT
   driver.Until([] { return GameController::instance->isPlaying; });
   EXPECT_TRUE(UIController::instance->CanBack);
   EXPECT_TRUE(lab::Autoplay(driver).won);
+}
+
+TEST_P(StationLessonTest, TheCooksWordsLeaveEachTargetInSight) {
+  // A sliver of the frame's margin under the bubble still leaves the target plain to see.
+  constexpr float kSliver = 20;
+  driver.Step(2);
+  const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
+  ASSERT_TRUE(tutorial);
+  while (tutorial) {
+    driver.Until([&] { return !tutorial || tutorial->OpenStep() >= 0; });
+    if (!tutorial) break;
+    driver.Step(30);  // the cook has finished appearing
+    const int step = tutorial->OpenStep();
+    const Ref<Node> button = tutorial->OpenButton();
+    ASSERT_TRUE(button);
+    const Ref<Node> panel = button->Parent();
+    if (panel->Get<StepPanel>()->target) {
+      const Rect covered = panel->Find("Guide/Bubble")->WorldRect().Intersection(button->WorldRect());
+      EXPECT_TRUE(covered.IsEmpty() || std::min(covered.Size().x, covered.Size().y) < kSliver)
+          << "step " << step << " of " << driver.SceneName();
+    }
+    driver.TapAt(button->WorldPosition());
+    driver.Step();
+    ASSERT_TRUE(!tutorial || tutorial->OpenStep() != step);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, StationLessonTest,
