@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
@@ -9,8 +11,10 @@
 #include "engine/time/time.h"
 #include "lab/bot/bot.h"
 #include "lab/bot/lesson.h"
+#include "menu/levels/lessons.h"
 #include "play/level/game_controller.h"
 #include "support/game.h"
+#include "tutorial/steps/step_panel.h"
 #include "tutorial/steps/step_tutorial.h"
 
 namespace pan {
@@ -69,6 +73,53 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, StationLessonTest,
                            const LevelId level = info.param.level;
                            return fmt::format("{}_{}_{}", info.param.tutorial, level.chapter, level.level);
                          });
+
+// Every lesson, the item lessons among them, and the first play, which is no lesson of the level list.
+class LessonLayoutTest : public GameTest, public testing::WithParamInterface<Lesson> {
+ protected:
+  void SetUp() override {
+    driver.Start();
+    if (GetParam().level != kFirstPlay) lab::EnterLesson(driver, GetParam().level);
+  }
+  static constexpr LevelId kFirstPlay{1, 1};
+};
+
+TEST_P(LessonLayoutTest, TheCooksWordsLeaveEachTargetInSight) {
+  // A sliver of the frame's margin under the bubble still leaves the target plain to see.
+  constexpr float kSliver = 20;
+  driver.Step(2);
+  const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
+  ASSERT_TRUE(tutorial);
+  int pointed = 0;
+  while (tutorial) {
+    driver.Until([&] { return !tutorial || tutorial->OpenStep() >= 0; });
+    if (!tutorial) break;
+    driver.Step(30);  // the cook has finished appearing
+    const int step = tutorial->OpenStep();
+    const Ref<Node> button = tutorial->OpenButton();
+    ASSERT_TRUE(button);
+    const Ref<Node> panel = button->Parent();
+    if (panel->Get<StepPanel>()->target) {
+      ++pointed;
+      const Rect covered = panel->Find("Guide/Bubble")->WorldRect().Intersection(button->WorldRect());
+      EXPECT_TRUE(covered.IsEmpty() || std::min(covered.Size().x, covered.Size().y) < kSliver)
+          << "step " << step << " of " << driver.SceneName();
+    }
+    driver.TapAt(button->WorldPosition());
+    driver.Step();
+    ASSERT_TRUE(!tutorial || tutorial->OpenStep() != step);
+  }
+  EXPECT_GT(pointed, 0);
+}
+
+std::vector<Lesson> LaidOutLessons() {
+  std::vector<Lesson> lessons(kLessons.begin(), kLessons.end());
+  lessons.push_back({{1, 1}, "Restaurant1_1"});
+  return lessons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonLayoutTest, testing::ValuesIn(LaidOutLessons()),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 class LessonWaitTest : public GameTest {
  protected:
