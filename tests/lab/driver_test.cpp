@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "core/player/data_controller.h"
+#include "engine/animation/tween.h"
 #include "engine/data/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "lab/commands.h"
+#include "lab/menu_visit.h"
+#include "menu/home/main_menu_controller.h"
 #include "platform/ad_mediation.h"
 #include "platform/device.h"
 #include "support/calls.h"
@@ -50,6 +56,25 @@ class DriverCommandsTest : public GameTest {
   /// The counters of each call since the last question, as JSON.
   static std::vector<std::string> Counters() { return Calls("sdk", "counters"); }
 };
+
+// A card that pops in with an overshoot halts at its turn, a few pixels wide; a tap then would lose its button, which
+// shrinks from under the finger before it lifts.
+TEST_F(GameTest, ATapWhenReadyWaitsForAButtonThatPopsInToStandStill) {
+  driver.Start();
+  lab::EnterQuietMenu(driver);
+  Node& card = FindComponent<MainMenuController>()->overlayCanvas->AddChild("PoppingCard");
+  card.scale = {};
+  const Ref<Button> button = Template("GreenButton").Instantiate<Button>(card);
+  button->node.name = "Popped";
+  // Away from the card's middle, so that the card's scale moves it as well.
+  button->node.position = {0, -300};
+  int clicks = 0;
+  button->onClick.Connect([&] { ++clicks; });
+  Tween::Scale(card, 1, 0.2).Eased(Ease::InOutBack);
+  driver.TapWhenReady("Popped");
+  driver.Step();
+  EXPECT_EQ(clicks, 1);
+}
 
 TEST_F(DriverCommandsTest, AKitchensNameWaitsForTheKitchenAndNotForItsPlaceOnTheMap) {
   ASSERT_TRUE(Run("menu 1 3")["ok"].AsBool());

@@ -186,8 +186,6 @@ TEST_F(ReturnFlowTest, TheLuckyNumberIsIntroducedOnceInPlaceOfTheLevels) {
 
 TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
   driver.Start();
-  // The guides to the first upgrades, on the way to the fourth level, are tested with the upgrades.
-  for (const int machine : {1100, 1105}) DataController::instance->SetMachineLevel(machine, 2);
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
     const int gold = DataController::instance->Gold();
@@ -201,6 +199,16 @@ TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
     driver.Wait(1);
     if (driver.Panels().empty()) driver.Tap("PlayButton");
     driver.Wait(1);
+    if (level == 3) {
+      // On the way to the fourth level the list points to the kitchen, whose guides make the first upgrades; the
+      // player then goes back to the levels and taps Play as soon as it stands.
+      for (const char* guide : {"ToolPanelTutorial/Spot", "BreadUpgradeGuide/Spot", "PlateUpgradeGuide/Spot"}) {
+        driver.TapWhenReady(guide);
+      }
+      EXPECT_EQ(DataController::instance->GetMachineLevel(1100), 2);
+      EXPECT_EQ(DataController::instance->GetMachineLevel(1105), 2);
+      driver.TapWhenReady("LevelsTab");
+    }
     // After the first level a hint stands over Play, and its own button plays.
     driver.TapWhenReady(level == 1 ? "PlayTip/Spot" : "Stages/Play");
     driver.Until([&] { return driver.SceneName().starts_with("Restaurant1"); });

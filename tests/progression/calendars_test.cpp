@@ -7,6 +7,7 @@
 #include "progression/daily/reward_tracks.h"
 #include "shop/iap_pack_helper.h"
 #include "support/home_test.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -24,6 +25,8 @@ class CalendarTest : public HomeTest {
     }
     Launch({{"daily_reward_data", WriteJson(Value::Map({{"DailyReward", days}}))},
             {"monthly_reward_data", WriteJson(Value::Map({{"MonthlyReward", month}}))}});
+    // The first stretch's chest is full: the map's guide to it is behind this player, or it would cover the menu.
+    Data().GetTutorialData().push_back(TutorialId::MysteryKeyBox().id);
     ShowMapAfter({1, 7});
   }
 

@@ -103,12 +103,16 @@ void Driver::Tap(std::string_view what) {
 }
 
 void Driver::TapWhenReady(std::string_view what, double limit) {
-  // It must stand still, or it may slip from under the finger.
-  std::optional<Rect> last;
+  // It must stand still, or it may slip from under the finger. A card that pops in with an overshoot halts for a frame
+  // at its turn, a few pixels wide, and shrinks away before the finger lifts; a button that wobbles in place keeps the
+  // point under the finger. So each of the last frames must still hold the point that the frame before would tap.
+  std::optional<Sight> last;
+  int heldFrames = 0;
   const auto isSteady = [&] {
-    const std::optional<Sight> target = FindTarget(what);
-    const auto before = std::exchange(last, target ? std::optional(target->rect) : std::nullopt);
-    return before && last && Distance(before->min, last->min) < 2;
+    const std::optional<Sight> before = std::exchange(last, FindTarget(what));
+    const bool isHeld = before && last && last->rect.Contains(before->point);
+    heldFrames = isHeld ? heldFrames + 1 : 0;
+    return heldFrames >= kSteadyFrames && Distance(before->rect.min, last->rect.min) < 2;
   };
   StepUntil(isSteady, limit);
   Tap(what);

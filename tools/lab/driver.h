@@ -52,6 +52,8 @@ class Driver {
  public:
   static constexpr double kFrame = 1.0 / 60;
   static constexpr double kPatience = 30;
+  /// How many frames running a target must keep the point under the finger before `TapWhenReady` taps it.
+  static constexpr int kSteadyFrames = 2;
 
   /// Launches the game and steps its first frame.
   explicit Driver(DriverOptions options = {});
