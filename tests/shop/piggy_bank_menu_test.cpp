@@ -2,6 +2,7 @@
 #include "platform/scripted/script.h"
 #include "play/play_prefs.h"
 #include "shop/piggy/piggy_bank.h"
+#include "shop/piggy/piggy_bank_panels.h"
 #include "support/home_test.h"
 
 namespace pan {
@@ -51,6 +52,23 @@ TEST_F(PiggyBankMenuTest, AfterLevelSixTheIntroductionFreezesTheGameUntilItsThir
 
   Launch();
   EXPECT_THAT(Data().GetTutorialData(), Contains(PiggyBank::kIntroTutorial)) << "saved";
+}
+
+TEST_F(PiggyBankMenuTest, ABankClosedDuringTheIntroductionHandsNothingOverItsLastPage) {
+  Fill(30);
+  ReturnFromWin(PiggyBank::kIntroLevel);
+  driver->Until("PiggyTutorial1/Body/Talk/Ok", 6);
+  Tap("Ok");
+  driver->Until("PiggyTutorial2/Body/Talk/Ok", 2);
+  Tap("Ok");
+  for (int frame = 0; frame < 60 && !FindComponent<PiggyBankPanelController>(); ++frame) driver->Step();
+  // Closed as it opens, before the last page: the menu's next popup would open under that page's frozen game.
+  FindComponent<PiggyBankPanelController>()->OnHide();
+  driver->Wait(1);
+  EXPECT_THAT(driver->Panels(), ElementsAre("PiggyTutorial3")) << "nothing opens over the page";
+  Tap("Ok");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(UIController::instance->CanBack);
 }
 
 TEST_F(PiggyBankMenuTest, AFullBankIsAnnouncedFirstOnceACycleAndLeadsToItsPanel) {

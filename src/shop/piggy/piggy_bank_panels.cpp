@@ -127,6 +127,10 @@ void PiggyBankPanelController::OnClose() {
 void PiggyBankPanelController::HandBack() {
   MainMenuController* menu = Menu();
   if (!menu) return;
+  // A popup opened under the introduction's frozen last page could not be reached.
+  if (const Ref<PiggyBankBtnController> button = FindComponent<PiggyBankBtnController>();
+      button && button->IsIntroducing())
+    return;
   if (ForceOpen || !LevelDataController::instance->lastestPassedLevel) return menu->SetDisplayMenuSession();
   if (Data().GetLevelState(PiggyBank::kIntroLevel.chapter, PiggyBank::kIntroLevel.level) == 1 &&
       prefs::kFirstShowDailyReward.Get() == 0) {
@@ -255,31 +259,50 @@ void PiggyBankBtnController::ShowTutorial(int index) {
   Time::SetScale(0);
 }
 
-void PiggyBankBtnController::CloseTutorial() {
+bool PiggyBankBtnController::CloseTutorial() {
+  // A second tap in the frame of the first reaches the page before it is gone, and would lead on twice.
+  if (!tutorialGo || tutorialGo->IsDoomed()) return false;
   Time::SetScale(1);
-  if (!tutorialGo) return;
   UIController::instance->CanBack = canBackBefore;
   tutorialGo->Destroy();
+  return true;
 }
 
-void PiggyBankBtnController::ShowIntroTutorial() { ShowTutorial(0); }
+void PiggyBankBtnController::ShowIntroTutorial() {
+  isIntroducing = true;
+  ShowTutorial(0);
+}
+
+void PiggyBankBtnController::EndIntroduction() {
+  isIntroducing = false;
+  SetupData();
+}
 
 void PiggyBankBtnController::OnClickIntrotutorial() {
-  CloseTutorial();
+  if (!CloseTutorial()) return;
   After(kTutorialGap, [this] { ShowTutorial(1); });
 }
 
 void PiggyBankBtnController::OnClickIntroTut2() {
-  CloseTutorial();
+  if (!CloseTutorial()) return;
   After(kTutorialGap, [this] {
     OnClickPiggybankBtn();
-    After(kTutorialGap, [this] { ShowTutorial(2); });
+    After(kTutorialGap, [this] {
+      // The last page explains the open bank. A player who closed it in the meantime has moved on, and the chain that
+      // its closing ran may already show another panel, which a frozen page over it would leave dead.
+      const Ref<PiggyBankPanelController> bank = FindComponent<PiggyBankPanelController>();
+      if (bank && !bank->IsClosing()) {
+        ShowTutorial(2);
+      } else {
+        EndIntroduction();
+      }
+    });
   });
 }
 
 void PiggyBankBtnController::OnClickTurnOffTutorials() {
-  CloseTutorial();
-  SetupData();
+  if (!CloseTutorial()) return;
+  EndIntroduction();
 }
 
 }  // namespace pan

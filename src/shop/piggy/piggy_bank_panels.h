@@ -93,6 +93,7 @@ class PiggyBankBtnController final : public Component {
 
   void OnClickPiggybankBtn();
   void OnForceClickPiggyBankBtn();
+  bool IsIntroducing() const { return isIntroducing; }
   HANDLERS(OnClickPiggybankBtn, OnForceClickPiggyBankBtn, OnClickIntrotutorial, OnClickIntroTut2,
            OnClickTurnOffTutorials)
 
@@ -104,7 +105,9 @@ class PiggyBankBtnController final : public Component {
   void OpenPanel(bool forceOpen);
   /// Copies an introduction panel and freezes game time; its button still works.
   void ShowTutorial(int index);
-  void CloseTutorial();
+  /// False when no page is open, or the open one is already on its way out.
+  bool CloseTutorial();
+  void EndIntroduction();
 
   Ref<Node> piggyBankBtn;
   Ref<Node> notify;
@@ -118,6 +121,8 @@ class PiggyBankBtnController final : public Component {
 
   bool isPassLevel16 = false;
   Ref<Node> tutorialGo;
+  /// From the first page of the introduction to its end: the bank that it opens hands back to nothing meanwhile.
+  bool isIntroducing = false;
   bool canBackBefore = true;
   Ref<MainMenuController> mainmenu;
   double nextTick = 0;
