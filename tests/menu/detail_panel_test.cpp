@@ -112,16 +112,13 @@ TEST_F(DetailPanelTest, BoostersAreEquippedForOneLevelOnly) {
   for (const char* slot : {"AntiOvercook", "AutoServe"}) Tap(slot);
   EXPECT_EQ(Levels().items, std::vector{ItemId::kAntiOvercook});
   EXPECT_TRUE(driver.Sees("AutoServe/Tip"));
-  // An empty slot sells its booster, and once back from the shop shows how to equip one.
+  // An empty slot sells its booster.
   Tap("DoubleGold");
   ASSERT_TRUE(ShopController::instance->IsOpen());
   EXPECT_EQ(ShopController::instance->Tab(), ShopTab::Items);
   EXPECT_EQ(Levels().items, std::vector{ItemId::kAntiOvercook});
-  const auto& tutorials = Data().gameData.completedTutorials;
-  EXPECT_FALSE(Holds(tutorials, ItemId::kDoubleGold));
   ShopController::instance->OnHide();
   driver.Wait(0.5);
-  EXPECT_TRUE(Holds(tutorials, ItemId::kDoubleGold));
   if (driver.Sees("FreeRubyPanel")) driver.Back();
   driver.Wait(0.5);
 

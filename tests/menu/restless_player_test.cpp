@@ -45,6 +45,7 @@ TEST_F(RestlessPlayerTest, NoOrderOfTapsAndBackKeysLeavesTheMenuStuck) {
   for (int seed = 1; seed <= kEarlySeeds + 8; ++seed) {
     Random random(seed);
     Launch();
+    lab::SeeBoosterTutorials();
     const int later = seed - kEarlySeeds;
     lab::PassLevelsUpTo(later <= 0 ? LevelId{1, 3 + seed % 13} : LevelId{2 * later + 1, 2 + seed % 7});
     Data().SetGold(random.Int(0, 2000));

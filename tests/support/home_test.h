@@ -13,6 +13,8 @@ namespace pan {
 /// A player in the main menu.
 class HomeTest : public PlayerTest {
  protected:
+  HomeTest() { lab::SeeBoosterTutorials(); }
+
   static constexpr double kSettled = 0.7;
 
   static MainMenuController& Menu() { return *FindComponent<MainMenuController>(); }

@@ -19,6 +19,7 @@ namespace pan {
 class LevelListTest : public GameTest {
  protected:
   static constexpr int kStagesTutorial = 62;
+  static constexpr int kKeyBoxTutorial = 6000;
 
   static DataController& Data() { return *DataController::instance; }
   static LevelDataController& Levels() { return *LevelDataController::instance; }
@@ -27,11 +28,13 @@ class LevelListTest : public GameTest {
   static int Selected() { return List().currentLevelBtn->index; }
   static std::string TextAt(std::string_view path) { return FindNode(path)->Require<Label>().PlainText(); }
 
-  /// With the keys up to that level, and nothing to spend, so that no upgrade is advised. The stages of a level have
-  /// been shown.
+  /// With the keys up to that level, and nothing to spend, so that no upgrade is advised. The stages of a level, the
+  /// first full box and the boosters' slots have been shown.
   void Reach(int lastPassed) {
     lab::PassLevelsUpTo({1, lastPassed});
-    AddOnce(Data().GetTutorialData(), kStagesTutorial);
+    std::vector<int>& seen = Data().GetTutorialData();
+    for (const int tutorial : {kStagesTutorial, kKeyBoxTutorial}) AddOnce(seen, tutorial);
+    lab::SeeBoosterTutorials();
     Data().SetGold(0);
     Data().SetRuby(0);
     lab::EnterQuietMenu(driver);

@@ -13,8 +13,11 @@ namespace pan {
 /// A player who is taken to the main menu with some progress.
 class MapTest : public PlayerTest {
  protected:
-  /// A player who has been shown how a full chest opens.
-  MapTest() { Data().GetTutorialData().push_back(kKeyBoxTutorial); }
+  /// A player who has been shown how a full chest opens, and the booster slots.
+  MapTest() {
+    Data().GetTutorialData().push_back(kKeyBoxTutorial);
+    lab::SeeBoosterTutorials();
+  }
   static constexpr int kKeyBoxTutorial = 6000;
 
   static MainMenuController& Menu() { return *FindComponent<MainMenuController>(); }

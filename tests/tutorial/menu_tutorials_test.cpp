@@ -1,10 +1,14 @@
+#include "core/content/item_ids.h"
 #include "core/player/level_data_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/shop_controller.h"
 #include "support/home_test.h"
+#include "support/level_list_test.h"
 #include "support/map_test.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -150,6 +154,84 @@ TEST_F(SwitchZoneTutorialTest, TheFirstZonesWayOutIsShownOnceAndItsTapLeadsOn) {
   driver->Wait(1);
   EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
   EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+/// In the first kitchen's level list, with one tutorial of its own not yet seen.
+class LevelListTutorialsTest : public LevelListTest {
+ protected:
+  void Forget(int tutorial) { std::erase(Data().GetTutorialData(), tutorial); }
+  void ExpectDeadBackKey(std::string_view tutorial) {
+    EXPECT_FALSE(UIController::instance->CanBack);
+    driver.Back();
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Sees(tutorial));
+  }
+};
+
+TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHowToEquipIt) {
+  constexpr int kBooster = ItemId::kDoubleGold;
+  Reach(14);
+  Forget(kBooster);
+  Forget(TutorialId::BoosterBuy(kBooster).id);
+  Data().AddItem(kBooster, -Data().GetItemQuantity(kBooster));
+  OpenList();
+  driver.Wait(1);
+  ASSERT_TRUE(driver.Sees("ItemSelectTutorialBuy"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(TutorialId::BoosterBuy(kBooster).id));
+  EXPECT_THAT(Data().GetTutorialData(), Not(Contains(kBooster)));
+  ExpectDeadBackKey("ItemSelectTutorialBuy");
+
+  driver.Tap("ItemSelectTutorialBuy/Spot");
+  driver.Wait(0.5);
+  ASSERT_TRUE(ShopController::instance->IsOpen());
+  EXPECT_EQ(ShopController::instance->Tab(), ShopTab::Items);
+  EXPECT_TRUE(UIController::instance->CanBack);
+
+  // Bought in the shop: once it closes, the slot shows how to take the booster along.
+  Data().AddItem(kBooster, 3);
+  ShopController::instance->OnHide();
+  driver.Wait(1);
+  if (driver.Sees("FreeRubyPanel")) driver.Back();
+  driver.Wait(1);
+  ASSERT_TRUE(driver.Sees("ItemSelectTutorialPanel"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kBooster));
+  ExpectDeadBackKey("ItemSelectTutorialPanel");
+  driver.Tap("ItemSelectTutorialPanel/Spot");
+  driver.Wait(0.5);
+  EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
+  EXPECT_EQ(Levels().items, std::vector{kBooster});
+  EXPECT_TRUE(UIController::instance->CanBack);
+
+  lab::EnterQuietMenu(driver);
+  OpenList();
+  driver.Wait(1);
+  EXPECT_FALSE(driver.Sees("ItemSelectTutorialBuy"));
+  EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
+}
+
+// The key that completes the list's box flies in, and the guide opens the box: the map's chest, with its reward.
+TEST_F(LevelListTutorialsTest, TheFirstFullBoxIsOpenedUnderGuidanceUnlessItsChestIsGone) {
+  for (const bool chestGone : {false, true}) {
+    SCOPED_TRACE(chestGone ? "chest gone" : "chest there");
+    Reach(15);
+    Forget(6000);
+    Levels().lastestPassedLevel = Data().GetLevel(1, 15);
+    OpenList();
+    if (chestGone) FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
+    driver.Wait(2);
+    EXPECT_THAT(Data().GetTutorialData(), Contains(6000));
+    if (chestGone) {
+      EXPECT_FALSE(driver.Sees("MysteryBoxTutorialPanel"));
+      EXPECT_TRUE(UIController::instance->CanBack);
+      continue;
+    }
+    ASSERT_TRUE(driver.Sees("MysteryBoxTutorialPanel"));
+    ExpectDeadBackKey("MysteryBoxTutorialPanel");
+    driver.Tap("MysteryBoxTutorialPanel/Spot");
+    EXPECT_FALSE(driver.Sees("MysteryBoxTutorialPanel"));
+    EXPECT_TRUE(UIController::instance->CanBack);
+    driver.Until("Stage/Take");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lab/menu_visit.h"
 
+#include "core/content/item_ids.h"
+#include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
@@ -7,6 +9,7 @@
 #include "lab/commands.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan::lab {
 namespace {
@@ -28,6 +31,14 @@ void PassLevelsUpTo(LevelId last) {
       const LevelPtr content = data.GetLevel(chapter, level);
       data.SetLevelState(chapter, level, content ? content->key : 1);
     }
+  }
+}
+
+void SeeBoosterTutorials() {
+  std::vector<int>& seen = DataController::instance->GetTutorialData();
+  for (const int booster : ItemId::kBoosters) {
+    AddOnce(seen, TutorialId::BoosterEquip(booster).id);
+    AddOnce(seen, TutorialId::BoosterBuy(booster).id);
   }
 }
 

@@ -9,6 +9,9 @@ namespace pan::lab {
 /// Loads the player and passes every level up to that one, with its key.
 void PassLevelsUpTo(LevelId last);
 
+/// Records the boosters' buy and equip tutorials as shown, for a player whose booster slots are to stand free.
+void SeeBoosterTutorials();
+
 /// Loads the menu as the game does, and steps until it has shown whatever it shows by itself.
 void EnterMenu(Driver& driver);
 

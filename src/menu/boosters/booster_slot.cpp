@@ -13,6 +13,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "platform/analytics.h"
 #include "shop/shop_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -76,21 +77,33 @@ void BoosterSlot::GiveDueTutorial() {
 }
 
 void BoosterSlot::ShowBuyTutorial() {
-  LogTutorial("buy", itemId);
   // With some in stock, an ordinary tap would equip one.
-  tutorialLeadsToShop = quatity > 0;
-  if (itemBuyTutorial) itemBuyTutorial.Instantiate(node);
+  const bool leadsToShop = quatity > 0;
+  if (!OpenTutorial("ItemSelectTutorialBuy")) return;
+  tutorialLeadsToShop = leadsToShop;
+  LogTutorial("buy", itemId);
   AddOnce(CompletedTutorials(), BuyTutorialId());
 }
 
 void BoosterSlot::ShowEquipTutorial() {
-  LogTutorial("equip", itemId);
+  if (!OpenTutorial("ItemSelectTutorialPanel")) return;
   tutorialLeadsToShop = false;
-  if (itemEquipTutorial) {
-    itemEquipTutorial.Instantiate(node);
-    CountAsPopup();
-  }
+  LogTutorial("equip", itemId);
   AddOnce(CompletedTutorials(), itemId);
+}
+
+// The slots of a card fall due together: one guide at a time, and the others wait for the card's next showing.
+bool BoosterSlot::OpenTutorial(const char* overlay) {
+  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+  if (!menu || FindComponent<MenuTutorial>()) return false;
+  MenuTutorial::Open(*menu->cameraCanvas,
+                     {{.overlay = Template(overlay),
+                       .target = [self = Ref(this)] { return self ? Ref(self->node) : Ref<Node>(); },
+                       .action =
+                           [self = Ref(this)] {
+                             if (self) self->OnClickThroughTutorial();
+                           }}});
+  return true;
 }
 
 void BoosterSlot::OnClickThroughTutorial() {

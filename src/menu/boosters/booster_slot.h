@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
-#include "engine/scene/template.h"
 
 namespace pan {
 
@@ -47,9 +46,7 @@ class BoosterSlot : public Component {
   Ref<Node> recommendTag;
   /// Opens the shop. While it is unbound, the slot only says that it is empty.
   Event<> onClickBuy;
-  Template itemBuyTutorial;
-  Template itemEquipTutorial;
-  FIELDS(itemId, boosterImage, itemCount, plusIcon, tick, recommendTag, onClickBuy, itemBuyTutorial, itemEquipTutorial)
+  FIELDS(itemId, boosterImage, itemCount, plusIcon, tick, recommendTag, onClickBuy)
 
   /// Whether this slot has equipped its booster since its last refresh.
   bool isActive = false;
@@ -60,6 +57,8 @@ class BoosterSlot : public Component {
   int BuyTutorialId() const { return itemId + 1; }
   void GiveDueTutorial();
   void ShowBuyTutorial();
+  /// Points at the slot with the guide of that name, unless another guide stands; its tap is the slot's own.
+  bool OpenTutorial(const char* overlay);
   void Refuse(Text reason);
   Routine KeepStockOnDisplay();
 

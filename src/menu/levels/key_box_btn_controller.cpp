@@ -19,6 +19,8 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/chest_reward.h"
 #include "menu/map/restaurant_collection.h"
+#include "platform/analytics.h"
+#include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -30,8 +32,6 @@ constexpr double kIdleHintSeconds = 10;
 constexpr double kOpeningSeconds = 0.8;
 constexpr double kLingerSeconds = 0.5;
 constexpr double kUnboxSeconds = 0.2;
-
-/// 1 for players who saw the first chest's tutorial before the save recorded it.
 
 /// The chest that is due on the map, once it has all its keys.
 Ref<BoxKeyOnZoneController> FullChest() {
@@ -112,13 +112,25 @@ Routine KeyBoxBtnController::FlyKeyFrom(int levelId) {
   levelSelector->isKeysAnim = false;
 }
 
+// The first full box is opened under guidance. It stands for the map's chest, and the guide opens that chest: with
+// no full chest to open, the guide closes as it would point and leaves the list to the player.
 void KeyBoxBtnController::CallForOpening() {
-  FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
-  if (mysteryBoxTutorialPrefab && CheckAndRecord(TutorialId::MysteryKeyBox())) {
-    mysteryBoxTutorialPrefab.Instantiate(node.SceneRoot())->SetWorldPosition(node.WorldPosition());
-  } else {
+  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
+  menu->tabIndex = MenuTab::kPopup;
+  if (!CheckAndRecord(TutorialId::MysteryKeyBox())) {
     canInstruction = true;
+    return;
   }
+  const Ref<KeyBoxBtnController> self(*this);
+  MenuTutorial::Open(*menu->cameraCanvas,
+                     {{.overlay = Template("MysteryBoxTutorialPanel"),
+                       .target = [self] { return self && FullChest() ? Ref(self->node) : Ref<Node>(); },
+                       .action =
+                           [self, menu] {
+                             Analytics::Get().LogEvent("tut_mystery_key_box", {});
+                             if (menu) menu->goBlockEvent->SetActive(false);
+                             if (self) self->OnClickBoxTut();
+                           }}});
 }
 
 void KeyBoxBtnController::OnClickBox() {

@@ -46,12 +46,10 @@ class KeyBoxBtnController final : public Component {
   Ref<Label> keyCountText;
   Ref<Animator> KeyCountPanel;
   Template keyPanelPrefab;
-  Template mysteryBoxTutorialPrefab;
   Template keyPropPrefab;
   Sound keyReceivedAudio{"reward/key"};
   Ref<Node> hand;
-  FIELDS(boxSkeleton, keySkeleton, keyCountText, KeyCountPanel, keyPanelPrefab, mysteryBoxTutorialPrefab, keyPropPrefab,
-         keyReceivedAudio, hand)
+  FIELDS(boxSkeleton, keySkeleton, keyCountText, KeyCountPanel, keyPanelPrefab, keyPropPrefab, keyReceivedAudio, hand)
 
   Ref<LevelSelectorController> levelSelector;
   int chapter = 0;

@@ -25,6 +25,7 @@ DataController& PrepareRegular(int lastLevel = 12) {
 }
 
 void ShowLevels(Driver& driver, std::initializer_list<std::string_view> taps = {}) {
+  SeeBoosterTutorials();
   EnterQuietMenu(driver);
   OpenLevels(driver, 1);
   for (const auto target : taps) {

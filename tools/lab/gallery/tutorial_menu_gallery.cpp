@@ -1,3 +1,4 @@
+#include "core/content/item_ids.h"
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
@@ -8,6 +9,7 @@
 #include "menu/home/menu_gates.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan::lab {
 namespace {
@@ -17,6 +19,7 @@ constexpr double kShown = 1.5;
 constexpr int kLevelListTutorial = 202;
 constexpr int kGoldForBoth = 100;
 constexpr int kKeyBoxTutorial = 6000;
+constexpr int kStagesTutorial = 62;
 /// The map's chest waits until the map has settled.
 constexpr double kChestSettles = 3.5;
 
@@ -92,6 +95,32 @@ GALLERY("tutorial/menu-level-stages-play") {
   OpenStagesLesson(driver);
   driver.Tap("Level6_2TutorialPanel/Spot");
   driver.Wait(kShown);
+}
+
+/// The first kitchen's level list at its last level, with that many double-gold boosters, the slots' and the box's
+/// tutorials seen but those of `shown`. The last level may just have been won.
+void OpenLastLevels(Driver& driver, std::initializer_list<int> shown, int doubleGold, bool isWon = false) {
+  DataController& data = *DataController::instance;
+  PassLevelsUpTo({1, 15});
+  data.AddItem(ItemId::kDoubleGold, doubleGold - data.GetItemQuantity(ItemId::kDoubleGold));
+  std::vector<int>& seen = data.GetTutorialData();
+  for (const int tutorial : {kLevelListTutorial, kStagesTutorial, kKeyBoxTutorial}) AddOnce(seen, tutorial);
+  SeeBoosterTutorials();
+  for (const int tutorial : shown) std::erase(seen, tutorial);
+  EnterQuietMenu(driver);
+  if (isWon) LevelDataController::instance->lastestPassedLevel = data.GetLevel(1, 15);
+  OpenLevels(driver, 1);
+  driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-booster-buy") { OpenLastLevels(driver, {TutorialId::BoosterBuy(ItemId::kDoubleGold).id}, 0); }
+
+GALLERY("tutorial/menu-booster-equip") { OpenLastLevels(driver, {ItemId::kDoubleGold}, 3); }
+
+// The last key flies into the box first.
+GALLERY("tutorial/menu-level-key-box") {
+  OpenLastLevels(driver, {kKeyBoxTutorial}, 0, true);
+  driver.Wait(2 * kShown);
 }
 
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }

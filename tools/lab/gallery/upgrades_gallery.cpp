@@ -15,6 +15,7 @@ DataController& Data() { return *DataController::instance; }
 
 void OpenTab(Driver& driver, int chapter, std::string_view tab) {
   Data().SetGold(kPlentyOfGold);
+  SeeBoosterTutorials();
   EnterQuietMenu(driver);
   OpenLevels(driver, chapter);
   if (!UpgradeController::HasScreens(chapter)) return;
