@@ -95,8 +95,9 @@ class Harvest : public LiveEvent {
   static float BarShare(int points);
   /// The last point's step of the bar. With `endsAtBar`, points past the last milestone fill its last step instead.
   Fill ClaimFill(bool endsAtBar) const;
-  /// Whether the content holds the milestones that the panels read. Without them the event is off.
-  bool HasContent() const { return HasRewards(); }
+  /// Whether the content holds the milestones that the panels read, and a level that can be read. Without either
+  /// the event is off, whatever the player's state in it.
+  bool HasContent() const { return HasRewards() && (!settings.level || LevelId::TryParse(*settings.level)); }
 
  protected:
   struct Kind {

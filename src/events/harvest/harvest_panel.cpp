@@ -153,13 +153,12 @@ Routine HarvestPanelController::FillClaimRewardPreCountLevel() {
   co_await WaitReal(traits.fillDelay);
   SetRewarding(true);
   const Harvest::Fill fill = Data().ClaimFill(traits.fillsLastStepToEnd);
-  float share = fill.from;
-  prgImg->SetValue(share);
+  prgImg->SetValue(fill.from);
   CheckImageBoxReward();
-  while (share < fill.to) {
+  // The bar keeps within its range, so a target beyond its end would never be reached.
+  while (prgImg->Value() < fill.to) {
     co_await NextFrame();
-    share = std::min(fill.to, share + kFillSpeed * Time::Delta(Clock::Real));
-    prgImg->SetValue(share);
+    prgImg->SetValue(std::min(fill.to, prgImg->Value() + kFillSpeed * Time::Delta(Clock::Real)));
   }
   co_await WaitReal(traits.fillDelay);
   BTN_Claim_Reward();
