@@ -133,6 +133,15 @@ TEST_F(EventRestaurantTest, PlayTakesNoEnergyButTheEquippedBoosters) {
   EXPECT_EQ(Events().currentChapter, kFestival);
 }
 
+TEST_F(EventRestaurantTest, ClosingTheListCallsOffTheStart) {
+  EnterMenu();
+  OpenList();
+  driver.TapWhenReady("Strip/Play");
+  List().HidePanel();
+  driver.Wait(2);
+  EXPECT_EQ(driver.SceneName(), "MainMenu");
+}
+
 TEST_F(EventRestaurantTest, EachBoxOpensOncePaysAndRunsTheListOn) {
   EnterMenu();
   const int rubies = Data().Ruby();

@@ -108,6 +108,8 @@ void EventLevelSelectorController::AddRows(int chapter, int lastLevel, bool inGa
 }
 
 void EventLevelSelectorController::OnClose() {
+  // Whoever closes the list has chosen to stay in the menu.
+  levelStart.Stop();
   isLockUI = false;
   rowsRemoval = After(
       0.2, [this] { DestroyRows(); }, Clock::Real);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/content/level_data.h"
 #include "core/panels/ui_view.h"
 #include "engine/render/picture.h"
 #include "engine/scene/template.h"
@@ -56,7 +57,7 @@ class EventLevelSelectorController final : public UIView {
   void Update() override;
 
   Routine ReopenAfterLevel();
-  Routine StartLevel();
+  Routine StartLevel(LevelPtr level);
   void AddRows(int chapter, int lastLevel, bool inGap, bool inOwnRow);
   void DestroyRows();
   void FocusLevel(int levelIndex);

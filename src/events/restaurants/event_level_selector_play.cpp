@@ -84,17 +84,19 @@ void EventLevelSelectorController::OnClickPlay() {
     burst->position = playBtn->position;
     burst->DestroyAfter(kParticleSeconds, Clock::Real);
   }
-  RecordFurthestLevel(*LevelDataController::instance->currentLevel);
-  levelStart = StartRoutine(StartLevel());
+  const LevelPtr level = LevelDataController::instance->currentLevel;
+  RecordFurthestLevel(*level);
+  levelStart = StartRoutine(StartLevel(level));
 }
 
-Routine EventLevelSelectorController::StartLevel() {
+Routine EventLevelSelectorController::StartLevel(LevelPtr level) {
   co_await Wait(kStartDelay);
   LevelDataController& levels = *LevelDataController::instance;
   levels.lastestPassedLevel = nullptr;
   levels.collectedGold = 0;
-  // The kitchen reads the restaurant being played, and a tap during the delay may have chosen another level.
-  const int chapter = levels.currentLevel->chapter;
+  // The kitchen reads the level and the restaurant being played, which another list may have changed meanwhile.
+  levels.currentLevel = level;
+  const int chapter = level->chapter;
   EventDataController::instance->currentChapter = chapter;
   const std::string scene = EventDataController::instance->GetGamePlayScene(chapter);
   UseBoosters();
