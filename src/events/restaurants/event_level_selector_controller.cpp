@@ -1,7 +1,5 @@
 #include "events/restaurants/event_level_selector_controller.h"
 
-#include <cmath>
-
 #include "core/content/level_id.h"
 #include "core/player/event_data_controller.h"
 #include "core/player/level_data_controller.h"
@@ -19,9 +17,7 @@ namespace {
 /// Coming back from a level, the menu settles before the list reopens.
 constexpr double kReopenDelay = 0.25;
 constexpr int kLevelsPerBox = 5;
-/// The list closes twice its distance each second, never slower than this, and stops when it is near enough.
-constexpr float kSlowestScroll = 500;
-constexpr float kNearEnough = 20;
+constexpr RowsGlide kGlide{.rate = 2, .slowest = 500};
 
 EventDataController& Events() { return *EventDataController::instance; }
 
@@ -160,14 +156,7 @@ void EventLevelSelectorController::FocusLevel(int levelIndex) {
 }
 
 void EventLevelSelectorController::Update() {
-  if (!isScrollDirty) return;
-  const float toGo = targetScrollValue - levelContainer->position.y;
-  const float distance = std::abs(toGo);
-  isScrollDirty = distance > kNearEnough;
-  if (!isScrollDirty) return;
-  // Never past the target, or on long frames the list would swing about it.
-  const float step = std::min(std::max(2 * distance, kSlowestScroll) * Time::Delta(), distance);
-  levelContainer->position.y += std::copysign(step, toGo);
+  if (isScrollDirty) isScrollDirty = kGlide.Step(levelContainer->position.y, targetScrollValue, Time::Delta());
 }
 
 }  // namespace pan

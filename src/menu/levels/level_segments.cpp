@@ -1,6 +1,7 @@
 #include "menu/levels/level_segments.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/player/data_controller.h"
 
@@ -49,6 +50,14 @@ int ScrollPositionOf(int level, int rowCount) {
   const bool isNearEnd = rowCount >= kRowsInView && row >= rowCount - 2;
   if (isNearEnd) return (rowCount - kRowsInView) * kLevelRowPitch + kOverhang;
   return row < 2 ? 0 : (row - 1) * kLevelRowPitch + kOverhang;
+}
+
+bool RowsGlide::Step(float& y, float target, float seconds) const {
+  const float toGo = target - y;
+  const float distance = std::abs(toGo);
+  if (distance <= nearEnough) return false;
+  y += std::copysign(std::min(std::max(rate * distance, slowest) * seconds, distance), toGo);
+  return true;
 }
 
 }  // namespace pan

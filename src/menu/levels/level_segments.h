@@ -46,4 +46,15 @@ std::vector<LevelRow> LayOutLevels(int lastLevel, KeyBoxPlaces keyBox);
 /// How far a list that shows three of its rows scrolls to bring that level into view.
 int ScrollPositionOf(int level, int rowCount);
 
+/// How a list's rows glide to a position: each second they close `rate` times the distance, never slower than
+/// `slowest` and never past the target, so that long frames do not swing them about it.
+struct RowsGlide {
+  float rate;
+  float slowest;
+  float nearEnough = 20;
+
+  /// Moves `y` one frame's way. Returns false, leaving it, once it is near enough.
+  bool Step(float& y, float target, float seconds) const;
+};
+
 }  // namespace pan
