@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/scroll_view.h"
+#include "events/event_countdown.h"
 #include "menu/home/main_menu_controller.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/ads_interface.h"
@@ -188,7 +189,7 @@ void DailyNoelPanelController::SetTut() {
   const size_t today = static_cast<size_t>(daily_noel::Today());
   // A list that ends before today has no cell to point at.
   if (today > dailyNoelElements.size()) return;
-  const Ref<DailyNoelElement> cell = dailyNoelElements[today - 1];
+  const Ref<DailyNoelElement> cell = dailyNoelElements.at(today - 1);
   daily_noel::kPanelTut.Set(1);
   MenuTutorial::Open(node,
                      {{.overlay = tutPanel,
@@ -212,7 +213,9 @@ void DailyNoelPanelController::Update() {
   const DateTime now = WallClock::LocalNow();
   if (now.Second() == shownSecond) return;
   shownSecond = now.Second();
-  txtCountdown->SetText(fmt::format(" {:02}:{:02}:{:02}", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second()));
+  // The whole seconds that remain after this one, so that the last second of the day reads 00:00:00.
+  const int left = (23 - now.Hour()) * 3600 + (59 - now.Minute()) * 60 + (59 - now.Second());
+  txtCountdown->SetText(EventCountdown(left, EventCountdownStyle::Clock));
 }
 
 void DailyNoelController::Start() {

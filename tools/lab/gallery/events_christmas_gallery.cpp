@@ -20,7 +20,7 @@ void LaunchInDecember(Driver& driver) {
   driver.Skip(kToDecember);
   driver.Restart();
   driver.Wait(0.5);
-  PassLevelsUpTo({1, 9});
+  PassLevelsUpTo({1, 10});
 }
 
 /// A player who has been shown the calendar, and took some days' gifts and missed others.
@@ -56,7 +56,7 @@ GALLERY("events/christmas-calendar-reveal") {
   AddOnce(data.GetTutorialData(), kLevelListTutorial);
   data.currentChapter = 1;
   LevelDataController& levels = *LevelDataController::instance;
-  levels.currentLevel = levels.lastestPassedLevel = data.GetLevel(1, 9);
+  levels.currentLevel = levels.lastestPassedLevel = data.GetLevel(1, 10);
   EnterMenu(driver);
   driver.Wait(kShown);
 }
