@@ -9,6 +9,7 @@
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
+#include "events/christmas/daily_noel.h"
 #include "events/harvest/harvest_button.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
@@ -87,6 +88,12 @@ bool IceCreamTruckTutorial(MainMenuController& menu) {
                                            .target = [&menu] { return ShownButton(menu.IceCreamCarBtn); },
                                            .action = [&menu] { menu.OpenIceCreamCarPopup(); }}});
   return true;
+}
+
+/// The first win in the calendar's season shows its button, and points at it.
+bool DecemberCalendarReveal(MainMenuController& menu) {
+  const Ref<DailyNoelController> calendar = FindComponent<DailyNoelController>();
+  return calendar && calendar->RevealOnce(*menu.cameraCanvas);
 }
 
 bool DailyReward(MainMenuController& menu) {
@@ -213,6 +220,7 @@ constexpr Entry kPostLevelChain[] = {
     FirstStarterPack,
     FlashSale,
     IceCreamTruckTutorial,
+    DecemberCalendarReveal,
     PreOrderGift,
 };
 
