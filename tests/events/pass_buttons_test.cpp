@@ -3,6 +3,7 @@
 #include "core/prefs.h"
 #include "core/time/time_stamp.h"
 #include "events/passes/pass_data_controllers.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "play/play_prefs.h"
 #include "support/home_test.h"
 
@@ -74,6 +75,21 @@ TEST_F(PassButtonTest, APassIsIntroducedOnceAfterAWinAndItsButtonTakesOver) {
   EXPECT_FALSE(driver->Sees("ChristmasNightTutorial"));
   EXPECT_FLOAT_EQ(pass.hash.Get(), end);
   EXPECT_TRUE(IsShown("ChristmasNightButton")) << "under the level list";
+}
+
+TEST_F(PassButtonTest, AnIntroWaitsWhileAPanelHasSentItsButtonAway) {
+  LaunchWith({"easter_day_pass_data"});
+  EnterMenu();
+  Data().currentChapter = 1;
+  Menu().detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  driver->Wait(kSettled);
+  EXPECT_FALSE(PassButton::IntroduceDue(Menu()));
+  EXPECT_FLOAT_EQ(EasterDayPassMember().pass().hash.Get(), 0);
+  Back();
+  if (driver->Sees("FreeCoinPanel")) Back();
+  EXPECT_TRUE(PassButton::IntroduceDue(Menu()));
+  driver->Until("EasterDayPassTutorial", 2);
+  EXPECT_TRUE(driver->CanTap("EasterDayPassTutorial/Spot"));
 }
 
 TEST_F(PassButtonTest, TheHeartsIntroOpensTheirFlyInAndTheirPanelOpensByItselfOnceATierIsReached) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio_controller.h"
+#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/prefs.h"
 #include "core/time/time_stamp.h"
@@ -45,6 +46,9 @@ Pass& PassOf() {
 }
 
 double LocalNow() { return TimeStamp::LocalNow(); }
+
+/// No panel has sent the menu's bars away.
+bool IsBarShown() { return UIController::instance->ListUI().empty(); }
 
 }  // namespace
 
@@ -250,8 +254,9 @@ bool PassButton::IntroduceDue(MainMenuController& menu) {
 
 bool PassButton::Introduce(MainMenuController& menu) {
   Pass& pass = GetPass();
+  // Its button is on the bars, which a panel sends away: the intro waits for the next pass of the chain.
   const bool isDue = pass.GetActiveEvent() && pass.GetLevelOpenEvent().IsPassed() && pass.hasShow.Get() == 0 &&
-                     pass.Window().IsOpenNow();
+                     pass.Window().IsOpenNow() && IsBarShown();
   if (!isDue) return false;
   // Until the player taps through, each pass of the chain begins the period anew.
   pass.hash.Set(static_cast<float>(LocalNow() + member.period));
@@ -265,12 +270,13 @@ bool PassButton::Introduce(MainMenuController& menu) {
   RefreshCountdowns(static_cast<float>(static_cast<double>(packTimeStamp) - LocalNow()));
   const Ref<PassButton> self = *this;
   const Ref<Node> firstTimeButton = btn0;
-  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = tutOpenPrefab0,
-                                           .target = [firstTimeButton] { return firstTimeButton; },
-                                           .action =
-                                               [self] {
-                                                 if (self) self->OnClickFirstTimeButton();
-                                               }}});
+  MenuTutorial::Open(*menu.cameraCanvas,
+                     {{.overlay = tutOpenPrefab0,
+                       .target = [firstTimeButton] { return IsBarShown() ? firstTimeButton : Ref<Node>(); },
+                       .action =
+                           [self] {
+                             if (self) self->OnClickFirstTimeButton();
+                           }}});
   return true;
 }
 
