@@ -1,0 +1,74 @@
+#include <optional>
+
+#include "core/time/time_stamp.h"
+#include "engine/scene/scenes.h"
+#include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_keys.h"
+#include "events/passes/pass_progress.h"
+#include "lab/gallery.h"
+#include "lab/menu_visit.h"
+#include "menu/home/main_menu_controller.h"
+
+namespace pan::lab {
+namespace {
+
+constexpr double kSettled = 1.5;
+/// Long enough for every crossing of a first opening to have played.
+constexpr double kAnimated = 14;
+
+struct PassState {
+  int points = 0;
+  /// The tiers that the last closing saw; by default those that the points reach, so that nothing moves.
+  std::optional<int> seen;
+  bool bought = false;
+  /// Tiers whose rewards have been claimed on both tracks.
+  int claimed = 0;
+};
+
+/// A player in the menu, a few days into the pass's cycle, who opens its panel.
+void OpenPass(Driver& driver, PassId pass, const char* panel, PassState state, double wait = kSettled) {
+  PassLevelsUpTo({2, 6});
+  EnterQuietMenu(driver);
+  const PassKeys& keys = KeysOf(pass);
+  keys.hash.Set(static_cast<float>(TimeStamp::LocalNow() + 3 * 86400 + 5 * 3600 + 17 * 60));
+  keys.Data().points.Set(state.points);
+  keys.Data().hasShow.Set(1);
+  keys.firstTutorial.Set(2);
+  if (keys.buyPack) keys.buyPack->Set(state.bought ? 1 : 0);
+  keys.levelReward.Set(state.seen.value_or(ProgressOf(keys.Data().Tiers(), state.points).reached));
+  prefs::kRewardFirstly.Set(1);
+  prefs::kHasOpenCollectHeartFirst.Set(1);
+  for (int tier = 0; tier < state.claimed; ++tier) {
+    keys.VipStatus(tier).Set(kClaimed);
+    if (keys.HasFreeTrack()) keys.FreeStatus(tier).Set(kClaimed);
+  }
+  Template(panel).Instantiate(*FindComponent<MainMenuController>()->cameraCanvas);
+  driver.Wait(wait);
+}
+
+void Gallery(const char* name, PassId pass, const char* panel) {
+  const std::string base = std::string("events/") + name;
+  Catalogue<GalleryPicture>::Add(base + "-new", {[=](Driver& driver) { OpenPass(driver, pass, panel, {.seen = 0}); }});
+  Catalogue<GalleryPicture>::Add(
+      base + "-climbing", {[=](Driver& driver) { OpenPass(driver, pass, panel, {.points = 40, .claimed = 3}); }});
+  Catalogue<GalleryPicture>::Add(base + "-gold", {[=](Driver& driver) {
+                                   OpenPass(driver, pass, panel, {.points = 40, .bought = true, .claimed = 2});
+                                 }});
+  Catalogue<GalleryPicture>::Add(
+      base + "-crossing", {[=](Driver& driver) { OpenPass(driver, pass, panel, {.points = 14, .seen = 1}, 2.2); }});
+  Catalogue<GalleryPicture>::Add(base + "-complete", {[=](Driver& driver) {
+                                   OpenPass(driver, pass, panel, {.points = 100000, .bought = true}, kSettled);
+                                 }});
+}
+
+[[maybe_unused]] const bool kPasses = [] {
+  Gallery("event-pass", PassId::EventPass, "EventPassPanel");
+  Gallery("christmas-night", PassId::ChristmasNight, "ChristmasNightPanel");
+  Gallery("easter-day-pass", PassId::EasterDayPass, "EasterDayPassPanel");
+  Gallery("collect-heart", PassId::CollectHeart, "CollectHeartPanel");
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace pan::lab
