@@ -42,6 +42,10 @@ GALLERY("events/pass-art-christmas-night") { ShowBoard(driver, "ChristmasNightAr
 GALLERY("events/pass-art-easter") { ShowBoard(driver, "EasterArtBoard"); }
 GALLERY("events/pass-art-hearts") { ShowBoard(driver, "HeartArtBoard"); }
 
+GALLERY("events/pass-premium-event-pass") { ShowTemplate(driver, "EventPassPremiumPanel"); }
+GALLERY("events/pass-premium-christmas-night") { ShowTemplate(driver, "ChristmasNightPremiumPanel"); }
+GALLERY("events/pass-premium-easter") { ShowTemplate(driver, "EasterDayPassPremiumPanel"); }
+
 GALLERY("events/pass-mascot-event-pass") {
   ShowMoves(driver, "EventPassMascot", {"idle 1", "idle 2", "idle 3", "lifted ball", "Cup drop"});
 }
