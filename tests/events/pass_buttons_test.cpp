@@ -59,8 +59,14 @@ TEST_F(PassButtonTest, APassIsIntroducedOnceAfterAWinAndItsButtonTakesOver) {
   EXPECT_THAT(TextOf("ChristmasNightIntroButton/Countdown"), testing::MatchesRegex(" (19d23h|20d00h)"));
 
   Tap("ChristmasNightTutorial/Spot");
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("ChristmasNightPanel"));
   EXPECT_EQ(pass.hasShow.Get(), 1);
-  EXPECT_EQ(IntPref("cn_FirstTutorial").Get(), 1);
+  EXPECT_GE(IntPref("cn_FirstTutorial").Get(), 1);
+  // The panel's own guide, then its close.
+  Tap("PassTutorialTiers/Spot");
+  Tap("PassTutorialGold/Spot");
+  Back();
+  EXPECT_THAT(driver->Panels(), testing::IsEmpty());
   EXPECT_FALSE(driver->Sees("ChristmasNightIntroButton"));
   EXPECT_TRUE(driver->Sees("ChristmasNightButton"));
   EXPECT_THAT(TextOf("ChristmasNightButton/Countdown"), testing::MatchesRegex(" (19d 23h|20d 00h)"));
@@ -156,8 +162,8 @@ TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
 
 TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIsLeft) {
   LaunchWith({"event_pass_data"});
-  const PassButtonMember& member = EventPassMember();
-  Running(member, kSecondsPerDay);
+  Running(EventPassMember(), kSecondsPerDay);
+  const PassKeys& keys = EventPassMember().Keys();
   struct Case {
     const char* what;
     int bought;
@@ -178,10 +184,10 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
   EnterMenu();
   EventPassController& button = Button<EventPassController>();
   for (const Case& c : cases) {
-    member.BuyPack().Set(c.bought);
-    member.FreeStatus(0).Set(c.free0);
-    member.VipStatus(0).Set(c.vip0);
-    member.VipStatus(PassButton::kTierCount).Set(c.chest);
+    keys.buyPack->Set(c.bought);
+    keys.FreeStatus(0).Set(c.free0);
+    keys.VipStatus(0).Set(c.vip0);
+    keys.VipStatus(PassButton::kTierCount).Set(c.chest);
     Node& badge = FindNode("EventPassButton")->At("Badge");
     badge.SetActive(c.wasLit);
     button.CheckNoti();

@@ -53,14 +53,10 @@ bool IsBarShown() { return UIController::instance->ListUI().empty(); }
 }  // namespace
 
 const PassButtonMember& EventPassMember() {
-  static const PassButtonMember member{.eventName = "event_pass",
+  static const PassButtonMember member{.id = PassId::EventPass,
                                        .pass = PassOf<EventPassDataController>,
                                        .setActiveFalse = prefs::kEventPassSwitchedOff,
-                                       .buyPackKey = "ep_BuyPack",
-                                       .freeStatusKey = "free_item_status_",
-                                       .vipStatusKey = "vip_item_status_",
                                        .countdownStyle = EventCountdownStyle::Compact,
-                                       .firstTutorial = IntPref("ep_FirstTutorial"),
                                        .period = kPassPeriod,
                                        .needsPeriodAhead = true,
                                        .logsView = true};
@@ -68,43 +64,41 @@ const PassButtonMember& EventPassMember() {
 }
 
 const PassButtonMember& ChristmasNightMember() {
-  static const PassButtonMember member{.eventName = "christmas_night",
+  static const PassButtonMember member{.id = PassId::ChristmasNight,
                                        .pass = PassOf<ChristmasNightDataController>,
                                        .setActiveFalse = IntPref("CN_Set_Active_False"),
-                                       .buyPackKey = "cn_BuyPack",
-                                       .freeStatusKey = "cn_free_item_status_",
-                                       .vipStatusKey = "cn_vip_item_status_",
                                        .energyRevert = &prefs::kEnergyRevertCN,
-                                       .firstTutorial = IntPref("cn_FirstTutorial"),
                                        .period = kPassPeriod,
                                        .pointsAtIntro = kPointsAtIntro};
   return member;
 }
 
 const PassButtonMember& EasterDayPassMember() {
-  static const PassButtonMember member{.eventName = "easter_day_pass",
+  static const PassButtonMember member{.id = PassId::EasterDayPass,
                                        .pass = PassOf<EasterDayPassDataController>,
                                        .setActiveFalse = IntPref("ETD_Set_Active_False"),
-                                       .buyPackKey = "etd_BuyPack",
-                                       .freeStatusKey = "etd_free_item_status_",
-                                       .vipStatusKey = "etd_vip_item_status_",
                                        .energyRevert = &prefs::kEnergyRevertETD,
-                                       .firstTutorial = IntPref("etd_FirstTutorial"),
                                        .period = kPassPeriod,
                                        .pointsAtIntro = kPointsAtIntro};
   return member;
 }
 
 const PassButtonMember& CollectHeartMember() {
-  // The hearts keep their one track under Christmas night's premium keys, and share the Easter pass's flag.
-  static const PassButtonMember member{.pass = PassOf<CollectHeartDataController>,
+  // The hearts share the Easter pass's flag, and have no badge: their panel pays every reached tier by itself.
+  static const PassButtonMember member{.id = PassId::CollectHeart,
+                                       .pass = PassOf<CollectHeartDataController>,
                                        .setActiveFalse = IntPref("CH_Set_Active_False"),
-                                       .vipStatusKey = "cn_vip_item_status_",
                                        .energyRevert = &prefs::kEnergyRevertETD,
-                                       .firstTutorial = IntPref("ch_FirstTutorial"),
                                        .period = kHeartsPeriod,
                                        .hasBadge = false};
   return member;
+}
+
+Ref<PassButton> PassButton::Find(PassId id) {
+  for (const Ref<PassButton>& button : FindComponents<PassButton>()) {
+    if (button->Member().id == id) return button;
+  }
+  return nullptr;
 }
 
 void PassButton::Start() {
@@ -199,9 +193,10 @@ void PassButton::CheckTimeEndEvent() {
 
 void PassButton::CheckNoti() {
   if (!member.hasBadge) return;
+  const PassKeys& keys = member.Keys();
   const int tiers = static_cast<int>(GetPass().Tiers().size());
   for (int tier = 0; tier < tiers; ++tier) {
-    if (member.FreeStatus(tier).Get() == 1 || member.VipStatus(tier).Get() == 1) {
+    if (keys.FreeStatus(tier).Get() == kClaimable || keys.VipStatus(tier).Get() == kClaimable) {
       noti->SetActive(true);
       return;
     }
@@ -210,16 +205,17 @@ void PassButton::CheckNoti() {
 
 void PassButton::CheckUnactiveNoti() {
   if (!member.hasBadge) return;
+  const PassKeys& keys = member.Keys();
   const int tiers = static_cast<int>(GetPass().Tiers().size());
   int notFree = 0;
   int notVip = 0;
   for (int tier = 0; tier < tiers; ++tier) {
-    if (member.FreeStatus(tier).Get() != 1) ++notFree;
-    if (member.VipStatus(tier).Get() != 1) ++notVip;
+    if (keys.FreeStatus(tier).Get() != kClaimable) ++notFree;
+    if (keys.VipStatus(tier).Get() != kClaimable) ++notVip;
   }
-  const int bought = member.BuyPack().Get();
+  const int bought = keys.buyPack->Get();
   // A buyer's badge stays until the chest after the last tier is claimed too.
-  const bool isChestClaimed = member.VipStatus(kTierCount).Get() == 2;
+  const bool isChestClaimed = keys.VipStatus(kTierCount).Get() == kClaimed;
   if (notVip == kTierCount && notFree == kTierCount && bought == 1 && isChestClaimed) noti->SetActive(false);
   if (bought == 0 && notFree == kTierCount) noti->SetActive(false);
 }
@@ -229,25 +225,21 @@ void PassButton::OnClickOpenPanel() {
 }
 
 void PassButton::OpenPackPanel() {
-  if (!member.eventName.empty()) {
+  if (const std::string& eventName = member.Keys().eventName; !eventName.empty()) {
     APIController& api = *APIController::instance;
-    api.LogGameEventClick(std::string(member.eventName));
+    api.LogGameEventClick(eventName);
     if (member.logsView) api.LogEventPass("view");
   }
   const auto menu = FindComponent<MainMenuController>();
-  if (menu && panelPrefabs) menu->OpenPopup(panelPrefabs);
+  if (menu) menu->OpenPopup(panelPrefabs);
   AudioController::instance->PlaySfx(popUpClip);
   CheckNoti();
   CheckUnactiveNoti();
 }
 
 bool PassButton::IntroduceDue(MainMenuController& menu) {
-  const std::vector<Ref<PassButton>> buttons = FindComponents<PassButton>();
-  for (const PassButtonMember* member :
-       {&EventPassMember(), &ChristmasNightMember(), &EasterDayPassMember(), &CollectHeartMember()}) {
-    for (const Ref<PassButton>& button : buttons) {
-      if (&button->Member() == member && button->Introduce(menu)) return true;
-    }
+  for (const PassId id : {PassId::EventPass, PassId::ChristmasNight, PassId::EasterDayPass, PassId::CollectHeart}) {
+    if (const Ref<PassButton> button = Find(id); button && button->Introduce(menu)) return true;
   }
   return false;
 }
@@ -281,7 +273,7 @@ bool PassButton::Introduce(MainMenuController& menu) {
 }
 
 void PassButton::OnClickFirstTimeButton() {
-  member.firstTutorial.Set(1);
+  member.Keys().firstTutorial.Set(1);
   btn0->SetActive(false);
   OpenPackPanel();
   GetPass().hasShow.Set(1);

@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/time/date_time.h"
 #include "events/event_countdown.h"
+#include "events/passes/pass_keys.h"
 #include "shop/offer_clock.h"
 
 namespace pan {
@@ -26,24 +27,16 @@ namespace prefs {
 inline const IntPref kCollectHeartLevelReward{"ch_level_reward"};
 }  // namespace prefs
 
-/// What one pass's button does otherwise than the others.
+/// What one pass's button does otherwise than the others. Its stored keys are the pass's `PassKeys`.
 struct PassButtonMember {
-  /// Its name in analytics, and the start of its panel's click event; empty for one that logs nothing.
-  std::string_view eventName;
+  PassId id;
   Pass& (*pass)();
   /// 1 once the period is over, for the shop and the menus.
   IntPref setActiveFalse;
-  /// 1 once the premium track is bought; empty for a pass without one.
-  std::string_view buyPackKey;
-  /// The statuses of tier i are these followed by i: 0 locked, 1 claimable, 2 claimed. Empty for no such track.
-  std::string_view freeStatusKey;
-  std::string_view vipStatusKey;
   /// 1 while the pass may have raised the energy cap; null for one that keeps no such flag.
   const IntPref* energyRevert = nullptr;
   /// How the main button tells the time left; the intro's button is always compact.
   EventCountdownStyle countdownStyle = EventCountdownStyle::Spaced;
-  /// 1 once the player has tapped through the intro.
-  IntPref firstTutorial;
   /// The length of a player's period, from the intro.
   int period = 0;
   /// The points that the intro gives.
@@ -54,10 +47,7 @@ struct PassButtonMember {
   bool logsView = false;
   bool hasBadge = true;
 
-  bool HasPremium() const { return !buyPackKey.empty(); }
-  IntPref BuyPack() const { return IntPref(std::string(buyPackKey)); }
-  IntPref FreeStatus(int tier) const { return IntPref(std::string(freeStatusKey) + std::to_string(tier)); }
-  IntPref VipStatus(int tier) const { return IntPref(std::string(vipStatusKey) + std::to_string(tier)); }
+  const PassKeys& Keys() const { return KeysOf(id); }
 };
 
 /// The members, in the order in which the menu introduces them.
@@ -74,6 +64,9 @@ class PassButton : public Component {
 
   const PassButtonMember& Member() const { return member; }
   Pass& GetPass() const { return member.pass(); }
+
+  /// The scene's button of that pass, if the menu holds one.
+  static Ref<PassButton> Find(PassId id);
 
   /// Shows or hides the button by the pass's dates, and brings it up to date.
   void CheckDoneEvent();

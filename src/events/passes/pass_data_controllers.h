@@ -14,6 +14,7 @@ namespace prefs {
 /// 1 while Christmas night, or the Easter pass or the hearts, may have raised the energy cap.
 inline const IntPref kEnergyRevertCN{"EnergyRevertCN"};
 inline const IntPref kEnergyRevertETD{"EnergyRevertETD"};
+inline const IntPref kCollectHeartDone{"ch_done_event"};
 }  // namespace prefs
 
 /// A pass: its settings, its tiers and the player's points in it.

@@ -32,7 +32,7 @@ bool HasEasterDayPassScored() {
 
 bool HasCollectHeartScored() {
   return IsRunning(*CollectHeartDataController::instance) && prefs::kCanCollectHeart.Get() == 1 &&
-         CollectHeartDataController::instance->doneEvent.GetOr(1) == 0;
+         prefs::kCollectHeartDone.GetOr(1) == 0;
 }
 
 bool HasSuperChefScored() {

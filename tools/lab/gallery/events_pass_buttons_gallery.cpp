@@ -66,7 +66,7 @@ GALLERY("events/pass-buttons") {
   Running(EventPassMember(), 3 * kSecondsPerDay + 5 * kSecondsPerHour);
   Running(ChristmasNightMember(), 14 * kSecondsPerHour + 25 * kSecondsPerMinute);
   Running(EasterDayPassMember(), 42 * kSecondsPerMinute + 7);
-  EventPassMember().FreeStatus(0).Set(1);
+  EventPassMember().Keys().FreeStatus(0).Set(1);
   EnterQuietMenu(driver);
   driver.Wait(kSettled);
 }
