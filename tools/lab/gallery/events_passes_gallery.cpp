@@ -30,7 +30,7 @@ void OpenPass(Driver& driver, PassId pass, const char* panel, PassState state, d
   PassLevelsUpTo({2, 6});
   EnterQuietMenu(driver);
   const PassKeys& keys = KeysOf(pass);
-  keys.hash.Set(static_cast<float>(TimeStamp::LocalNow() + 3 * 86400 + 5 * 3600 + 17 * 60));
+  keys.Data().hash.Set(static_cast<float>(TimeStamp::LocalNow() + 3 * 86400 + 5 * 3600 + 17 * 60));
   keys.Data().points.Set(state.points);
   keys.Data().hasShow.Set(1);
   keys.firstTutorial.Set(2);
