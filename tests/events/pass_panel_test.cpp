@@ -165,6 +165,17 @@ TEST_F(PassPanelTest, TheHeartsPayEveryNewTierAtOnceAndNeverAgain) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(PassPanelTest, TheHeartsStartFromACleanTrackAfterChristmasNightClaimedItsPremiumTiers) {
+  const PassKeys& christmas = KeysOf(PassId::ChristmasNight);
+  ClaimSharedTrack(christmas);
+  for (int tier = 0; tier < 3; ++tier) christmas.VipStatus(tier).Set(kClaimed);
+  const int antiOver = Data().GetItemQuantity(kAntiOverItem);
+  Open<CollectHeartPanelController>("CollectHeartPanel", PassId::CollectHeart, 6, 6);
+  Claim();
+  EXPECT_EQ(Data().GetItemQuantity(kAntiOverItem), antiOver + 2) << "tier 0 is the hearts' own";
+  EXPECT_THAT(Statuses(KeysOf(PassId::CollectHeart), false, 3), ElementsAre(2, 1, 0));
+}
+
 TEST_F(PassPanelTest, WithEveryTierReachedTheBarStandsFullAndTheCloseStoresTheTierCount) {
   EXPECT_TRUE(Open<EventPassPanelController>("EventPassPanel", PassId::EventPass, 1000, 2)->Progress().allReached);
   Back();
