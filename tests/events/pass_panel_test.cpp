@@ -55,7 +55,7 @@ class PassPanelTest : public HomeTest {
   template <class Panel>
   Ref<Panel> Open(const char* name, PassId pass, int points, double wait = kSettled) {
     const PassKeys& keys = KeysOf(pass);
-    if (!keys.hash.Has()) keys.hash.Set(static_cast<float>(TimeStamp::LocalNow() + 3 * 86400));
+    if (!keys.Data().hash.Has()) keys.Data().hash.Set(static_cast<float>(TimeStamp::LocalNow() + 3 * 86400));
     keys.Data().points.Set(points);
     Template(name).Instantiate(*Menu().cameraCanvas);
     driver->Wait(wait);
@@ -165,6 +165,17 @@ TEST_F(PassPanelTest, TheHeartsPayEveryNewTierAtOnceAndNeverAgain) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(PassPanelTest, TheHeartsStartFromACleanTrackAfterChristmasNightClaimedItsPremiumTiers) {
+  const PassKeys& christmas = KeysOf(PassId::ChristmasNight);
+  ClaimSharedTrack(christmas);
+  for (int tier = 0; tier < 3; ++tier) christmas.VipStatus(tier).Set(kClaimed);
+  const int antiOver = Data().GetItemQuantity(kAntiOverItem);
+  Open<CollectHeartPanelController>("CollectHeartPanel", PassId::CollectHeart, 6, 6);
+  Claim();
+  EXPECT_EQ(Data().GetItemQuantity(kAntiOverItem), antiOver + 2) << "tier 0 is the hearts' own";
+  EXPECT_THAT(Statuses(KeysOf(PassId::CollectHeart), false, 3), ElementsAre(2, 1, 0));
+}
+
 TEST_F(PassPanelTest, WithEveryTierReachedTheBarStandsFullAndTheCloseStoresTheTierCount) {
   EXPECT_TRUE(Open<EventPassPanelController>("EventPassPanel", PassId::EventPass, 1000, 2)->Progress().allReached);
   Back();
@@ -180,7 +191,7 @@ TEST_F(PassPanelTest, WithEveryTierReachedTheBarStandsFullAndTheCloseStoresTheTi
   Back();
   Open<CollectHeartPanelController>("CollectHeartPanel", PassId::CollectHeart, 1000, 70);
   Claim();
-  EXPECT_EQ(prefs::kCollectHeartDone.Get(), 1);
+  EXPECT_EQ(CollectHeartDataController::instance->doneEvent.Get(), 1);
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -195,7 +206,7 @@ TEST_F(PassPanelTest, ThePanelStandsOnTheBackStackAndACycleThatEndsClosesItWitho
   ExpectFreeMap();
 
   keys.levelReward.Set(0);
-  keys.hash.Set(static_cast<float>(TimeStamp::LocalNow() - 3 * keys.period));
+  keys.Data().hash.Set(static_cast<float>(TimeStamp::LocalNow() - 3 * keys.period));
   EXPECT_FALSE(Open<EasterDayPassPanelController>("EasterDayPassPanel", PassId::EasterDayPass, 5));
   EXPECT_EQ(keys.levelReward.Get(), 0);
   ExpectFreeMap();

@@ -5,7 +5,7 @@
 namespace pan {
 
 void RefreshPassBadge(PassId pass) {
-  if (const Ref<PassButton> button = PassButton::Find(pass)) {
+  if (const Ref<PassButton> button = PassButton::Find(pass); button && button->Member().hasBadge) {
     button->CheckNoti();
     button->CheckUnactiveNoti();
   }

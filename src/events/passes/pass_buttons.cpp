@@ -95,7 +95,7 @@ const PassButtonMember& CollectHeartMember() {
 }
 
 Ref<PassButton> PassButton::Find(PassId id) {
-  for (const Ref<PassButton>& button : FindComponents<PassButton>()) {
+  for (const Ref<PassButton>& button : FindComponents<PassButton>(Search::All)) {
     if (button->Member().id == id) return button;
   }
   return nullptr;

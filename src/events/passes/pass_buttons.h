@@ -65,7 +65,7 @@ class PassButton : public Component {
   const PassButtonMember& Member() const { return member; }
   Pass& GetPass() const { return member.pass(); }
 
-  /// The scene's button of that pass, if the menu holds one.
+  /// The menu's button of that pass; none outside the menu.
   static Ref<PassButton> Find(PassId id);
 
   /// Shows or hides the button by the pass's dates, and brings it up to date.
