@@ -1,5 +1,6 @@
 #include "events/passes/premium_pass_panel.h"
 
+#include "core/audio/audio_controller.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/scheduler.h"
@@ -8,9 +9,12 @@
 #include "platform/purchase_button.h"
 #include "services/analytics/api_controller.h"
 #include "shop/shop_controller.h"
+#include "shop/shop_grant.h"
 
 namespace pan {
 namespace {
+
+const Sound kPurchaseSound{"reward/purchase"};
 
 /// The open pass panel of that pass: the one this offer was opened over, or else any in the scene.
 Ref<PassPanelController> OpenPassPanel(const Node& offer, PassId pass) {
@@ -57,7 +61,10 @@ void PremiumPassPanel::OnStart() {
 void PremiumPassPanel::OnClickBuy() {
   const PassKeys& keys = KeysOf(kind.pass);
   APIController::instance->LogGameEventAction(keys.eventName);
-  keys.buyPack->Set(1);
+  // The buy key is the one record of the purchase: it is saved before anything moves.
+  GrantPurchase(kind.product, {},
+                {.boughtFlags = {keys.buyPack->Key()}, .logsPurchase = false, .reportsRubies = false});
+  AudioController::instance->PlaySfx(kPurchaseSound);
   if (const Ref<PassPanelController> panel = OpenPassPanel(node, kind.pass)) panel->UnlockPremium();
   RefreshPassBadge(kind.pass);
   if (kind.reportsPurchase) {

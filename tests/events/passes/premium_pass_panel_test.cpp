@@ -70,6 +70,8 @@ TEST_F(PremiumPassPanelTest, OnlyTheCompletedPurchaseOfItsOwnProductUnlocksItsOw
     EXPECT_EQ(Bought(), expected) << offer.panel;
     EXPECT_FALSE(driver->Sees(offer.panel)) << "a purchase closes the offer";
   }
+  Kill();
+  EXPECT_THAT(Bought(), testing::Each(1)) << "a game killed just after the purchases keeps them";
 }
 
 TEST_F(PremiumPassPanelTest, ClosingOverThePassPanelLeavesThePassPanelOnTheBackStack) {

@@ -1,10 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "core/time/time_stamp.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "events/passes/pass_keys.h"
 #include "lab/gallery.h"
+#include "lab/menu_visit.h"
+#include "menu/home/main_menu_controller.h"
 
 namespace pan::lab {
 namespace {
@@ -35,6 +40,21 @@ void ShowBoard(Driver& driver, const std::string& board) {
   driver.Wait(1);
 }
 
+/// A player in the menu, a few days into the pass's cycle, who opens its panel and then its premium offer.
+void ShowOffer(Driver& driver, PassId pass, const char* panel, const char* offer) {
+  constexpr double kDaysLeft = 3 * 86400;
+  PassLevelsUpTo({2, 6});
+  EnterQuietMenu(driver);
+  const PassKeys& keys = KeysOf(pass);
+  keys.hash.Set(static_cast<float>(TimeStamp::LocalNow() + kDaysLeft));
+  keys.firstTutorial.Set(2);
+  const Ref<Node> passPanel = Template(panel).Instantiate(*FindComponent<MainMenuController>()->cameraCanvas);
+  driver.Wait(0.5);
+  // Where the pass panel puts its offer: inside itself.
+  Template(offer).Instantiate(*passPanel);
+  driver.Wait(1.2);
+}
+
 }  // namespace
 
 GALLERY("events/pass-art-event-pass") { ShowBoard(driver, "EventPassArtBoard"); }
@@ -42,9 +62,15 @@ GALLERY("events/pass-art-christmas-night") { ShowBoard(driver, "ChristmasNightAr
 GALLERY("events/pass-art-easter") { ShowBoard(driver, "EasterArtBoard"); }
 GALLERY("events/pass-art-hearts") { ShowBoard(driver, "HeartArtBoard"); }
 
-GALLERY("events/pass-premium-event-pass") { ShowTemplate(driver, "EventPassPremiumPanel"); }
-GALLERY("events/pass-premium-christmas-night") { ShowTemplate(driver, "ChristmasNightPremiumPanel"); }
-GALLERY("events/pass-premium-easter") { ShowTemplate(driver, "EasterDayPassPremiumPanel"); }
+GALLERY("events/pass-premium-event-pass") {
+  ShowOffer(driver, PassId::EventPass, "EventPassPanel", "EventPassPremiumPanel");
+}
+GALLERY("events/pass-premium-christmas-night") {
+  ShowOffer(driver, PassId::ChristmasNight, "ChristmasNightPanel", "ChristmasNightPremiumPanel");
+}
+GALLERY("events/pass-premium-easter") {
+  ShowOffer(driver, PassId::EasterDayPass, "EasterDayPassPanel", "EasterDayPassPremiumPanel");
+}
 
 GALLERY("events/pass-mascot-event-pass") {
   ShowMoves(driver, "EventPassMascot", {"idle 1", "idle 2", "idle 3", "lifted ball", "Cup drop"});
