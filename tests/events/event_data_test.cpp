@@ -40,8 +40,9 @@ class LiveEventDataTest : public PlayerTest {
 };
 
 TEST_F(LiveEventDataTest, EventsShipOutOfSeasonAndFollowTheirLocalDatesOnceSwitchedOn) {
-  EXPECT_EQ(ActiveEvents(), "pass ")
-      << "the passes ship switched on, for their seasons; the event pass's are its callers'";
+  EXPECT_EQ(ActiveEvents(), "pass orange pumpkin ")
+      << "the passes and the harvests ship switched on, for their seasons; the event pass's and the harvests' dates "
+         "are their callers'";
   LaunchWithAllOn();
   EXPECT_EQ(ActiveEvents(), "pass christmas easter orange chef ")
       << "the pumpkin's table is short, and the hearts stand back for Christmas night";

@@ -10,6 +10,7 @@
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
 #include "events/christmas/daily_noel.h"
+#include "events/harvest/harvest_button.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/passes/pass_buttons.h"
 #include "events/passes/pass_data_controllers.h"
@@ -113,9 +114,9 @@ bool SalePacks(MainMenuController&) {
   return true;
 }
 
-/// The first holiday whose packs the player has not been shown: it starts its first two-day period.
-bool FirstDayPack(MainMenuController&) {
-  for (const DayPackMember& member : DayPackMembers()) {
+/// The first holiday of `members` whose packs the player has not been shown: it starts its first two-day period.
+bool FirstDayPackOf(std::span<const DayPackMember> members) {
+  for (const DayPackMember& member : members) {
     const Ref<DayPackController> controller = day_packs::FindController(member);
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
       continue;
@@ -126,6 +127,29 @@ bool FirstDayPack(MainMenuController&) {
     return true;
   }
   return false;
+}
+
+/// The holidays come in three groups, with the events' introductions between them.
+constexpr int kSpringHolidays = 4;
+constexpr int kEarlySummerHolidays = 2;
+
+bool FirstSpringDayPack(MainMenuController&) { return FirstDayPackOf(DayPackMembers().first(kSpringHolidays)); }
+
+bool FirstEarlySummerDayPack(MainMenuController&) {
+  return FirstDayPackOf(DayPackMembers().subspan(kSpringHolidays, kEarlySummerHolidays));
+}
+
+bool FirstLaterDayPack(MainMenuController&) {
+  return FirstDayPackOf(DayPackMembers().subspan(kSpringHolidays + kEarlySummerHolidays));
+}
+
+/// An event's introduction: its intro button, which a guide points at until the player taps it.
+template <class Button>
+bool EventIntro(MainMenuController& menu) {
+  const Ref<Button> button = FindComponent<Button>();
+  if (!button || !button->IsIntroDue()) return false;
+  button->ShowIntro(menu);
+  return true;
 }
 
 /// A holiday already shown, once in each visit.
@@ -203,8 +227,19 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank,         FirstLevelList,         FirstDayPack, PassButton::IntroduceDue, FirstStarterPack, FlashSale,
-    IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
+    FullPiggyBank,
+    FirstLevelList,
+    FirstSpringDayPack,
+    EventIntro<OrangeHarvestEventController>,
+    EventIntro<PumkinEventController>,
+    FirstEarlySummerDayPack,
+    PassButton::IntroduceDue,
+    FirstLaterDayPack,
+    FirstStarterPack,
+    FlashSale,
+    IceCreamTruckTutorial,
+    DecemberCalendarReveal,
+    PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
