@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/panels/ui_view.h"
+#include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "engine/time/scheduler.h"
 
@@ -35,6 +36,8 @@ class ItemSuperChefController final : public Component {
   void InitItem(const std::string& name, int rank, int avaID, int point);
   /// The kit's avatar for an id of the rows; the first one for an unknown id.
   static int GetAvatarSprite(int avatarId);
+  /// The place's medal, or its number below the first three.
+  void ShowPlace(int rank);
   /// Shows what the row's place earns.
   void SetupToolTips();
   HANDLERS(SetupToolTips)
@@ -117,12 +120,11 @@ class SuperChefPanelController final : public UIView {
   Ref<Node> infoLayer, infoLayer2, mainUI;
   Ref<Node> tutorialStep0, tutorialStep1;
   Ref<ItemSuperChefController> itemNameUser;
-  Ref<Label> rank;
   Ref<ScrollView> contentSpawn;
   Ref<ToolTipForSuperChef> toolTips;
   Template rowTemplate;
   Sound climbSound;
-  FIELDS(countDownText, infoLayer, infoLayer2, mainUI, tutorialStep0, tutorialStep1, itemNameUser, rank, contentSpawn,
+  FIELDS(countDownText, infoLayer, infoLayer2, mainUI, tutorialStep0, tutorialStep1, itemNameUser, contentSpawn,
          toolTips, rowTemplate, climbSound)
 
   float packTimeStamp = 0;
