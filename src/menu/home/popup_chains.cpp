@@ -10,6 +10,8 @@
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
 #include "events/harvest/harvest_data_controllers.h"
+#include "events/super_chef/super_chef_controller.h"
+#include "events/super_chef/super_chef_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
@@ -135,6 +137,22 @@ bool DayPack(MainMenuController& menu) {
   return false;
 }
 
+/// Once per install, on the first return after its opening level while it runs.
+bool SuperChefIntroduction(MainMenuController& menu) {
+  const Ref<SuperChefController> chef = SuperChefController::instance;
+  if (!chef || !chef->CanShowIntro()) return false;
+  menu.tabIndex = MenuTab::kPopup;
+  chef->ShowIntro(*menu.cameraCanvas);
+  return true;
+}
+
+/// Once the player's time is over, its final place is paid once; after that the chain goes on past it.
+bool SuperChefEndReward(MainMenuController& /*menu*/) {
+  const Ref<SuperChefController> chef = SuperChefController::instance;
+  if (!chef || prefs::kSuperChefDone.Get() != 1 || prefs::kIsCollelctDoneEventSuperChef.Get() != 0) return false;
+  return chef->RewardEndEv();
+}
+
 /// Its first offer, which starts its clock.
 bool FirstStarterPack(MainMenuController& menu) {
   const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kStarterPackLevel &&
@@ -179,7 +197,8 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank, FirstLevelList, FirstDayPack, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
+    FullPiggyBank,      FirstLevelList,        FirstDayPack,          SuperChefIntroduction, FirstStarterPack,
+    FlashSale,          SuperChefEndReward,    IceCreamTruckTutorial, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
