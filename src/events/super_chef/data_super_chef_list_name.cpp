@@ -1,5 +1,7 @@
 #include "events/super_chef/data_super_chef_list_name.h"
 
+#include <set>
+
 #include "core/remote/content_source.h"
 #include "engine/data/data_folder.h"
 #include "events/super_chef/super_chef_data_controllers.h"
@@ -100,14 +102,23 @@ void DataSuperChefListName::CheckUpdateRank(int today, Random& random) {
 void DataSuperChefListName::NameRivals(Random& random) {
   const ListNameControllerDefault* names = ListNameController::instance->GetListNameController(0);
   const ListNameControllerDefault none;
+  std::set<std::string> taken;
+  for (const Row& row : superChefNameData2.superChefNameData) taken.insert(row.nameUserFake);
+  // Two rivals of one name would read as one chef twice; a few draws nearly always find a free one.
+  constexpr int kDraws = 8;
   bool isNamed = false;
   int place = 0;
   for (Row& row : superChefNameData2.superChefNameData) {
-    if (row.nameUserFake.empty()) {
-      row.nameUserFake = MakeUpName(names ? *names : none, random, place);
-      isNamed = true;
+    const int rowPlace = place++;
+    if (!row.nameUserFake.empty()) continue;
+    std::string name;
+    for (int draw = 0; draw < kDraws && (name.empty() || taken.contains(name)); ++draw) {
+      name = MakeUpName(names ? *names : none, random, rowPlace);
     }
-    ++place;
+    if (taken.contains(name)) name = fmt::format("Chef {}", rowPlace + 1);
+    row.nameUserFake = name;
+    taken.insert(name);
+    isNamed = true;
   }
   if (isNamed) SaveGameDataSuperChef();
 }

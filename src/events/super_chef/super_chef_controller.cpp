@@ -1,8 +1,8 @@
 #include "events/super_chef/super_chef_controller.h"
 
 #include "core/audio/audio_controller.h"
-#include "core/rewards/reward_panel_controller.h"
 #include "core/player/data_controller.h"
+#include "core/rewards/reward_panel_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"

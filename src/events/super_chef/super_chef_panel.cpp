@@ -64,8 +64,7 @@ bool BoardGeometry::IsInView(int place, float scroll) {
 // A row.
 
 int ItemSuperChefController::GetAvatarSprite(int avatarId) {
-  return std::ranges::find(DataSuperChefListName::avaID, avatarId) != DataSuperChefListName::avaID.end() ? avatarId
-                                                                                                        : 1;
+  return std::ranges::find(DataSuperChefListName::avaID, avatarId) != DataSuperChefListName::avaID.end() ? avatarId : 1;
 }
 
 void ItemSuperChefController::InitItem(const std::string& name, int rank, int avaID, int point) {
@@ -80,7 +79,8 @@ void ItemSuperChefController::InitItem(const std::string& name, int rank, int av
   rewardIcon->picture = listReward.at(rank >= 0 && rank < kMedalled ? rank : kMedalled);
   // The player's own portrait may be one that rivals never wear.
   const int face = isPlayer ? ProfileAvatar() : GetAvatarSprite(avaID);
-  avatar->picture = AvatarPicture(isPlayer && (face == 0 || GetAvatarSprite(face) == face) ? face : GetAvatarSprite(face));
+  avatar->picture =
+      AvatarPicture(isPlayer && (face == 0 || GetAvatarSprite(face) == face) ? face : GetAvatarSprite(face));
   txtName->SetText(name.size() > kShownName ? name.substr(0, kShownName) : name);
   txtPoint->SetText(fmt::format("{}", point));
 }
@@ -206,7 +206,8 @@ void SuperChefPanelController::ActionUpdateRank() {
   // A fall, or no move, has nothing to count: the place shows at once.
   if (countCheck > 0) {
     AfterReal(kSwellTime, [this] {
-      rankCount = Scheduler::Every(*this, kCountStep, [this] { updateSttRank(); }, Clock::Real);
+      rankCount = Scheduler::Every(
+          *this, kCountStep, [this] { updateSttRank(); }, Clock::Real);
     });
   } else {
     itemNameUser->ShowPlace(prefs::kRankUser.Get());
@@ -214,14 +215,14 @@ void SuperChefPanelController::ActionUpdateRank() {
   AudioController::instance->PlaySfx(climbSound);
   Node& floating = itemNameUser->node;
   climbing = Tween::Scale(floating, {kSwell, 1}, kSwellTime).On(Clock::Real).Then([this, from, to] {
-    climbing = Tween::Value(*this, from, to, kScrollTime, [this](float scroll) { SetScroll(scroll); })
-                   .Eased(Ease::InOutSine)
-                   .On(Clock::Real)
-                   .Then([this] {
-                     climbing = Tween::Scale(itemNameUser->node, {1, 1}, kSwellTime).On(Clock::Real).Then([this] {
-                       FinishClimb();
-                     });
-                   });
+    climbing =
+        Tween::Value(*this, from, to, kScrollTime, [this](float scroll) { SetScroll(scroll); })
+            .Eased(Ease::InOutSine)
+            .On(Clock::Real)
+            .Then([this] {
+              climbing =
+                  Tween::Scale(itemNameUser->node, {1, 1}, kSwellTime).On(Clock::Real).Then([this] { FinishClimb(); });
+            });
   });
 }
 

@@ -149,6 +149,8 @@ bool SuperChefIntroduction(MainMenuController& menu) {
 /// Once the player's time is over, its final place is paid once; after that the chain goes on past it.
 bool SuperChefEndReward(MainMenuController& /*menu*/) {
   const Ref<SuperChefController> chef = SuperChefController::instance;
+  // The chain may run before the button's own first look at the time left.
+  if (chef) chef->CheckDoneEvent();
   if (!chef || prefs::kSuperChefDone.Get() != 1 || prefs::kIsCollelctDoneEventSuperChef.Get() != 0) return false;
   return chef->RewardEndEv();
 }
@@ -197,8 +199,8 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank,      FirstLevelList,        FirstDayPack,          SuperChefIntroduction, FirstStarterPack,
-    FlashSale,          SuperChefEndReward,    IceCreamTruckTutorial, PreOrderGift,
+    FullPiggyBank, FirstLevelList,     FirstDayPack,          SuperChefIntroduction, FirstStarterPack,
+    FlashSale,     SuperChefEndReward, IceCreamTruckTutorial, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
