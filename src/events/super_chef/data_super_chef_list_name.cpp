@@ -21,9 +21,6 @@ Table StoredOrShipped(std::string_view fileName) {
   return ContentSource{.asset = std::filesystem::path(fileName).stem()}.Parse<Table>();
 }
 
-/// The longest name that a row shows whole.
-constexpr size_t kShownName = 11;
-
 /// A given and a family name that fit a row together, else the given name with the family's initial.
 std::string MakeUpName(const ListNameControllerDefault& names, Random& random, int place) {
   if (names.ten.empty()) return fmt::format("Chef {}", place + 1);
@@ -31,7 +28,7 @@ std::string MakeUpName(const ListNameControllerDefault& names, Random& random, i
   if (names.ho.empty()) return given;
   const std::string& family = random.Pick(names.ho);
   std::string full = fmt::format("{} {}", given, family);
-  if (full.size() <= kShownName) return full;
+  if (full.size() <= DataSuperChefListName::kShownName) return full;
   return fmt::format("{} {}.", given, family.substr(0, 1));
 }
 

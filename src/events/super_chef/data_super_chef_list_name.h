@@ -97,6 +97,8 @@ class DataSuperChefListName final : public Keeper<DataSuperChefListName> {
   /// Whether the place counts on the board at all.
   static bool IsRanked(int place) { return place >= 0 && place < kPlaces; }
   static constexpr int kPlaces = 100;
+  /// The longest name that a row shows whole.
+  static constexpr size_t kShownName = 11;
 
  private:
   void OnTakeCharge() override { LoadGameDataSuperChef(); }

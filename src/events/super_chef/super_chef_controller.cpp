@@ -52,7 +52,8 @@ void SuperChefController::CalculateTimeAndDisplay() {
 
 void SuperChefController::CheckUpdateRank() {
   DataSuperChefListName& board = *DataSuperChefListName::instance;
-  board.NameRivals(Random::Game());
+  // Names change nothing in play, so they leave the game's own random source alone.
+  board.NameRivals(Random::Visual());
   board.CheckUpdateRank(WallClock::LocalNow().Day(), Random::Game());
 }
 

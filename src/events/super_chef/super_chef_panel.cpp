@@ -28,7 +28,6 @@ REGISTER_COMPONENT(SuperChefPanelController, UIView);
 
 namespace {
 
-constexpr size_t kShownName = 11;
 constexpr int kMedalled = 3;
 /// The climb: the row swells, the board scrolls to the new place while the place counts down, and the row settles.
 constexpr float kSwell = 1.1f;
@@ -81,7 +80,8 @@ void ItemSuperChefController::InitItem(const std::string& name, int rank, int av
   const int face = isPlayer ? ProfileAvatar() : GetAvatarSprite(avaID);
   avatar->picture =
       AvatarPicture(isPlayer && (face == 0 || GetAvatarSprite(face) == face) ? face : GetAvatarSprite(face));
-  txtName->SetText(name.size() > kShownName ? name.substr(0, kShownName) : name);
+  txtName->SetText(name.size() > DataSuperChefListName::kShownName ? name.substr(0, DataSuperChefListName::kShownName)
+                                                                   : name);
   txtPoint->SetText(fmt::format("{}", point));
 }
 
