@@ -124,7 +124,9 @@ TEST_F(SuperChefTest, TheFinalPlacePaysWhatItsListHoldsAndFits) {
 TEST_F(SuperChefTest, TheEndRewardIsPaidOnceAndThenThePostLevelChainGoesOn) {
   RunEvent();
   Score(5000);
+  // The player's time ran out after the event's last day.
   prefs::kSuperChefHash.Set(static_cast<float>(TimeStamp::LocalNow() - 10));
+  SuperChefDataController::instance->settings.dayEnd = "2026/2/20";
   Data().GetTutorialData().push_back(PiggyBank::kIntroTutorial);
   Win({1, 6});
   lab::EnterMenu(*driver);

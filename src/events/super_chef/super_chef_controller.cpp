@@ -37,7 +37,7 @@ void SuperChefController::Start() {
   CheckUpdateRank();
 }
 
-bool SuperChefController::CanDisplayPack() const { return IsWindowOpen(); }
+bool SuperChefController::CanDisplayPack() const { return IsWindowOpen() || !isDoneEvent; }
 
 void SuperChefController::CheckDoneEvent() {
   if (CanDisplayPack()) return CalculateTimeAndDisplay();

@@ -27,7 +27,7 @@ class SuperChefController final : public Component, public SingleInstance<SuperC
  public:
   static constexpr std::string_view SPC_EVENT_NAME = "super_chef";
 
-  /// Shows the button as the event stands, and notes when the player's time is over.
+  /// Shows the button as the event stands, and notes when the player's time is over, also after the event's dates.
   void CheckDoneEvent();
   void CalculateTimeAndDisplay();
   bool CanDisplayPack() const;
@@ -57,7 +57,9 @@ class SuperChefController final : public Component, public SingleInstance<SuperC
   Ref<Node> cnBtn, cnBtn0;
   Ref<Label> cnCountdown, cnCountdownFirstTime;
   Sound popUpClip{"ui/open"};
-  FIELDS(panelTemplate, introOverlay, cnBtn, cnBtn0, cnCountdown, cnCountdownFirstTime, popUpClip)
+  /// Set, the button stops looking at the player's time once the event's dates are over, and so never pays the end.
+  bool isDoneEvent = false;
+  FIELDS(panelTemplate, introOverlay, cnBtn, cnBtn0, cnCountdown, cnCountdownFirstTime, popUpClip, isDoneEvent)
 
   float packTimeStamp = 0;
   double clickTimeStamp = -1;

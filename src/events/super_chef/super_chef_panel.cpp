@@ -29,6 +29,8 @@ REGISTER_COMPONENT(SuperChefPanelController, UIView);
 namespace {
 
 constexpr int kMedalled = 3;
+/// From a badge's centre to its top, where the tooltip's tail points.
+constexpr float kBadgeTop = 40;
 /// The climb: the row swells, the board scrolls to the new place while the place counts down, and the row settles.
 constexpr float kSwell = 1.1f;
 constexpr float kSwellTime = 0.25f;
@@ -76,10 +78,9 @@ void ItemSuperChefController::InitItem(const std::string& name, int rank, int av
   const ItemSuperChefList* rewards = ItemSuperChefDataController::instance->GetItemSuperChefData(list);
   reward->SetActive(rewards && !rewards->itemsList.empty());
   rewardIcon->picture = listReward.at(rank >= 0 && rank < kMedalled ? rank : kMedalled);
-  // The player's own portrait may be one that rivals never wear.
-  const int face = isPlayer ? ProfileAvatar() : GetAvatarSprite(avaID);
-  avatar->picture =
-      AvatarPicture(isPlayer && (face == 0 || GetAvatarSprite(face) == face) ? face : GetAvatarSprite(face));
+  // The player's own portrait may be the photo, which rivals never wear.
+  const int face = isPlayer ? ProfileAvatar() : avaID;
+  avatar->picture = AvatarPicture(isPlayer && face == 0 ? 0 : GetAvatarSprite(face));
   txtName->SetText(name.size() > DataSuperChefListName::kShownName ? name.substr(0, DataSuperChefListName::kShownName)
                                                                    : name);
   txtPoint->SetText(fmt::format("{}", point));
@@ -98,7 +99,7 @@ void ItemSuperChefController::SetupToolTips() {
   if (!panel) return;
   ToolTipForSuperChef& tooltip = panel->Tooltip();
   tooltip.Init(ItemSuperChefDataController::instance->GetItemSuperChefData(SuperChefListFor(rankTemp)));
-  tooltip.ShowAt(reward->WorldPosition());
+  tooltip.ShowAt(reward->WorldPosition() + Vec2{0, kBadgeTop});
 }
 
 // The tooltip.

@@ -4,24 +4,26 @@
 #include <array>
 #include <utility>
 
+#include "core/content/item_ids.h"
 #include "events/super_chef/data_super_chef_list_name.h"
 #include "events/super_chef/super_chef_data_controllers.h"
 
 namespace pan {
 namespace {
 
+/// "Avatar" and "Avatar 2" pay a border and an avatar by their ids.
 constexpr std::array<std::pair<std::string_view, int>, 12> kRewardIds{{
-    {"2 Chance", 100300},
-    {"Add Customer", 100100},
-    {"Add Time", 100200},
-    {"Anti Over", 100000},
-    {"Auto Serve", 130000},
+    {"2 Chance", ItemId::kSecondChance},
+    {"Add Customer", ItemId::kExtraCustomers},
+    {"Add Time", ItemId::kExtraTime},
+    {"Anti Over", ItemId::kAntiOvercook},
+    {"Auto Serve", ItemId::kAutoServe},
     {"Avatar", 9},
-    {"Caramen", 101000},
-    {"Customer New", 310000},
-    {"Double Coin", 110000},
-    {"Energy", 121212},
-    {"Instant", 120000},
+    {"Caramen", ItemId::kPudding},
+    {"Customer New", RewardId::kEventPassSkin},
+    {"Double Coin", ItemId::kDoubleGold},
+    {"Energy", RewardId::kEnergyMaximum},
+    {"Instant", ItemId::kInstantCook},
     {"Avatar 2", 50},
 }};
 
