@@ -2,6 +2,7 @@
 #include "events/super_chef/data_super_chef_list_name.h"
 #include "events/super_chef/super_chef_controller.h"
 #include "events/super_chef/super_chef_data_controllers.h"
+#include "events/super_chef/super_chef_panel.h"
 #include "events/super_chef/super_chef_rewards.h"
 #include "lab/menu_visit.h"
 #include "shop/piggy/piggy_bank.h"
@@ -93,6 +94,36 @@ TEST_F(SuperChefTest, AWinsClimbOutlastsTheMenuStartThatComesBeforeThePanel) {
   EXPECT_FALSE(Board().isUpdateRank);
   Board().CheckUpdateRank(12, Random::Game());
   EXPECT_EQ(prefs::kRankUserCache.Get(), 10);
+}
+
+TEST_F(SuperChefTest, ThePanelShowsTheClimbPlaceByPlaceAndSettlesOnTheNewPlace) {
+  RunEvent();
+  lab::EnterQuietMenu(*driver);
+  const int from = prefs::kRankUser.Get();
+  Score(Table().at(from - 3).point + 1);
+  ASSERT_EQ(prefs::kRankUser.Get(), from - 3);
+  SuperChefController::instance->OpenPackPanel();
+  const auto place = [] { return TextOf("Floating/Place"); };
+  driver->Wait(0.05);
+  EXPECT_EQ(place(), std::to_string(from + 1)) << "the climb starts at the old place";
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 60 && shown.size() < 4; ++frame) {
+    driver->Wait(0.02);
+    if (shown.empty() || shown.back() != place()) shown.push_back(place());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(std::to_string(from + 1), std::to_string(from), std::to_string(from - 1),
+                                          std::to_string(from - 2)));
+  driver->Wait(3);
+  EXPECT_FALSE(Board().isUpdateRank);
+  EXPECT_FALSE(FindComponent<SuperChefPanelController>()->IsClimbing());
+
+  // The next opening has nothing to climb.
+  FindComponent<SuperChefPanelController>()->OnHide();
+  driver->Wait(kSettled);
+  SuperChefController::instance->OpenPackPanel();
+  driver->Wait(0.05);
+  EXPECT_FALSE(FindComponent<SuperChefPanelController>()->IsClimbing());
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(SuperChefTest, TheFinalPlacePaysWhatItsListHoldsAndFits) {
