@@ -9,6 +9,7 @@
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
+#include "events/christmas/daily_noel.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/super_chef/super_chef_controller.h"
 #include "events/super_chef/super_chef_data_controllers.h"
@@ -90,6 +91,12 @@ bool IceCreamTruckTutorial(MainMenuController& menu) {
   return true;
 }
 
+/// The first win in the calendar's season shows its button, and points at it.
+bool DecemberCalendarReveal(MainMenuController& menu) {
+  const Ref<DailyNoelController> calendar = FindComponent<DailyNoelController>();
+  return calendar && calendar->RevealOnce(*menu.cameraCanvas);
+}
+
 bool DailyReward(MainMenuController& menu) {
   const std::string name = "dailyreward";
   if (!menu.CanShowPopup(name) || !gates::IsDailyRewardDue(gates::kDailyRewardAtEntry)) return false;
@@ -149,9 +156,10 @@ bool SuperChefIntroduction(MainMenuController& menu) {
 /// Once the player's time is over, its final place is paid once; after that the chain goes on past it.
 bool SuperChefEndReward(MainMenuController& /*menu*/) {
   const Ref<SuperChefController> chef = SuperChefController::instance;
+  if (!chef) return false;
   // The chain may run before the button's own first look at the time left.
-  if (chef) chef->CheckDoneEvent();
-  if (!chef || prefs::kSuperChefDone.Get() != 1 || prefs::kIsCollelctDoneEventSuperChef.Get() != 0) return false;
+  chef->CheckDoneEvent();
+  if (prefs::kSuperChefDone.Get() != 1 || prefs::kIsCollelctDoneEventSuperChef.Get() != 0) return false;
   return chef->RewardEndEv();
 }
 
@@ -199,8 +207,8 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank, FirstLevelList,     FirstDayPack,          SuperChefIntroduction, FirstStarterPack,
-    FlashSale,     SuperChefEndReward, IceCreamTruckTutorial, PreOrderGift,
+    FullPiggyBank, FirstLevelList,     FirstDayPack,          SuperChefIntroduction,  FirstStarterPack,
+    FlashSale,     SuperChefEndReward, IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.
