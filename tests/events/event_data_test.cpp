@@ -40,7 +40,7 @@ class LiveEventDataTest : public PlayerTest {
 };
 
 TEST_F(LiveEventDataTest, EventsShipOffAndFollowTheirLocalDatesOnceSwitchedOn) {
-  EXPECT_EQ(ActiveEvents(), "");
+  EXPECT_EQ(ActiveEvents(), "orange pumpkin ") << "the harvests ship on, and leave their dates to the menu";
   LaunchWithAllOn();
   EXPECT_EQ(ActiveEvents(), "pass christmas easter hearts orange chef ") << "the pumpkin's table is short";
   EXPECT_EQ(OrangeHarvestDataController::instance->GetLevelOpenEvent(), (LevelId{1, 14}));

@@ -10,6 +10,7 @@
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
 #include "events/christmas/daily_noel.h"
+#include "events/harvest/harvest_button.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/super_chef/super_chef_controller.h"
 #include "events/super_chef/super_chef_data_controllers.h"
@@ -113,9 +114,9 @@ bool SalePacks(MainMenuController&) {
   return true;
 }
 
-/// The first holiday whose packs the player has not been shown: it starts its first two-day period.
-bool FirstDayPack(MainMenuController&) {
-  for (const DayPackMember& member : DayPackMembers()) {
+/// The first holiday of `members` whose packs the player has not been shown: it starts its first two-day period.
+bool FirstDayPackOf(std::span<const DayPackMember> members) {
+  for (const DayPackMember& member : members) {
     const Ref<DayPackController> controller = day_packs::FindController(member);
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
       continue;
@@ -126,6 +127,29 @@ bool FirstDayPack(MainMenuController&) {
     return true;
   }
   return false;
+}
+
+/// The holidays come in three groups, with the events' introductions between them.
+constexpr int kSpringHolidays = 4;
+constexpr int kEarlySummerHolidays = 2;
+
+bool FirstSpringDayPack(MainMenuController&) { return FirstDayPackOf(DayPackMembers().first(kSpringHolidays)); }
+
+bool FirstEarlySummerDayPack(MainMenuController&) {
+  return FirstDayPackOf(DayPackMembers().subspan(kSpringHolidays, kEarlySummerHolidays));
+}
+
+bool FirstLaterDayPack(MainMenuController&) {
+  return FirstDayPackOf(DayPackMembers().subspan(kSpringHolidays + kEarlySummerHolidays));
+}
+
+/// An event's introduction: its intro button, which a guide points at until the player taps it.
+template <class Button>
+bool EventIntro(MainMenuController& menu) {
+  const Ref<Button> button = FindComponent<Button>();
+  if (!button || !button->IsIntroDue()) return false;
+  button->ShowIntro(menu);
+  return true;
 }
 
 /// A holiday already shown, once in each visit.
@@ -142,15 +166,6 @@ bool DayPack(MainMenuController& menu) {
     return true;
   }
   return false;
-}
-
-/// Once per install, on the first return after its opening level while it runs.
-bool SuperChefIntroduction(MainMenuController& menu) {
-  const Ref<SuperChefController> chef = SuperChefController::instance;
-  if (!chef || !chef->CanShowIntro()) return false;
-  menu.tabIndex = MenuTab::kPopup;
-  chef->ShowIntro(*menu.cameraCanvas);
-  return true;
 }
 
 /// Once the player's time is over, its final place is paid once; after that the chain goes on past it.
@@ -207,8 +222,20 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank, FirstLevelList,     FirstDayPack,          SuperChefIntroduction,  FirstStarterPack,
-    FlashSale,     SuperChefEndReward, IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
+    FullPiggyBank,
+    FirstLevelList,
+    FirstSpringDayPack,
+    EventIntro<OrangeHarvestEventController>,
+    EventIntro<PumkinEventController>,
+    FirstEarlySummerDayPack,
+    EventIntro<SuperChefController>,
+    FirstLaterDayPack,
+    FirstStarterPack,
+    FlashSale,
+    SuperChefEndReward,
+    IceCreamTruckTutorial,
+    DecemberCalendarReveal,
+    PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -40,7 +40,7 @@ void WinPoints(int points) {
 GALLERY("events/super-chef-button") { EnterRunning(driver); }
 GALLERY("events/super-chef-intro") {
   SuperChefController& chef = EnterRunning(driver, false);
-  chef.ShowIntro(*FindComponent<MainMenuController>()->cameraCanvas);
+  chef.ShowIntro(*FindComponent<MainMenuController>());
   driver.Wait(kSettled);
 }
 GALLERY("events/super-chef-welcome") {
