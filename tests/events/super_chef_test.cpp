@@ -102,6 +102,7 @@ TEST_F(SuperChefTest, ThePanelShowsTheClimbPlaceByPlaceAndSettlesOnTheNewPlace) 
   const int from = prefs::kRankUser.Get();
   Score(Table().at(from - 3).point + 1);
   ASSERT_EQ(prefs::kRankUser.Get(), from - 3);
+  Table().at(0).nameUserFake = "Đặng Thị Ngọc Lan";
   SuperChefController::instance->OpenPackPanel();
   const auto place = [] { return TextOf("Floating/Place"); };
   driver->Wait(0.05);
@@ -114,6 +115,7 @@ TEST_F(SuperChefTest, ThePanelShowsTheClimbPlaceByPlaceAndSettlesOnTheNewPlace) 
   EXPECT_THAT(shown, testing::ElementsAre(std::to_string(from + 1), std::to_string(from), std::to_string(from - 1),
                                           std::to_string(from - 2)));
   driver->Wait(3);
+  EXPECT_EQ(TextOf("Content/SuperChefRow/Name"), "Đặng Thị Ng") << "eleven letters, none cut in two";
   EXPECT_FALSE(Board().isUpdateRank);
   EXPECT_FALSE(FindComponent<SuperChefPanelController>()->IsClimbing());
 

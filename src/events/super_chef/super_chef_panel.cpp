@@ -44,6 +44,16 @@ void LogAction() { APIController::instance->LogGameEventAction(std::string(Super
 
 int ProfileAvatar() { return static_cast<int>(DataController::instance->gameData.profileDatas.avatarID); }
 
+/// The name's first letters, as many as a row shows; a letter of several bytes is never split.
+std::string ShownName(const std::string& name) {
+  size_t letters = 0;
+  for (size_t at = 0; at < name.size(); ++at) {
+    const bool startsLetter = (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;
+    if (startsLetter && letters++ == DataSuperChefListName::kShownName) return name.substr(0, at);
+  }
+  return name;
+}
+
 Picture AvatarPicture(int kitAvatar) { return Picture(fmt::format("kit/avatars:avatar-{}", kitAvatar)); }
 
 }  // namespace
@@ -81,8 +91,7 @@ void ItemSuperChefController::InitItem(const std::string& name, int rank, int av
   // The player's own portrait may be the photo, which rivals never wear.
   const int face = isPlayer ? ProfileAvatar() : avaID;
   avatar->picture = AvatarPicture(isPlayer && face == 0 ? 0 : GetAvatarSprite(face));
-  txtName->SetText(name.size() > DataSuperChefListName::kShownName ? name.substr(0, DataSuperChefListName::kShownName)
-                                                                   : name);
+  txtName->SetText(ShownName(name));
   txtPoint->SetText(fmt::format("{}", point));
 }
 
