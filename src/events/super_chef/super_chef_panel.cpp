@@ -181,13 +181,29 @@ void SuperChefPanelController::FillRows() {
   Node& content = contentSpawn->Content();
   const auto& rows = Board().superChefNameData2.superChefNameData;
   content.size = {content.size.x, BoardGeometry::kPitch * static_cast<float>(rows.size())};
-  int place = 0;
-  for (const DataSuperChefNameUserFake& row : rows) {
+  for (int place = 0; place < std::ssize(rows); ++place) {
     Node& copy = *rowTemplate.Instantiate(content);
     copy.SetActive(true);
     copy.position = {0, BoardGeometry::RowY(place)};
-    copy.Require<ItemSuperChefController>().InitItem(row.nameUserFake, place, row.ava, row.point);
-    ++place;
+  }
+  // Until the climb has been shown, the player stands where they stood and the rivals passed stand above.
+  ShowRows(Board().isUpdateRank ? prefs::kRankUserCache.Get() : prefs::kRankUser.Get());
+}
+
+void SuperChefPanelController::ShowRows(int playerPlace) {
+  const auto& rows = Board().superChefNameData2.superChefNameData;
+  std::vector<const DataSuperChefNameUserFake*> order;
+  for (const DataSuperChefNameUserFake& row : rows) {
+    if (!row.IsPlayer()) order.push_back(&row);
+  }
+  const auto player = std::ranges::find_if(rows, &DataSuperChefNameUserFake::IsPlayer);
+  if (player != rows.end()) {
+    order.insert(order.begin() + std::clamp<int>(playerPlace, 0, std::ssize(order)), &*player);
+  }
+  const std::vector<Ref<Node>> views = contentSpawn->Content().Children();
+  for (int place = 0; place < std::ssize(order) && place < std::ssize(views); ++place) {
+    const DataSuperChefNameUserFake& row = *order[place];
+    views[place]->Require<ItemSuperChefController>().InitItem(row.nameUserFake, place, row.ava, row.point);
   }
 }
 
@@ -222,7 +238,6 @@ void SuperChefPanelController::ActionUpdateRank() {
   } else {
     itemNameUser->ShowPlace(prefs::kRankUser.Get());
   }
-  AudioController::instance->PlaySfx(climbSound);
   Node& floating = itemNameUser->node;
   climbing = Tween::Scale(floating, {kSwell, 1}, kSwellTime).On(Clock::Real).Then([this, from, to] {
     climbing =
@@ -243,6 +258,7 @@ void SuperChefPanelController::updateSttRank() {
   }
   ++count;
   itemNameUser->ShowPlace(prefs::kRankUserCache.Get() - count);
+  AudioController::instance->PlaySfx(climbSound);
   if (count >= countCheck) {
     rankCount.Stop();
     count = 0;
@@ -251,6 +267,7 @@ void SuperChefPanelController::updateSttRank() {
 
 void SuperChefPanelController::FinishClimb() {
   Board().isUpdateRank = false;
+  ShowRows(prefs::kRankUser.Get());
   itemNameUser->InitItem("You", prefs::kRankUser.Get(), ProfileAvatar(), prefs::kPointUser.Get());
   PlaceFloatingRow();
 }

@@ -110,6 +110,8 @@ class SuperChefPanelController final : public UIView {
   void Update() override;
   void OnClose() override;
   void FillRows();
+  /// The rows in the board's order, with the player's at that place.
+  void ShowRows(int playerPlace);
   void ShowCountdown();
   void PlaceFloatingRow();
   void FinishClimb();
