@@ -93,6 +93,7 @@ void EventButton::PlayAnimNoti() {
 
 void EventButton::ShowBadge(bool shown) {
   if (noti) noti->SetActive(shown);
+  if (shown) PlayAnimNoti();
 }
 
 bool EventButton::IsIntroDue() const {

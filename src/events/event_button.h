@@ -67,7 +67,7 @@ class EventButton : public Component {
   bool IsIntroDue() const;
   /// Starts the player's period, shows the intro button and points at it; the tap introduces the player.
   void ShowIntro(MainMenuController& menu);
-  /// The badge that says that something waits in the panel.
+  /// The badge that says that something waits in the panel; the button wiggles as it lights.
   void ShowBadge(bool shown);
 
   HANDLERS(OnClickOpenPanel, PlayAnimNoti)

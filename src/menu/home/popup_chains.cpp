@@ -12,6 +12,8 @@
 #include "events/christmas/daily_noel.h"
 #include "events/harvest/harvest_button.h"
 #include "events/harvest/harvest_data_controllers.h"
+#include "events/passes/pass_buttons.h"
+#include "events/passes/pass_data_controllers.h"
 #include "events/super_chef/super_chef_controller.h"
 #include "events/super_chef/super_chef_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
@@ -207,6 +209,20 @@ bool PreOrderGift(MainMenuController& menu) {
   return true;
 }
 
+/// A tier of hearts reached since the panel last showed: the panel opens by itself, once the flights have landed.
+bool CollectHeartReward(MainMenuController& /*menu*/) {
+  constexpr double kAfterFlights = 1.5;
+  const Ref<CollectHeartController> hearts = CollectHeartController::Instance();
+  const Pass& pass = *CollectHeartDataController::instance;
+  if (!hearts || !hearts->CheckOpenAndReciveReward() || pass.hasShow.Get() != 1 || !pass.GetActiveEvent()) {
+    return false;
+  }
+  hearts->After(kAfterFlights, [hearts] {
+    if (hearts) hearts->OnClickOpenPanel();
+  });
+  return true;
+}
+
 /// It opens its panel itself when it answers yes.
 bool FlashSale(MainMenuController& /*menu*/) {
   const Ref<FlashSaleController> sale = FindComponent<FlashSaleController>();
@@ -218,6 +234,7 @@ constexpr Entry kWelcomeBack[] = {
     PiggyBankIntroduction,
     LuckyNumber,
     SalePacks,
+    CollectHeartReward,
 };
 
 /// After a won level. It ends in `GoOnAfterWin`.
@@ -228,6 +245,7 @@ constexpr Entry kPostLevelChain[] = {
     EventIntro<OrangeHarvestEventController>,
     EventIntro<PumkinEventController>,
     FirstEarlySummerDayPack,
+    PassButton::IntroduceDue,
     EventIntro<SuperChefController>,
     FirstLaterDayPack,
     FirstStarterPack,
