@@ -60,7 +60,7 @@ TEST_F(LiveEventDataTest, FaultyContentTurnsItsEventOff) {
       {{"item_event_pass_data", R"({"ItemEventPass":[{"ticketRequire":2}]})"},
        {"christmas_night_data", "{not json"},
        {"easter_day_pass_data", R"({"active":true, "level":"soon", "dayStart":"2026/1/1", "dayEnd":"2027/1/1"})"},
-       {"item_super_chef_data", R"({"itemSuperChefDefaults":[{},{},{},{},{},{},{}]})"}});
+       {"item_super_chef_data", R"({"itemSuperChefDefaults":[]})"}});
   EXPECT_EQ(ActiveEvents(), "hearts orange ");
   EXPECT_EQ(ItemEventPassDataController::instance->GetItemEventPassData(0), nullptr);
   EXPECT_EQ(ItemCollectHeartDataController::instance->GetItemCollectHeartData(-1), nullptr);

@@ -14,6 +14,8 @@
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/passes/pass_buttons.h"
 #include "events/passes/pass_data_controllers.h"
+#include "events/super_chef/super_chef_controller.h"
+#include "events/super_chef/super_chef_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
@@ -168,6 +170,16 @@ bool DayPack(MainMenuController& menu) {
   return false;
 }
 
+/// Once the player's time is over, its final place is paid once; after that the chain goes on past it.
+bool SuperChefEndReward(MainMenuController& /*menu*/) {
+  const Ref<SuperChefController> chef = SuperChefController::instance;
+  if (!chef) return false;
+  // The chain may run before the button's own first look at the time left.
+  chef->CheckDoneEvent();
+  if (prefs::kSuperChefDone.Get() != 1 || prefs::kIsCollelctDoneEventSuperChef.Get() != 0) return false;
+  return chef->RewardEndEv();
+}
+
 /// Its first offer, which starts its clock.
 bool FirstStarterPack(MainMenuController& menu) {
   const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kStarterPackLevel &&
@@ -234,9 +246,11 @@ constexpr Entry kPostLevelChain[] = {
     EventIntro<PumkinEventController>,
     FirstEarlySummerDayPack,
     PassButton::IntroduceDue,
+    EventIntro<SuperChefController>,
     FirstLaterDayPack,
     FirstStarterPack,
     FlashSale,
+    SuperChefEndReward,
     IceCreamTruckTutorial,
     DecemberCalendarReveal,
     PreOrderGift,
