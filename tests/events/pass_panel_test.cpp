@@ -195,6 +195,20 @@ TEST_F(PassPanelTest, WithEveryTierReachedTheBarStandsFullAndTheCloseStoresTheTi
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(PassPanelTest, TheGuideShowsItsTwoPagesOnceAndGivesTheBackKeyBack) {
+  const PassKeys& keys = KeysOf(PassId::EventPass);
+  keys.firstTutorial.Set(1);
+  Open<EventPassPanelController>("EventPassPanel", PassId::EventPass, 3);
+  EXPECT_TRUE(driver->Sees("PassTutorialTiers"));
+  EXPECT_FALSE(UIController::instance->CanBack);
+  Tap("Spot");
+  EXPECT_TRUE(driver->Sees("PassTutorialGold"));
+  Tap("Spot");
+  EXPECT_EQ(keys.firstTutorial.Get(), 2);
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_FALSE(driver->Sees("EventPassPremiumPanel")) << "the guide only points at the offer";
+}
+
 TEST_F(PassPanelTest, ThePanelStandsOnTheBackStackAndACycleThatEndsClosesItWithoutAWord) {
   const PassKeys& keys = KeysOf(PassId::EasterDayPass);
   const int reached =
