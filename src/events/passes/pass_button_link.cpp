@@ -1,9 +1,19 @@
 #include "events/passes/pass_button_link.h"
 
+#include "events/passes/pass_buttons.h"
+
 namespace pan {
 
-// The menu's buttons of the passes are not in this build yet: there is nothing to refresh.
-void RefreshPassBadge(PassId) {}
-void RefreshPassButton(PassId) {}
+void RefreshPassBadge(PassId pass) {
+  if (const Ref<PassButton> button = PassButton::Find(pass); button && button->Member().hasBadge) {
+    button->CheckNoti();
+    button->CheckUnactiveNoti();
+  }
+}
+
+void RefreshPassButton(PassId pass) {
+  if (const Ref<PassButton> button = PassButton::Find(pass)) button->CheckDoneEvent();
+  RefreshPassBadge(pass);
+}
 
 }  // namespace pan

@@ -117,7 +117,7 @@ void PassPanelController::Inititems() {
   const PassKeys& keys = Keys();
   const double now = TimeStamp::LocalNow();
   // One period at a time: a cycle long past stays past, and the panel closes on its first frame.
-  if (now >= keys.hash.Get()) keys.hash.Set(keys.hash.Get() + keys.period);
+  if (now >= keys.Data().hash.Get()) keys.Data().hash.Set(keys.Data().hash.Get() + keys.period);
   ClaimSharedTrack(keys);
 
   const std::vector<PassTier>& all = keys.Data().Tiers();
@@ -132,7 +132,7 @@ void PassPanelController::Inititems() {
     if (Ref<Node> marker = cell->LockReward()) marker->SetActive(false);
     cell->SetupData(i < std::ssize(tiers) ? i : keys.ChestIndex());
   }
-  packTimeStamp = keys.hash.Get();
+  packTimeStamp = keys.Data().hash.Get();
 }
 
 void PassPanelController::Refresh(int cell) {
@@ -365,7 +365,8 @@ void PassPanelController::CollectItem() {
   // The statuses are written as the popup grants, whether or not this panel is still open then.
   offer.onGranted = [&keys, collected, lastTier] {
     for (const int tier : collected) keys.VipStatus(tier).Set(kClaimed);
-    if (std::ranges::find(collected, lastTier) != collected.end()) prefs::kCollectHeartDone.Set(1);
+    if (std::ranges::find(collected, lastTier) != collected.end())
+      CollectHeartDataController::instance->doneEvent.Set(1);
   };
   const Ref<PassPanelController> self = *this;
   offer.closeCallBack = [self, collected] {

@@ -1,5 +1,6 @@
 #include "events/passes/pass_rewards.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -57,8 +58,14 @@ bool AddPassReward(RewardOffer& offer, PassId pass, const NamedReward& reward) {
   } else if (reward.typeReward == "Limitless Energy") {
     offer.unlimitEnergyTime += reward.number;
   } else if (const int id = PassRewardId(pass, reward.typeReward); id != 0) {
-    offer.itemIds.push_back(id);
-    offer.itemAmounts.push_back(reward.number);
+    // Several tiers paid at once show one cell for each kind of item.
+    const auto same = std::ranges::find(offer.itemIds, id);
+    if (same == offer.itemIds.end()) {
+      offer.itemIds.push_back(id);
+      offer.itemAmounts.push_back(reward.number);
+    } else {
+      offer.itemAmounts.at(static_cast<size_t>(same - offer.itemIds.begin())) += reward.number;
+    }
   } else {
     return false;
   }
