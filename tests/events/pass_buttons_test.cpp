@@ -133,30 +133,24 @@ TEST_F(PassButtonTest, TheHeartsIntroOpensTheirFlyInAndTheirPanelOpensByItselfOn
 
 TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
   LaunchWith({"event_pass_data", "easter_day_pass_data"});
+  // The stored end is a float, good to 64 s, so the last part may differ by one.
   struct Case {
     double left;
     const char* eventPass;
     const char* easter;
   };
   const Case cases[] = {
-      {kSecondsPerDay + kSecondsPerHour + 61, " 01d01h", " 01d 01h"},
-      {kSecondsPerDay - 1, " 23h59m", " 23h 59m"},
-      {kSecondsPerHour - 1, " 59m59s", " 59m 59s"},
-      {59, " 00m59s", " 00m 59s"},
+      {3 * kSecondsPerDay + 5.5 * kSecondsPerHour, " 03d05h", " 03d 05h"},
+      {5.5 * kSecondsPerHour, " 05h(29|30|31)m", " 05h (29|30|31)m"},
+      {42.5 * kSecondsPerMinute, " 4[123]m[0-5][0-9]s", " 4[123]m [0-5][0-9]s"},
   };
   for (const Case& c : cases) {
-    // The stored end is a float, good to 64 s; the minutes and seconds are read off what it holds.
     Running(EventPassMember(), c.left);
     Running(EasterDayPassMember(), c.left);
-    const double stored = EventPassMember().pass().hash.Get() - TimeStamp::LocalNow();
     EnterMenu();
     driver->Wait(1.1);
-    if (std::abs(stored - c.left) < 1) {
-      EXPECT_EQ(TextOf("EventPassButton/Countdown"), c.eventPass) << c.left;
-      EXPECT_EQ(TextOf("EasterDayPassButton/Countdown"), c.easter) << c.left;
-    } else {
-      EXPECT_EQ(TextOf("EventPassButton/Countdown").size(), std::string_view(c.eventPass).size()) << c.left;
-    }
+    EXPECT_THAT(TextOf("EventPassButton/Countdown"), testing::MatchesRegex(c.eventPass)) << c.left;
+    EXPECT_THAT(TextOf("EasterDayPassButton/Countdown"), testing::MatchesRegex(c.easter)) << c.left;
   }
 }
 

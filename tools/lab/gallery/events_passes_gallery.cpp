@@ -63,6 +63,11 @@ void Gallery(const char* name, PassId pass, const char* panel) {
   add("-crossing", [=](Driver& driver) { OpenPass(driver, pass, panel, {.points = 14, .seen = 1}, 2.2); });
   add("-complete", [=](Driver& driver) { OpenPass(driver, pass, panel, {.points = 100000, .bought = true}); });
   add("-guide", [=](Driver& driver) { OpenPass(driver, pass, panel, {.points = 3, .guide = true}, 2.5); });
+  add("-info", [=](Driver& driver) {
+    OpenPass(driver, pass, panel, {.points = 12, .claimed = kReached});
+    driver.TapWhenReady("Info");
+    driver.Wait(kSettled);
+  });
   if (pass != PassId::CollectHeart) {
     add("-tooltip", [=](Driver& driver) {
       OpenPass(driver, pass, panel, {.points = 12});
