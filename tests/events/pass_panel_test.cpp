@@ -219,11 +219,23 @@ TEST_F(PassPanelTest, ThePanelStandsOnTheBackStackAndACycleThatEndsClosesItWitho
   EXPECT_EQ(keys.levelReward.Get(), reached);
   ExpectFreeMap();
 
+  // The premium offer stands on the stack over the panel, and the panel's delayed redraw after a purchase goes with it.
+  Open<EasterDayPassPanelController>("EasterDayPassPanel", PassId::EasterDayPass, 5)->OpenPackPanel();
+  driver->Wait(kSettled);
+  EXPECT_EQ(UIController::instance->StackLenght(), 2);
+  Back();
+  EXPECT_EQ(UIController::instance->StackLenght(), 1);
+  FindComponent<EasterDayPassPanelController>()->UnlockPremium();
+  Back();
+  driver->Wait(3);
+  ExpectFreeMap();
+
   keys.levelReward.Set(0);
   keys.Data().hash.Set(static_cast<float>(TimeStamp::LocalNow() - 3 * keys.period));
   EXPECT_FALSE(Open<EasterDayPassPanelController>("EasterDayPassPanel", PassId::EasterDayPass, 5));
   EXPECT_EQ(keys.levelReward.Get(), 0);
   ExpectFreeMap();
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace
