@@ -2,6 +2,7 @@
 
 #include "core/time/time_stamp.h"
 #include "engine/scene/template.h"
+#include "events/passes/pass_panel.h"
 #include "platform/scripted/script.h"
 #include "platform/store.h"
 #include "support/home_test.h"
@@ -34,11 +35,10 @@ class PremiumPassPanelTest : public HomeTest {
     for (const Offer& offer : kOffers) bought.push_back(KeysOf(offer.pass).buyPack->Get());
     return bought;
   }
-  /// As the pass panel opens its offer: inside itself.
   void OpenOverPassPanel() {
     const Ref<Node> pass = Menu().OpenPopup(Template("EventPassPanel"));
     driver->Wait(kSettled);
-    Template("EventPassPremiumPanel").Instantiate(*pass);
+    pass->Require<PassPanelController>().BTN_Click_OpenGoldPass();
     driver->Wait(kSettled);
   }
   void Buy(const char* panel, StoreOutcome outcome) {
