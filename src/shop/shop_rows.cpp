@@ -3,11 +3,13 @@
 #include "core/audio/audio_controller.h"
 #include "core/notices/tooltip_controller.h"
 #include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "platform/purchase_button.h"
@@ -15,6 +17,8 @@
 #include "shop/iap_pack_helper.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_flights.h"
+#include "tutorial/menus/item_tutorials.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 
@@ -88,6 +92,32 @@ void ShopItemBtnController::OnEnable() {
     lockIcon->SetActive(!isUnlocked);
     itemIcon->grey = isUnlocked ? 0 : 1;
   }
+  if (isUnlocked && IsFreeClaimTutorialDue()) StartRoutine(OfferFreeClaim());
+}
+
+bool ShopItemBtnController::IsFreeClaimTutorialDue() const {
+  if (!IsFree()) return false;
+  const LevelPtr& current = LevelDataController::instance->currentLevel;
+  const ItemData* item = DataController::instance->GetItemDataById(itemId);
+  if (!current || !item) return false;
+  const LevelId unlock = item->GetUnlockCondition();
+  return current->chapter == unlock.chapter && current->id == unlock.level;
+}
+
+Routine ShopItemBtnController::OfferFreeClaim() {
+  co_await WaitReal(MenuTutorial::kSettle);
+  const Ref<ShopController> shop = node.GetInParents<ShopController>();
+  const Ref<Node> overlay = FindNode("CanvasOverlay");
+  const Ref<MenuTutorial> other = FindComponent<MenuTutorial>();
+  if (!shop || !shop->IsOpen() || !overlay || (other && !other->node.IsDoomed()) || !IsFreeClaimTutorialDue()) {
+    co_return;
+  }
+  FreeItemTutorialPanel::Spawn(
+      itemId, *overlay,
+      [self = Ref(this)] {
+        if (self) self->OnClickBuy();
+      },
+      node);
 }
 
 void ShopItemBtnController::Update() { PulseIcon(*itemIcon, timeStamp); }

@@ -28,6 +28,10 @@ class ShopItemBtnController final : public Component {
   void Update() override;
   bool IsFree() const;
   void ShowPrice();
+  /// A free bundle of an item earned with the level that is current is pointed out, once the shop stands open: a
+  /// guide that took the back key while the shop was still opening would keep the shop off the back stack.
+  bool IsFreeClaimTutorialDue() const;
+  Routine OfferFreeClaim();
 
   int itemId = 0;
   Ref<Node> itemIcon;
