@@ -25,6 +25,7 @@ namespace pan {
 REGISTER_COMPONENT(ShopItemBtnController, Component);
 REGISTER_COMPONENT(ShopRubyBtnController, Component);
 REGISTER_COMPONENT(ShopPackController, Component);
+REGISTER_COMPONENT(ShopPackIngameBtnController, Component);
 REGISTER_COMPONENT(ShopRemoveAds, Component);
 REGISTER_COMPONENT(ShopRubyConfigShowAdsIconController, Component);
 
@@ -33,6 +34,7 @@ namespace {
 constexpr int kItemsPerBundle = 3;
 constexpr int kRubyProps = 5;
 constexpr int kPackItemProps = 10;
+constexpr int kInLevelItemProps = 5;
 
 const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
 const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
@@ -189,6 +191,20 @@ void ShopPackController::OnClickBuy() {
   SellBundle(node,
              {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts},
              {}, rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon);
+}
+
+void ShopPackIngameBtnController::Start() {
+  if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
+}
+
+void ShopPackIngameBtnController::OnClickBuy() {
+  const PackContents contents{
+      .rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts};
+  GrantPurchase(ProductOf(node), contents, {.logsPurchase = false});
+  PlayPurchaseSound();
+  if (!node.IsActive() || !packIcon) return;
+  if (rubyAmount > 0) FlyCurvedInLevel(rubyPropPrefab, *packIcon, kRubyProps);
+  FlyCurvedInLevel(itemPropPrefab, *packIcon, kInLevelItemProps);
 }
 
 void ShopRemoveAds::Start() {

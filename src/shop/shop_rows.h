@@ -101,6 +101,29 @@ class ShopPackController final : public Component {
          isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, energyText)
 };
 
+/// A bundle on sale in a level's ruby shop. What it grants flies from about the middle of the screen to its own icon,
+/// on real time, since the level stands frozen under the shop.
+class ShopPackIngameBtnController final : public Component {
+ public:
+  void OnClickBuy();
+  HANDLERS(OnClickBuy)
+
+ private:
+  void Start() override;
+
+  Template rubyPropPrefab;
+  Template itemPropPrefab;
+  Ref<Node> packIcon;
+  int rubyAmount = 0;
+  /// Minutes.
+  int limitedEnergy = 0;
+  std::vector<int> itemIds;
+  std::vector<int> itemCounts;
+  /// Optional: the rubies as a number.
+  Ref<Label> rubyAmountText;
+  FIELDS(rubyPropPrefab, itemPropPrefab, packIcon, rubyAmount, limitedEnergy, itemIds, itemCounts, rubyAmountText)
+};
+
 class ShopRemoveAds final : public Component {
  public:
   void OnBtnBuyClick();

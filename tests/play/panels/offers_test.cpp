@@ -1,7 +1,9 @@
 #include "core/panels/ui_controller.h"
 #include "core/prefs.h"
+#include "platform/purchase_button.h"
 #include "play/panels/level_panel_test.h"
 #include "services/ads/ads_controller.h"
+#include "shop/iap_pack_helper.h"
 
 namespace pan {
 namespace {
@@ -99,6 +101,43 @@ TEST_F(OfferTest, ShortOfRubiesTheShopSellsSomeAndTheItemIsChargedOnce) {
   driver->TapWhenReady("GiveUp");
   driver->Until("LosePanel");
   EXPECT_FALSE(driver->Sees("BuyOffer"));
+}
+
+// The level's shop also sells a bundle of continue items. Its props fly on real time, since the level stands still.
+TEST_F(OfferTest, TheRescueKitPaysOnceForEachCompletedOrderWhileTheLevelStandsStill) {
+  Data().ClaimFree(kItem);
+  Data().SetRuby(0);
+  ForbidVideos();
+  RunOutOfTime("BuyOffer");
+  driver->TapWhenReady("Buy");
+  driver->Until([&] { return driver->CanTap("Rescue/Buy"); });
+  const std::string product = FindNode("Rescue/Buy")->Require<PurchaseButton>().ProductId();
+  const Pack kit = *IAPPackHelper::Catalogue().GetPackById(product);
+  const GameData before = Data().gameData;
+  const auto expectGranted = [&](int orders) {
+    EXPECT_EQ(Data().Ruby(), before.ruby + orders * kit.rubyAmount);
+    for (size_t i = 0; i < kit.itemIds.size(); ++i) {
+      EXPECT_EQ(Data().GetItemQuantity(kit.itemIds[i]),
+                before.GetItemQuantity(kit.itemIds[i]) + orders * kit.itemAmounts[i])
+          << kit.itemIds[i];
+    }
+  };
+
+  Script::Get().store = StoreOutcome::Cancel;
+  driver->Tap("Rescue/Buy");
+  driver->Wait(1);
+  expectGranted(0);
+  Script::Get().store = StoreOutcome::Complete;
+  TapTwice("Rescue/Buy");
+  driver->Wait(0.1);
+  expectGranted(1);
+  EXPECT_TRUE(driver->Sees("ShopFlyingGift"));
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("ShopFlyingGift")) << "every prop lands, with the level frozen";
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(driver->Sees("LevelRubyShop")) << "the shop stays open for more";
+  Kill();
+  expectGranted(1);
 }
 
 TEST_F(OfferTest, ABundleOfPuddingsIsBoughtWhileTimeStandsStillAndOneIsUsed) {
