@@ -25,6 +25,15 @@ class OfferTest : public LevelPanelTest {
     return Level().playTime - kLimit;
   }
 
+  /// Out of time, with no rubies for the item that the offer sells and no video instead.
+  void OpenTheShopForWantOfRubies() {
+    Data().ClaimFree(kItem);
+    Data().SetRuby(0);
+    ForbidVideos();
+    RunOutOfTime("BuyOffer");
+    driver->TapWhenReady("Buy");
+  }
+
   static void ForbidVideos() {
     AdsController& ads = *AdsController::instance;
     while (ads.CanShowAds("continue_item")) ads.OnWatchAdsCompleted("continue_item");
@@ -75,11 +84,7 @@ TEST_F(OfferTest, OnlyAFinishedVideoGivesTheSmallerEffect) {
 }
 
 TEST_F(OfferTest, ShortOfRubiesTheShopSellsSomeAndTheItemIsChargedOnce) {
-  Data().ClaimFree(kItem);
-  Data().SetRuby(0);
-  ForbidVideos();
-  RunOutOfTime("BuyOffer");
-  driver->TapWhenReady("Buy");
+  OpenTheShopForWantOfRubies();
 
   Script::Get().store = StoreOutcome::Cancel;
   driver->TapWhenReady("$0.99");
@@ -105,11 +110,7 @@ TEST_F(OfferTest, ShortOfRubiesTheShopSellsSomeAndTheItemIsChargedOnce) {
 
 // The level's shop also sells a bundle of continue items. Its props fly on real time, since the level stands still.
 TEST_F(OfferTest, TheRescueKitPaysOnceForEachCompletedOrderWhileTheLevelStandsStill) {
-  Data().ClaimFree(kItem);
-  Data().SetRuby(0);
-  ForbidVideos();
-  RunOutOfTime("BuyOffer");
-  driver->TapWhenReady("Buy");
+  OpenTheShopForWantOfRubies();
   driver->Until([&] { return driver->CanTap("Rescue/Buy"); });
   const std::string product = FindNode("Rescue/Buy")->Require<PurchaseButton>().ProductId();
   const Pack kit = *IAPPackHelper::Catalogue().GetPackById(product);
