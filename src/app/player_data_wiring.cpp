@@ -7,6 +7,7 @@
 #include "core/player/player_classify_controller.h"
 #include "core/remote/firebase_service_controller.h"
 #include "engine/scene/scenes.h"
+#include "events/christmas/christmas_event_config.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/passes/pass_data_controllers.h"
 #include "events/super_chef/data_super_chef_list_name.h"
@@ -46,6 +47,8 @@ void WireLiveEvents() {
   KeepLoaded(&ItemSuperChefDataController::LoadDefaultItemSuperChefData);
   KeepLoaded(&ListNameController::LoadDefaultListNameController);
   Keep<DataSuperChefListName>();
+  // Before any scene, whose festive pieces ask it how to look as they are enabled.
+  Keep<ChristmasEventConfig>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
+#include "events/christmas/daily_noel.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
@@ -86,6 +87,12 @@ bool IceCreamTruckTutorial(MainMenuController& menu) {
                                            .target = [&menu] { return ShownButton(menu.IceCreamCarBtn); },
                                            .action = [&menu] { menu.OpenIceCreamCarPopup(); }}});
   return true;
+}
+
+/// The first win in the calendar's season shows its button, and points at it.
+bool DecemberCalendarReveal(MainMenuController& menu) {
+  const Ref<DailyNoelController> calendar = FindComponent<DailyNoelController>();
+  return calendar && calendar->RevealOnce(*menu.cameraCanvas);
 }
 
 bool DailyReward(MainMenuController& menu) {
@@ -179,7 +186,8 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank, FirstLevelList, FirstDayPack, FirstStarterPack, FlashSale, IceCreamTruckTutorial, PreOrderGift,
+    FullPiggyBank, FirstLevelList,        FirstDayPack,           FirstStarterPack,
+    FlashSale,     IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -5,6 +5,7 @@
 #include "core/player/player_classify_controller.h"
 #include "core/remote/firebase_service_controller.h"
 #include "engine/base/assets.h"
+#include "events/christmas/christmas_event_config.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/passes/pass_data_controllers.h"
 #include "events/super_chef/data_super_chef_list_name.h"
@@ -82,21 +83,10 @@ CONTENT_CHECK("content keys: tables") {
 
 // A placement without a rule of its own is never counted, so its quota and cooldown would silently not hold.
 CONTENT_CHECK("content keys: ad placements") {
-  constexpr std::array kPlacements{"x2Win",
-                                   "x2Daily",
-                                   "x2DailyNoel",
-                                   "x2Ruby",
-                                   "menuRewardRuby",
-                                   "menuRewardCoin",
-                                   "x2speed_waiting_upgrade",
-                                   "quest_ads_1",
-                                   "quest_ads_2",
-                                   "quest_ads_3",
-                                   "ads_reward_daily",
-                                   "energy",
-                                   "continue_item",
-                                   "free_coin",
-                                   "free_ruby"};
+  constexpr std::array kPlacements{"x2Win",       "x2Daily",        "x2DailyNoel",    "DaillyNoelMissed",
+                                   "x2Ruby",      "menuRewardRuby", "menuRewardCoin", "x2speed_waiting_upgrade",
+                                   "quest_ads_1", "quest_ads_2",    "quest_ads_3",    "ads_reward_daily",
+                                   "energy",      "continue_item",  "free_coin",      "free_ruby"};
   const auto classes = Shipped<PlayerClassifyData>(Content::GetPlayerClassifyData(), problems).adsSettingsCollection;
   for (size_t payingClass = 0; payingClass < classes.size(); ++payingClass) {
     for (const std::string placement : kPlacements) {
@@ -133,6 +123,12 @@ CONTENT_CHECK("content keys: live events") {
     ExpectSettings(source, problems);
   }
   Shipped<ListNameControllerDefaults>(Content::GetItemNameData(), problems);
+  const auto christmas = Shipped<ChristmasData>(Content::GetChristmasEvent(), problems);
+  ExpectDates(DateWindow::Parse(christmas.ChrismasDataUI.timeStart, christmas.ChrismasDataUI.timeEnd),
+              "the Christmas look", problems);
+  ExpectDates(DateWindow::Parse(christmas.DaillyNoelRW.timeStart, christmas.DaillyNoelRW.timeEnd),
+              "the December calendar", problems);
+  if (!LevelId::TryParse(christmas.DaillyNoelRW.level)) problems.Add("the December calendar has no readable level");
 
   // The keepers judge their own tables, and hold none that is incomplete.
   DataController::instance->LoadLocalData();
