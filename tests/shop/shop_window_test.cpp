@@ -214,6 +214,8 @@ TEST_F(ShopWindowTest, TheFreeBundlesOfItemsJustEarnedArePointedOutAndEachPaysOn
   driver->Wait(1);
   EXPECT_FALSE(driver->Sees("FreeItemTutorialPanel"));
   EXPECT_TRUE(UIController::instance->CanBack);
+  Kill();
+  EXPECT_EQ(claimed(), 2) << "each claim is saved with its bundle";
 }
 
 // The shelf of every pack opens where the short list left off, unless the event pass's card leads it.
