@@ -1,13 +1,13 @@
 #include "menu/levels/level_segments.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/player/data_controller.h"
 
 namespace pan {
 namespace {
 
-constexpr int kRowPitch = 227;
 constexpr int kRowsInView = 3;
 /// The view is this much shorter than its three rows.
 constexpr int kOverhang = 14;
@@ -16,16 +16,18 @@ constexpr int kOverhang = 14;
 
 LevelSegment LevelSegment::Reached(int chapter) {
   DataController& data = *DataController::instance;
-  const std::vector<int>& ends = data.GetLevelProgressUnlock(chapter);
-  if (ends.empty()) return {};
-
-  const auto last = ends.end() - 1;
-  const auto reached = std::lower_bound(ends.begin(), last, data.GetHighestLevel(chapter));
-  LevelSegment segment{.end = *reached, .nextEnd = *std::min(reached + 1, last)};
-  for (int id = 1; id <= segment.end; ++id) {
+  return Reached(data.GetLevelProgressUnlock(chapter), data.GetHighestLevel(chapter), [&](int id) {
     const LevelPtr level = data.GetLevel(chapter, id);
-    if (level && level->IsKeyGranted()) ++segment.keys;
-  }
+    return level && level->IsKeyGranted();
+  });
+}
+
+LevelSegment LevelSegment::Reached(std::span<const int> ends, int highest, const std::function<bool(int)>& hasKey) {
+  if (ends.empty()) return {};
+  const auto last = ends.end() - 1;
+  const auto reached = std::lower_bound(ends.begin(), last, highest);
+  LevelSegment segment{.end = *reached, .nextEnd = *std::min(reached + 1, last)};
+  for (int id = 1; id <= segment.end; ++id) segment.keys += hasKey(id);
   return segment;
 }
 
@@ -46,8 +48,16 @@ std::vector<LevelRow> LayOutLevels(int lastLevel, KeyBoxPlaces keyBox) {
 int ScrollPositionOf(int level, int rowCount) {
   const int row = (level - 1) / kLevelsPerRow;
   const bool isNearEnd = rowCount >= kRowsInView && row >= rowCount - 2;
-  if (isNearEnd) return (rowCount - kRowsInView) * kRowPitch + kOverhang;
-  return row < 2 ? 0 : (row - 1) * kRowPitch + kOverhang;
+  if (isNearEnd) return (rowCount - kRowsInView) * kLevelRowPitch + kOverhang;
+  return row < 2 ? 0 : (row - 1) * kLevelRowPitch + kOverhang;
+}
+
+bool RowsGlide::Step(float& y, float target, float seconds) const {
+  const float toGo = target - y;
+  const float distance = std::abs(toGo);
+  if (distance <= nearEnough) return false;
+  y += std::copysign(std::min(std::max(rate * distance, slowest) * seconds, distance), toGo);
+  return true;
 }
 
 }  // namespace pan

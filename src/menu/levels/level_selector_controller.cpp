@@ -1,7 +1,5 @@
 #include "menu/levels/level_selector_controller.h"
 
-#include <cmath>
-
 #include "core/messages/message_manager.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
@@ -22,10 +20,7 @@
 namespace pan {
 namespace {
 
-/// The list closes this share of the distance each second, but never crawls, and stops when it is near enough.
-constexpr float kScrollRate = 4;
-constexpr float kSlowestScroll = 600;
-constexpr float kNearEnough = 20;
+constexpr RowsGlide kGlide{.rate = 4, .slowest = 600};
 
 /// The first level whose key takes two stages. The list stays on it until both are done.
 constexpr LevelId kFirstReplay{1, 11};
@@ -183,14 +178,7 @@ void LevelSelectorController::FocusCurrentLevel() {
 }
 
 void LevelSelectorController::Update() {
-  if (!isScrollDirty) return;
-  const float toGo = targetScrollValue - levelContainer->position.y;
-  const float distance = std::abs(toGo);
-  isScrollDirty = distance > kNearEnough;
-  if (!isScrollDirty) return;
-  // Never past the target: on long frames the list would swing about it for good.
-  const float step = std::min(std::max(kScrollRate * distance, kSlowestScroll) * Time::Delta(), distance);
-  levelContainer->position.y += std::copysign(step, toGo);
+  if (isScrollDirty) isScrollDirty = kGlide.Step(levelContainer->position.y, targetScrollValue, Time::Delta());
 }
 
 }  // namespace pan
