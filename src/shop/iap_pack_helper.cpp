@@ -37,6 +37,9 @@ std::string TitleKeyOf(const Pack& pack) {
       {"com.ruvo.cooking.zentrova.bundle3", "shop_bundle_treasure"},
       {"com.ruvo.cooking.zentrova.rescue", "shop_bundle_rescue"},
       {"com.ruvo.cooking.zentrova.removead", "shop_no_ads"},
+      {"com.ruvo.cooking.zentrova.eventpass", "pass_premium_title"},
+      {"com.ruvo.cooking.zentrova.christmasnight", "pass_premium_title"},
+      {"com.ruvo.cooking.zentrova.easterdaypass", "pass_premium_title"},
   };
   if (const auto title = kTitles.find(pack.id); title != kTitles.end()) return title->second;
   const bool isOnlyRubies = pack.rubyAmount > 0 && pack.itemIds.empty() && pack.unlimitedEnergyTime == 0;

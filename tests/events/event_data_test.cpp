@@ -39,10 +39,12 @@ class LiveEventDataTest : public PlayerTest {
   const TestLog log;
 };
 
-TEST_F(LiveEventDataTest, EventsShipOffAndFollowTheirLocalDatesOnceSwitchedOn) {
-  EXPECT_EQ(ActiveEvents(), "");
+TEST_F(LiveEventDataTest, EventsShipOutOfSeasonAndFollowTheirLocalDatesOnceSwitchedOn) {
+  EXPECT_EQ(ActiveEvents(), "pass ")
+      << "the passes ship switched on, for their seasons; the event pass's are its callers'";
   LaunchWithAllOn();
-  EXPECT_EQ(ActiveEvents(), "pass christmas easter hearts orange chef ") << "the pumpkin's table is short";
+  EXPECT_EQ(ActiveEvents(), "pass christmas easter orange chef ")
+      << "the pumpkin's table is short, and the hearts stand back for Christmas night";
   EXPECT_EQ(OrangeHarvestDataController::instance->GetLevelOpenEvent(), (LevelId{1, 14}));
   EXPECT_TRUE(OrangeHarvestDataController::instance->CanDisplayPack());
 

@@ -32,8 +32,10 @@ TEST_F(EventScores, AWinCountsOnlyInEventsThatAreOnAndWereIntroduced) {
 
   event_scores::RecordWin({.isFirstWin = true, .hearts = 4, .dishes = 9});
   event_scores::RecordWin({.dishes = 2});
+  EXPECT_EQ(hearts.points.Get(), 0) << "the hearts stand back while Christmas night is on";
   Schedule(eventPass, "2026/2/1");
-  event_scores::RecordWin({});
+  christmas.settings.active = false;
+  event_scores::RecordWin({.hearts = 4});
 
   EXPECT_EQ(eventPass.points.Get(), 6) << "every win within its dates";
   EXPECT_EQ(christmas.points.Get(), 3) << "first wins only";

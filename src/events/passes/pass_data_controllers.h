@@ -25,15 +25,24 @@ class Pass : public LiveEvent {
   const IntPref points;
   /// 1 once the main menu has introduced the pass.
   const IntPref hasShow;
+  /// The end of the player's own period (local seconds since 2000), from the intro.
+  const FloatPref hash;
+  /// 1 once that period is over.
+  const IntPref doneEvent;
 
   virtual const std::vector<PassTier>& Tiers() const = 0;
+  /// Introduced, not over, and its end still ahead.
+  bool IsPeriodRunning() const;
 
  protected:
   struct Keys {
     std::string points;
     std::string hasShow;
+    std::string hash;
+    std::string doneEvent;
   };
-  explicit Pass(const Keys& keys) : points(keys.points), hasShow(keys.hasShow) {}
+  explicit Pass(const Keys& keys)
+      : points(keys.points), hasShow(keys.hasShow), hash(keys.hash), doneEvent(keys.doneEvent) {}
   ~Pass() = default;
 
  private:
@@ -42,7 +51,11 @@ class Pass : public LiveEvent {
 
 class EventPassDataController final : public Keeper<EventPassDataController>, public Pass {
  public:
-  EventPassDataController() : Pass({.points = "ep_CountLevelPlay", .hasShow = "HasShowEventPass"}) {}
+  EventPassDataController()
+      : Pass({.points = "ep_CountLevelPlay",
+              .hasShow = "HasShowEventPass",
+              .hash = "ep_hash",
+              .doneEvent = "ep_done_event"}) {}
   void LoadDefaultEventPassData();
   /// Whatever the date.
   bool GetActiveEvent() const override { return IsSwitchedOn(); }
@@ -51,22 +64,37 @@ class EventPassDataController final : public Keeper<EventPassDataController>, pu
 
 class ChristmasNightDataController final : public Keeper<ChristmasNightDataController>, public Pass {
  public:
-  ChristmasNightDataController() : Pass({.points = "cn_CountLevelPlay", .hasShow = "HasShowChristmasNight"}) {}
+  ChristmasNightDataController()
+      : Pass({.points = "cn_CountLevelPlay",
+              .hasShow = "HasShowChristmasNight",
+              .hash = "cn_hash",
+              .doneEvent = "cn_done_event"}) {}
   void LoadDefaultChristmasNightData();
   const std::vector<PassTier>& Tiers() const override { return ItemChristmasNightDataController::instance->tiers; }
 };
 
 class EasterDayPassDataController final : public Keeper<EasterDayPassDataController>, public Pass {
  public:
-  EasterDayPassDataController() : Pass({.points = "etd_CountLevelPlay", .hasShow = "HasShowEasterDayPass"}) {}
+  EasterDayPassDataController()
+      : Pass({.points = "etd_CountLevelPlay",
+              .hasShow = "HasShowEasterDayPass",
+              .hash = "etd_hash",
+              .doneEvent = "etd_done_event"}) {}
   void LoadDefaultEasterDayPassData();
   const std::vector<PassTier>& Tiers() const override { return ItemEasterDayPassDataController::instance->tiers; }
 };
 
 class CollectHeartDataController final : public Keeper<CollectHeartDataController>, public Pass {
  public:
-  CollectHeartDataController() : Pass({.points = "ch_CountLevelPlay", .hasShow = "HasShowCollectHeart"}) {}
+  CollectHeartDataController()
+      : Pass({.points = "ch_CountLevelPlay",
+              .hasShow = "HasShowCollectHeart",
+              .hash = "ch_hash",
+              .doneEvent = "ch_done_event"}) {}
   void LoadDefaultCollectHeartData();
+  /// Its tiers' statuses share their keys with Christmas night's premium track, so the hearts stay off while
+  /// Christmas night is on or a player's period of it runs.
+  bool GetActiveEvent() const override;
   const std::vector<PassTier>& Tiers() const override { return ItemCollectHeartDataController::instance->tiers; }
 };
 

@@ -11,6 +11,8 @@
 #include "engine/scene/scenes.h"
 #include "events/christmas/daily_noel.h"
 #include "events/harvest/harvest_data_controllers.h"
+#include "events/passes/pass_buttons.h"
+#include "events/passes/pass_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
@@ -171,6 +173,20 @@ bool PreOrderGift(MainMenuController& menu) {
   return true;
 }
 
+/// A tier of hearts reached since the panel last showed: the panel opens by itself, once the flights have landed.
+bool CollectHeartReward(MainMenuController& /*menu*/) {
+  constexpr double kAfterFlights = 1.5;
+  const Ref<CollectHeartController> hearts = CollectHeartController::Instance();
+  const Pass& pass = *CollectHeartDataController::instance;
+  if (!hearts || !hearts->CheckOpenAndReciveReward() || pass.hasShow.Get() != 1 || !pass.GetActiveEvent()) {
+    return false;
+  }
+  hearts->After(kAfterFlights, [hearts] {
+    if (hearts) hearts->OnClickOpenPanel();
+  });
+  return true;
+}
+
 /// It opens its panel itself when it answers yes.
 bool FlashSale(MainMenuController& /*menu*/) {
   const Ref<FlashSaleController> sale = FindComponent<FlashSaleController>();
@@ -182,12 +198,13 @@ constexpr Entry kWelcomeBack[] = {
     PiggyBankIntroduction,
     LuckyNumber,
     SalePacks,
+    CollectHeartReward,
 };
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank, FirstLevelList,        FirstDayPack,           FirstStarterPack,
-    FlashSale,     IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
+    FullPiggyBank,         FirstLevelList,         FirstDayPack, PassButton::IntroduceDue, FirstStarterPack, FlashSale,
+    IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

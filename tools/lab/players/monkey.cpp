@@ -25,6 +25,19 @@ constexpr size_t kInputsRemembered = 12;
 constexpr double kDay = 24 * 60 * 60;
 constexpr int kFirstPlaySteps = 7;
 
+/// Where veterans play: out of every season, and inside each of the reward passes' shipped seasons (the hearts',
+/// Easter's, the chef's pass's and Christmas night's), so that the passes' buttons and panels meet random taps too.
+constexpr std::array kVeteranClocks{
+    "2026-03-01T10:00:00+02:00", "2027-02-10T10:00:00+01:00", "2027-03-25T10:00:00+01:00",
+    "2027-05-15T10:00:00+02:00", "2027-12-15T10:00:00+01:00",
+};
+
+DriverOptions VisitOptions(uint64_t seed) {
+  DriverOptions options{.seed = seed};
+  if (seed % 3 > 0) options.clock = kVeteranClocks.at(seed % kVeteranClocks.size());
+  return options;
+}
+
 /// Has played every level before this one, and has something to spend.
 void MakeVeteran(Driver& driver, LevelId reached) {
   LoadPlayer();
@@ -41,7 +54,7 @@ void MakeVeteran(Driver& driver, LevelId reached) {
 
 class Monkey {
  public:
-  explicit Monkey(uint64_t seed) : driver({.seed = seed}), random(Random(seed).Next()) {
+  explicit Monkey(uint64_t seed) : driver(VisitOptions(seed)), random(Random(seed).Next()) {
     if (const int age = static_cast<int>(seed % 3); age > 0) {
       MakeVeteran(driver, {age == 1 ? random.Int(2, 9) : random.Int(9, 18), random.Int(1, 21)});
     } else if (random.Chance(0.5)) {
