@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_keys.h"
 #include "menu/home/main_menu_controller.h"
 #include "play/play_prefs.h"
 #include "services/rewards/free_reward_panels.h"
@@ -113,7 +114,7 @@ void ShopController::OfferFreeRubies() {
 
 bool EventPassLeadsTheShelf() {
   const Ref<EventPassDataController> pass = EventPassDataController::instance;
-  return pass && pass->GetActiveEvent() && pass->hasShow.Get() == 1 && prefs::kEventPassBought.Get() != 1;
+  return pass && pass->GetActiveEvent() && pass->hasShow.Get() == 1 && !KeysOf(PassId::EventPass).IsBought();
 }
 
 void ScrollForShopRubyController::Start() {

@@ -2,6 +2,7 @@
 
 #include "core/player/level_data_controller.h"
 #include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_keys.h"
 #include "platform/purchase_button.h"
 #include "platform/scripted/script.h"
 #include "shop/iap_pack_helper.h"
@@ -235,7 +236,7 @@ TEST_F(ShopWindowTest, TheShelfOfEveryPackOpensPastItsFirstCardUnlessTheEventPas
   EventPassDataController::instance->hasShow.Set(1);
   ASSERT_TRUE(EventPassLeadsTheShelf());
   EXPECT_FLOAT_EQ(shelfAt(), 0);
-  prefs::kEventPassBought.Set(1);
+  KeysOf(PassId::EventPass).buyPack->Set(1);
   EXPECT_FLOAT_EQ(shelfAt(), kPastFirstCard);
 }
 

@@ -15,8 +15,6 @@ namespace prefs {
 inline const IntPref kEnergyRevertCN{"EnergyRevertCN"};
 inline const IntPref kEnergyRevertETD{"EnergyRevertETD"};
 inline const IntPref kCollectHeartDone{"ch_done_event"};
-/// 1 once the event pass's premium track is bought.
-inline const IntPref kEventPassBought{"ep_BuyPack"};
 }  // namespace prefs
 
 /// A pass: its settings, its tiers and the player's points in it.
