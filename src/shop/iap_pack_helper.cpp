@@ -35,6 +35,7 @@ std::string TitleKeyOf(const Pack& pack) {
       {"com.ruvo.cooking.zentrova.bundle1", "shop_bundle_basket"},
       {"com.ruvo.cooking.zentrova.bundle2", "shop_bundle_crate"},
       {"com.ruvo.cooking.zentrova.bundle3", "shop_bundle_treasure"},
+      {"com.ruvo.cooking.zentrova.rescue", "shop_bundle_rescue"},
       {"com.ruvo.cooking.zentrova.removead", "shop_no_ads"},
       {"com.ruvo.cooking.zentrova.eventpass", "pass_premium_title"},
       {"com.ruvo.cooking.zentrova.christmasnight", "pass_premium_title"},

@@ -6,7 +6,10 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_keys.h"
 #include "menu/home/main_menu_controller.h"
 #include "play/play_prefs.h"
 #include "services/rewards/free_reward_panels.h"
@@ -14,6 +17,7 @@
 namespace pan {
 
 REGISTER_COMPONENT(ShopController, UIView);
+REGISTER_COMPONENT(ScrollForShopRubyController, Component);
 
 void ShopController::Awake() {
   if (!ClaimInstance()) return;
@@ -106,6 +110,21 @@ void ShopController::OfferFreeRubies() {
   hasOfferedFreeRubies = true;
   timeCheck = now;
   timeDelay = offer.time;
+}
+
+bool EventPassLeadsTheShelf() {
+  const Ref<EventPassDataController> pass = EventPassDataController::instance;
+  return pass && pass->GetActiveEvent() && pass->hasShow.Get() == 1 && !KeysOf(PassId::EventPass).IsBought();
+}
+
+void ScrollForShopRubyController::Start() {
+  if (EventPassLeadsTheShelf()) return;
+  const Vec2 position{posX, 0};
+  if (const Ref<ScrollView> view = node.Parent() ? node.Parent()->Get<ScrollView>() : nullptr) {
+    view->SetContentPosition(position);
+  } else {
+    node.position = position;
+  }
 }
 
 bool OpenShop(ShopTab tab, bool withAppear) {

@@ -28,6 +28,10 @@ class ShopItemBtnController final : public Component {
   void Update() override;
   bool IsFree() const;
   void ShowPrice();
+  /// A free bundle of an item earned with the level that is current is pointed out, once the shop stands open: a
+  /// guide that took the back key while the shop was still opening would keep the shop off the back stack.
+  bool IsFreeClaimTutorialDue() const;
+  Routine OfferFreeClaim();
 
   int itemId = 0;
   Ref<Node> itemIcon;
@@ -95,6 +99,29 @@ class ShopPackController final : public Component {
   Ref<Label> energyText;
   FIELDS(rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon, rubyAmount, limitedEnergy, itemIds, itemCounts,
          isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, energyText)
+};
+
+/// A bundle on sale in a level's ruby shop. What it grants flies from about the middle of the screen to its own icon,
+/// on real time, since the level stands frozen under the shop.
+class ShopPackIngameBtnController final : public Component {
+ public:
+  void OnClickBuy();
+  HANDLERS(OnClickBuy)
+
+ private:
+  void Start() override;
+
+  Template rubyPropPrefab;
+  Template itemPropPrefab;
+  Ref<Node> packIcon;
+  int rubyAmount = 0;
+  /// Minutes.
+  int limitedEnergy = 0;
+  std::vector<int> itemIds;
+  std::vector<int> itemCounts;
+  /// Optional: the rubies as a number.
+  Ref<Label> rubyAmountText;
+  FIELDS(rubyPropPrefab, itemPropPrefab, packIcon, rubyAmount, limitedEnergy, itemIds, itemCounts, rubyAmountText)
 };
 
 class ShopRemoveAds final : public Component {

@@ -21,6 +21,9 @@ struct MenuTutorialPage {
   std::function<Ref<Node>()> target;
   std::function<void()> action;
   std::function<void(TapGuide& guide)> prepare;
+  /// For a button on a panel that can close under the guide: once the button has been in sight and goes out of it,
+  /// the guide leaves and gives the back key back, rather than hold the screen over nothing.
+  bool leavesWithTarget = false;
 };
 
 class MenuTutorial final : public Component {
@@ -39,6 +42,8 @@ class MenuTutorial final : public Component {
  private:
   void ShowPage(int index);
   void OnTap();
+  /// Lets a page that `leavesWithTarget` go when its button is gone.
+  void Update() override;
   /// Gives the back key back once, whichever way the tutorial ends.
   void GiveBackKey();
   void OnDestroy() override;
@@ -50,6 +55,8 @@ class MenuTutorial final : public Component {
   int page = -1;
   Ref<Node> parent;
   Ref<Node> overlay;
+  Ref<Node> target;
+  bool targetWasInSight = false;
   bool holdsBackKey = false;
 };
 
