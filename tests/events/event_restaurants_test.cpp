@@ -117,18 +117,23 @@ TEST_F(EventRestaurantTest, AWinIsRecordedAndTheListReopensOnTheNextLevel) {
   EXPECT_TRUE(driver.Sees("Strip/Won"));
 }
 
-TEST_F(EventRestaurantTest, PlayTakesNoEnergyButTheEquippedBoosters) {
+TEST_F(EventRestaurantTest, PlayTakesOneEnergyAndTheEquippedBoostersOrOffersEnergyWhenThereIsNone) {
   EnterMenu();
   Data().SetEnergy(0);
   Data().SetEnergyTimeStamp(TimeStamp::UtcNow());
+  OpenList();
+  driver.TapWhenReady("Strip/Play");
+  driver.Until("EnergyPanel");
+  EXPECT_EQ(driver.SceneName(), "MainMenu");
+  driver.Back();
+
+  Data().SetEnergy(3);
   Data().AddItem(ItemId::kAntiOvercook, 2);
   const int stock = Data().GetItemQuantity(ItemId::kAntiOvercook);
-  OpenList();
   LevelDataController::instance->AddItem(ItemId::kAntiOvercook);
   driver.TapWhenReady("Strip/Play");
-  driver.Tap("Strip/Play");
   driver.Until("Restaurant51");
-  EXPECT_EQ(Data().Energy(), 0);
+  EXPECT_EQ(Data().Energy(), 2);
   EXPECT_EQ(Data().GetItemQuantity(ItemId::kAntiOvercook), stock - 1);
   EXPECT_EQ(Events().currentChapter, kFestival);
 }

@@ -12,7 +12,9 @@
 #include "events/restaurants/event_level_selector_controller.h"
 #include "events/restaurants/event_restaurant_week.h"
 #include "menu/boosters/item_btn_controller.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/levels/stage_views.h"
+#include "progression/energy/energy_controller.h"
 #include "services/analytics/api_controller.h"
 
 namespace pan {
@@ -22,7 +24,7 @@ constexpr double kStartDelay = 1;
 constexpr double kParticleSeconds = 1;
 constexpr float kPulseStep = 0.1f;
 
-/// Equipped boosters go with the player; energy does not, for an event level is free.
+/// Equipped boosters go with the player.
 void UseBoosters() {
   for (const int booster : std::vector(LevelDataController::instance->items)) {
     DataController::instance->UseItem(booster, 1);
@@ -99,8 +101,12 @@ Routine EventLevelSelectorController::StartLevel(LevelPtr level) {
   const int chapter = level->chapter;
   EventDataController::instance->currentChapter = chapter;
   const std::string scene = EventDataController::instance->GetGamePlayScene(chapter);
-  UseBoosters();
   isLockUI = false;
+  if (!PayLevelEnergy()) {
+    FindComponent<EnergyController>()->OpenBuyEnergyPanel();
+    co_return;
+  }
+  UseBoosters();
   SceneController::instance->LoadScene(scene, true);
 }
 

@@ -20,6 +20,9 @@ struct LevelData;
 struct LevelRow;
 struct LevelSegment;
 
+/// Takes the one energy that a level costs, unless energy is unlimited; false, with nothing taken, when there is none.
+bool PayLevelEnergy();
+
 /// The levels tab of a restaurant's detail panel: the list up to the end of the current segment, the card that
 /// describes the selected level, and the way from Play into the kitchen.
 class LevelSelectorController final : public Component {

@@ -35,14 +35,6 @@ std::string ChooseScene(LevelId level) {
   return data.GetGamePlayScene(level.chapter);
 }
 
-bool PayEnergy() {
-  DataController& data = *DataController::instance;
-  if (data.IsUnlimitedEnergy()) return true;
-  if (data.Energy() <= 0) return false;
-  data.SetEnergy(data.Energy() - 1);
-  return true;
-}
-
 void UseBoosters() {
   DataController& data = *DataController::instance;
   LevelDataController& levels = *LevelDataController::instance;
@@ -53,6 +45,14 @@ void UseBoosters() {
 }
 
 }  // namespace
+
+bool PayLevelEnergy() {
+  DataController& data = *DataController::instance;
+  if (data.IsUnlimitedEnergy()) return true;
+  if (data.Energy() <= 0) return false;
+  data.SetEnergy(data.Energy() - 1);
+  return true;
+}
 
 void LevelSelectorController::OnClickPlay() {
   // Hiding the list lifts the lock, but does not call the start off.
@@ -74,7 +74,7 @@ Routine LevelSelectorController::DelayLoadLevel() {
   levels.lastestPassedLevel = nullptr;
   levels.collectedGold = 0;
 
-  if (!PayEnergy()) {
+  if (!PayLevelEnergy()) {
     FindComponent<MainMenuController>()->tabIndex = MenuTab::kPopup;
     FindComponent<EnergyController>()->OpenBuyEnergyPanel();
     co_return;
