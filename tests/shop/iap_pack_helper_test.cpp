@@ -1,8 +1,10 @@
 #include "shop/iap_pack_helper.h"
 
 #include "core/prefs.h"
+#include "engine/scene/scene_element.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/template.h"
+#include "platform/purchase_button.h"
 #include "platform/store.h"
 #include "support/player_test.h"
 #include "support/test_log.h"
@@ -83,6 +85,31 @@ TEST_F(PackCatalogueTest, ATemplateReadsItsProductsContentsFromTheShippedCatalog
               testing::ThrowsMessage<Error>(AllOf(HasSubstr("probe.xml:"), HasSubstr("rubies"))));
   EXPECT_THAT([] { Template("UnlistedProbe").Root(); },
               testing::ThrowsMessage<Error>(HasSubstr("com.ruvo.cooking.zentrova.nothing")));
+}
+
+// A product that the catalogue forgets has no price, which the purchase total and the paying class would miss. The
+// winter panels look up their lifetimes by the short ids, which must say what the products say.
+TEST_F(PackCatalogueTest, EveryProductOnSaleIsListedAndTheShortWinterIdsMatchTheirProducts) {
+  const Packs catalogue = IAPPackHelper::Catalogue();
+  int sold = 0;
+  for (const std::string& name : SceneLibrary::Get().TemplateNames()) {
+    if (SceneLibrary::Get().FindTemplate(name)->Value("abstract") == "true") continue;
+    const Node* root = &SceneLibrary::Get().Original(name);
+    for (const Ref<PurchaseButton>& button : root->GetAllInChildren<PurchaseButton>(Search::All)) {
+      if (button->ProductId().empty()) continue;  // Its panel gives it its product.
+      ++sold;
+      const Pack* pack = catalogue.GetPackById(button->ProductId());
+      ASSERT_TRUE(pack) << name << " sells " << button->ProductId();
+      EXPECT_GT(pack->price, 0) << button->ProductId();
+    }
+  }
+  EXPECT_GT(sold, 100);
+  for (int n = 1; n <= 4; ++n) {
+    Pack twin = *catalogue.GetPackById(fmt::format("winter{}", n));
+    const Pack& product = *catalogue.GetPackById(fmt::format("com.ruvo.cooking.zentrova.winter{}", n));
+    twin.id = product.id;
+    EXPECT_EQ(ToJson(twin), ToJson(product)) << n;
+  }
 }
 
 TEST_F(PackCatalogueTest, CompletedPurchasesAddToATotalThatOutlastsAReset) {
