@@ -63,6 +63,12 @@ float Packs::GetPackRubyCount(std::string_view id) const { return FieldOf(GetPac
 
 Packs IAPPackHelper::Catalogue() { return ReadCatalogue(FirebaseServiceController::GetIAPPacksData()); }
 
+std::optional<Pack> IAPPackHelper::ShippedPack(std::string_view packId) {
+  const Packs catalogue = ShippedCatalogue();
+  const Pack* pack = catalogue.GetPackById(packId);
+  return pack ? std::optional<Pack>(*pack) : std::nullopt;
+}
+
 float IAPPackHelper::GetTrackingPackPrice(std::string_view packId) { return ShippedCatalogue().GetPackPrice(packId); }
 
 std::string IAPPackHelper::GetContentPack(std::string_view packId) {

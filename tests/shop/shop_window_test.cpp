@@ -77,7 +77,7 @@ TEST_F(ShopWindowTest, ARubyPackThatTheRemoteCatalogueForgetsKeepsItsOwnAmount) 
   EXPECT_EQ(TextOf("Pack2/Amount"), "999");
 }
 
-// The bundles' rows say what they grant; the catalogue says the same for the store and the reports.
+// Each bundle's row reads its contents from the catalogue, and its purchase grants them.
 TEST_F(ShopWindowTest, EachBundleGrantsWhatTheCatalogueListsForItAndSavesIt) {
   for (const char* row : {"Bundle1", "Bundle2", "Bundle3"}) {
     // Each launch starts with a store that asks.
