@@ -1,5 +1,6 @@
 #include "core/player/data_controller.h"
 #include "core/player/player_classify_controller.h"
+#include "events/passes/pass_data_controllers.h"
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
 #include "platform/scripted/script.h"
@@ -29,6 +30,14 @@ void SpendUpTo(float total) {
   PlayerClassifyController::instance->UpdatePlayerClassifyLevel();
 }
 
+/// Puts a pass on sale: on, introduced, not bought, and within its days.
+void SellPass(Pass& pass) {
+  pass.settings.active = true;
+  pass.settings.dayStart = "2000/1/1";
+  pass.settings.dayEnd = "2100/1/1";
+  pass.hasShow.Set(1);
+}
+
 }  // namespace
 
 GALLERY("shop/packs") { ShowShop(driver, {}); }
@@ -40,6 +49,33 @@ GALLERY("shop/rubies-big-spender") {
   ShowShop(driver, {"RubiesTab"});
 }
 GALLERY("shop/rubies-all") { ShowShop(driver, {"RubiesTab", "More"}); }
+GALLERY("shop/packs-passes") {
+  SellPass(*EventPassDataController::instance);
+  SellPass(*ChristmasNightDataController::instance);
+  ShowShop(driver, {});
+}
+GALLERY("shop/packs-easter") {
+  SellPass(*EasterDayPassDataController::instance);
+  ShowShop(driver, {});
+}
+GALLERY("shop/rubies-event-pass") {
+  SellPass(*EventPassDataController::instance);
+  ShowShop(driver, {"RubiesTab"});
+}
+GALLERY("shop/rubies-two-passes") {
+  SellPass(*EventPassDataController::instance);
+  SellPass(*EasterDayPassDataController::instance);
+  ShowShop(driver, {"RubiesTab"});
+}
+GALLERY("shop/rubies-all-event-pass") {
+  SellPass(*EventPassDataController::instance);
+  ShowShop(driver, {"RubiesTab", "More"});
+}
+GALLERY("shop/rubies-all-christmas") {
+  SellPass(*EventPassDataController::instance);
+  SellPass(*ChristmasNightDataController::instance);
+  ShowShop(driver, {"RubiesTab", "More"});
+}
 GALLERY("shop/store-sheet") {
   Script::Get().store = StoreOutcome::Ask;
   ShowShop(driver, {"Bundle3/Buy"});
