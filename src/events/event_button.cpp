@@ -98,8 +98,9 @@ void EventButton::ShowBadge(bool shown) {
 
 bool EventButton::IsIntroDue() const {
   const LiveEvent& event = Event();
+  // Its button is on the bars, which a panel sends away: the intro waits for the next pass of the chain.
   return event.GetActiveEvent() && event.GetLevelOpenEvent().IsPassed() && Shown().Get() == 0 &&
-         window.Contains(WallClock::LocalNow());
+         window.Contains(WallClock::LocalNow()) && MenuTutorial::IsMenuClear();
 }
 
 void EventButton::ShowIntro(MainMenuController& menu) {
@@ -110,12 +111,13 @@ void EventButton::ShowIntro(MainMenuController& menu) {
   ShowTimeLeft(kind.periodLength());
   const Ref<EventButton> self(this);
   const Ref<MainMenuController> hub(&menu);
-  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = tutOpenPrefab0,
-                                           .target = [self] { return self ? self->introBtn : Ref<Node>(); },
-                                           .action =
-                                               [self, hub] {
-                                                 if (self && hub) self->Introduce(*hub);
-                                               }}});
+  MenuTutorial::Open(*menu.cameraCanvas,
+                     {{.overlay = tutOpenPrefab0,
+                       .target = [self] { return self && MenuTutorial::IsMenuClear() ? self->introBtn : Ref<Node>(); },
+                       .action =
+                           [self, hub] {
+                             if (self && hub) self->Introduce(*hub);
+                           }}});
 }
 
 void EventButton::Introduce(MainMenuController& menu) {

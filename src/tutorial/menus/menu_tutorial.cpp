@@ -26,6 +26,8 @@ Ref<MenuTutorial> MenuTutorial::Open(Node& parent, std::vector<MenuTutorialPage>
   return tutorial;
 }
 
+bool MenuTutorial::IsMenuClear() { return UIController::instance->ListUI().empty(); }
+
 void MenuTutorial::ShowPage(int index) {
   page = index;
   const MenuTutorialPage& shown = pages.at(index);

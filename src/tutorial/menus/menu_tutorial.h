@@ -36,6 +36,10 @@ class MenuTutorial final : public Component {
   /// With no delay the first page stands as this returns.
   static Ref<MenuTutorial> Open(Node& parent, std::vector<MenuTutorialPage> pages, double delay = kSettle);
 
+  /// No panel stands on the menu, so the buttons on its bars are in sight: a page that points at one of them needs this
+  /// when it shows, since a panel may open while the tutorial settles.
+  static bool IsMenuClear();
+
   /// The page on show, from 0; -1 while the first one waits for the menu.
   int Page() const { return page; }
 
