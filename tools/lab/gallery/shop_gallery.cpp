@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/player/data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "events/passes/pass_data_controllers.h"
@@ -10,12 +12,15 @@ namespace {
 
 constexpr double kSettled = 0.8;
 
-void ShowShop(Driver& driver, std::initializer_list<std::string_view> taps) {
+/// `inMenu` runs once the menu has loaded, which reads the events' settings anew.
+void ShowShop(Driver& driver, std::initializer_list<std::string_view> taps,
+              const std::function<void()>& inMenu = nullptr) {
   PassLevelsUpTo({1, 10});
   DataController& data = *DataController::instance;
   data.SetGold(1240);
   data.SetRuby(36);
   EnterQuietMenu(driver);
+  if (inMenu) inMenu();
   driver.TapWhenReady("ShopButton");
   driver.Wait(kSettled);
   for (const auto target : taps) {
@@ -50,31 +55,31 @@ GALLERY("shop/rubies-big-spender") {
 }
 GALLERY("shop/rubies-all") { ShowShop(driver, {"RubiesTab", "More"}); }
 GALLERY("shop/packs-passes") {
-  SellPass(*EventPassDataController::instance);
-  SellPass(*ChristmasNightDataController::instance);
-  ShowShop(driver, {});
+  ShowShop(driver, {}, [] {
+    SellPass(*EventPassDataController::instance);
+    SellPass(*ChristmasNightDataController::instance);
+  });
 }
 GALLERY("shop/packs-easter") {
-  SellPass(*EasterDayPassDataController::instance);
-  ShowShop(driver, {});
+  ShowShop(driver, {}, [] { SellPass(*EasterDayPassDataController::instance); });
 }
 GALLERY("shop/rubies-event-pass") {
-  SellPass(*EventPassDataController::instance);
-  ShowShop(driver, {"RubiesTab"});
+  ShowShop(driver, {"RubiesTab"}, [] { SellPass(*EventPassDataController::instance); });
 }
 GALLERY("shop/rubies-two-passes") {
-  SellPass(*EventPassDataController::instance);
-  SellPass(*EasterDayPassDataController::instance);
-  ShowShop(driver, {"RubiesTab"});
+  ShowShop(driver, {"RubiesTab"}, [] {
+    SellPass(*EventPassDataController::instance);
+    SellPass(*EasterDayPassDataController::instance);
+  });
 }
 GALLERY("shop/rubies-all-event-pass") {
-  SellPass(*EventPassDataController::instance);
-  ShowShop(driver, {"RubiesTab", "More"});
+  ShowShop(driver, {"RubiesTab", "More"}, [] { SellPass(*EventPassDataController::instance); });
 }
 GALLERY("shop/rubies-all-christmas") {
-  SellPass(*EventPassDataController::instance);
-  SellPass(*ChristmasNightDataController::instance);
-  ShowShop(driver, {"RubiesTab", "More"});
+  ShowShop(driver, {"RubiesTab", "More"}, [] {
+    SellPass(*EventPassDataController::instance);
+    SellPass(*ChristmasNightDataController::instance);
+  });
 }
 GALLERY("shop/store-sheet") {
   Script::Get().store = StoreOutcome::Ask;
