@@ -1,8 +1,14 @@
 #include "shop/shop_pass_rows.h"
 
+#include "core/time/time_stamp.h"
+#include "engine/scene/template.h"
+#include "events/passes/pass_cell.h"
 #include "events/passes/pass_data_controllers.h"
 #include "events/passes/pass_keys.h"
+#include "events/passes/pass_panel.h"
+#include "events/passes/premium_pass_panel.h"
 #include "platform/scripted/script.h"
+#include "shop/iap_pack_helper.h"
 #include "support/home_test.h"
 
 namespace pan {
@@ -93,7 +99,8 @@ TEST_F(ShopPassRowsTest, ARowOpensItsPassOfferWhosePurchaseAloneMarksThePassBoug
     Script::Get().store = StoreOutcome::Complete;
     Tap(std::string(seller.offer) + "/Body/Buy");
     EXPECT_TRUE(KeysOf(seller.pass).IsBought()) << seller.offer;
-    EXPECT_GT(Data().gameData.userIapValue, spent) << "paid once";
+    const std::string& product = Template(seller.offer).Inspect<PremiumPassPanel>().Product();
+    EXPECT_FLOAT_EQ(Data().gameData.userIapValue, spent + IAPPackHelper::GetPackPrice(product)) << "paid once";
     driver->Wait(1);
     if (driver->Sees("ShopPopup")) CloseShop();
     if (driver->Sees("FreeRubyPanel")) Back();
@@ -108,6 +115,27 @@ TEST_F(ShopPassRowsTest, ARowOpensItsPassOfferWhosePurchaseAloneMarksThePassBoug
   }
   Kill();
   for (const Seller& seller : kSellers) EXPECT_TRUE(KeysOf(seller.pass).IsBought()) << "saved with the purchase";
+}
+
+TEST_F(ShopPassRowsTest, AnEventPassBoughtFromTheShopShowsItsReachedPremiumClaims) {
+  constexpr double kDays = 86400;
+  lab::PassLevelsUpTo({1, 10});
+  OpenShop(kSellers[0], State::OnSale);
+  const PassKeys& keys = KeysOf(PassId::EventPass);
+  keys.Data().points.Set(14);
+  keys.hash.Set(static_cast<float>(TimeStamp::LocalNow() + 10 * kDays));
+  const auto reachedClaim = [&] {
+    const Ref<Node> panel = Menu().OpenPopup(Template("EventPassPanel"));
+    driver->Wait(kSettled);
+    const bool shows = panel->Require<PassPanelController>().Cells().at(0)->node.At("Vip/Claim").IsActiveSelf();
+    Back();
+    return shows;
+  };
+  Tap("EventPassRow/Buy");
+  Script::Get().store = StoreOutcome::Complete;
+  Tap("EventPassPremiumPanel/Body/Buy");
+  if (driver->Sees("FreeRubyPanel")) Back();
+  EXPECT_TRUE(reachedClaim());
 }
 
 // The event pass's card leads the shelf of every pack, which then opens at its head; a seasonal card beside it.
