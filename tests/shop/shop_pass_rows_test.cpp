@@ -20,15 +20,17 @@ struct Seller {
   const char* row;
   const char* card;
   const char* offer;
+  /// The pack whose slot its card takes in the short list.
+  const char* slot;
 };
 
 const std::vector<Seller> kSellers{
     {PassId::EventPass, []() -> Pass& { return *EventPassDataController::instance; }, "EventPassRow", "EventPassCard",
-     "EventPassPremiumPanel"},
+     "EventPassPremiumPanel", "ShopRubies0/Pack1"},
     {PassId::ChristmasNight, []() -> Pass& { return *ChristmasNightDataController::instance; }, "ChristmasNightRow",
-     "ChristmasNightCard", "ChristmasNightPremiumPanel"},
+     "ChristmasNightCard", "ChristmasNightPremiumPanel", "ShopRubies0/Pack2"},
     {PassId::EasterDayPass, []() -> Pass& { return *EasterDayPassDataController::instance; }, "EasterDayPassRow",
-     "EasterDayPassCard", "EasterDayPassPremiumPanel"},
+     "EasterDayPassCard", "EasterDayPassPremiumPanel", "ShopRubies0/Pack3"},
 };
 
 /// How far a pass is from being on sale.
@@ -78,7 +80,7 @@ TEST_F(ShopPassRowsTest, ARowAndACardShowOnlyWhileTheirPassIsOnSale) {
       EXPECT_EQ(Shows(seller.row), c.row) << seller.row << " in state " << static_cast<int>(c.state);
       Tap("RubiesTab");
       EXPECT_EQ(Shows(seller.card), c.card) << seller.card << " in state " << static_cast<int>(c.state);
-      EXPECT_EQ(Shows("ShopRubies0/Pack1"), !(c.card && isEventPass)) << "the card takes its pack's slot";
+      EXPECT_EQ(Shows(seller.slot), !c.card) << seller.card << " takes its pack's slot";
       CloseShop();
     }
     Put(seller, State::Off);
