@@ -8,11 +8,10 @@
 #include "engine/time/time.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "events/passes/pass_data_controllers.h"
-#include "events/passes/pass_keys.h"
 #include "menu/home/main_menu_controller.h"
 #include "play/play_prefs.h"
 #include "services/rewards/free_reward_panels.h"
+#include "shop/shop_pass_rows.h"
 
 namespace pan {
 
@@ -112,10 +111,7 @@ void ShopController::OfferFreeRubies() {
   timeDelay = offer.time;
 }
 
-bool EventPassLeadsTheShelf() {
-  const Ref<EventPassDataController> pass = EventPassDataController::instance;
-  return pass && pass->GetActiveEvent() && pass->hasShow.Get() == 1 && !KeysOf(PassId::EventPass).IsBought();
-}
+bool EventPassLeadsTheShelf() { return PassQualifiesInShop(ShopKeysOf(PassId::EventPass)); }
 
 void ScrollForShopRubyController::Start() {
   if (EventPassLeadsTheShelf()) return;

@@ -94,8 +94,8 @@ class ScrollForShopRubyController final : public Component {
   FIELDS(posX)
 };
 
-/// Whether the event pass's card stands first on the shops' shelves: the pass runs, has been introduced and is not
-/// yet bought.
+/// Whether the event pass's card stands on the shelf of every ruby pack: the pass runs, has been introduced, is not
+/// yet bought nor ended, and today lies within its days.
 bool EventPassLeadsTheShelf();
 
 /// Opens the menu's shop on a tab, in front of whatever asked; false where there is no shop, as in a level.

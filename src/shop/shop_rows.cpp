@@ -17,6 +17,7 @@
 #include "shop/iap_pack_helper.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_flights.h"
+#include "shop/shop_pass_rows.h"
 #include "tutorial/menus/item_tutorials.h"
 #include "tutorial/menus/menu_tutorial.h"
 
@@ -182,9 +183,50 @@ void ShopRubyBtnController::OnClickShowMore() {
 }
 
 void ShopPackController::Start() {
-  // The events' passes are not sold here yet: their rows stay out of sight.
-  if (isGoldPassPack || isChrismastNightPack || isEasterDayPassPack) node.SetActive(false);
   if (energyText && limitedEnergy > 0) energyText->SetText(UnlimitedTimeText(limitedEnergy));
+}
+
+std::optional<PassId> ShopPackController::PassOfRow() const {
+  if (isGoldPassPack) return PassId::EventPass;
+  if (isChrismastNightPack) return PassId::ChristmasNight;
+  if (isEasterDayPassPack) return PassId::EasterDayPass;
+  return std::nullopt;
+}
+
+// The package tab lives as long as the menu: a pass bought from it must not stay on offer at the next opening.
+void ShopPackController::OnEnable() {
+  const std::optional<PassId> pass = PassOfRow();
+  if (!pass) return;
+  if (const std::optional<bool> shows = PassRowShows(ShopKeysOf(*pass)); shows && !*shows) {
+    node.SetActive(false);
+    return;
+  }
+  const Template& offer = *pass == PassId::EventPass        ? goldPassPackPrefabs
+                          : *pass == PassId::ChristmasNight ? goldPassChristmasNightPackPrefabs
+                                                            : goldPassEasterDayPassPackPrefabs;
+  if (priceText && offer) ShowPassPrice(*priceText, offer);
+}
+
+void ShopPackController::BTN_Click_OpenGoldPass() {
+  if (clicks.Accept()) OpenPackPanel();
+}
+
+void ShopPackController::BTN_Click_OpenGoldPassChristmasNight() {
+  if (clicks.Accept()) OpenPackPanelChristmasNight();
+}
+
+void ShopPackController::BTN_Click_OpenGoldPassEasterDayPass() {
+  if (clicks.Accept()) OpenPackPanelEasterDayPass();
+}
+
+void ShopPackController::OpenPackPanel() { OpenPassOfferFromShop(ShopKeysOf(PassId::EventPass), goldPassPackPrefabs); }
+
+void ShopPackController::OpenPackPanelChristmasNight() {
+  OpenPassOfferFromShop(ShopKeysOf(PassId::ChristmasNight), goldPassChristmasNightPackPrefabs);
+}
+
+void ShopPackController::OpenPackPanelEasterDayPass() {
+  OpenPassOfferFromShop(ShopKeysOf(PassId::EasterDayPass), goldPassEasterDayPassPackPrefabs);
 }
 
 void ShopPackController::OnClickBuy() {

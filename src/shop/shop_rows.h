@@ -1,12 +1,15 @@
 /// The rows of the shop's tabs. Those sold through the store grant from their `PurchaseButton`'s completion alone.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "events/passes/pass_keys.h"
+#include "shop/offer_clock.h"
 #include "shop/shop_grant.h"
 
 namespace pan {
@@ -74,15 +77,25 @@ class ShopRubyBtnController final : public Component {
   double timeStamp = -1;
 };
 
-/// A bundle of rubies, boosters and unlimited energy. A row that stands for an event's pass hides itself until the
-/// event's own offer can be sold.
+/// A bundle of rubies, boosters and unlimited energy. A row that stands for a pass shows only while the pass's
+/// premium track is for sale, and its button opens the pass's own offer.
 class ShopPackController final : public Component {
  public:
   void OnClickBuy();
-  HANDLERS(OnClickBuy)
+  void BTN_Click_OpenGoldPass();
+  void BTN_Click_OpenGoldPassChristmasNight();
+  void BTN_Click_OpenGoldPassEasterDayPass();
+  void OpenPackPanel();
+  void OpenPackPanelChristmasNight();
+  void OpenPackPanelEasterDayPass();
+  HANDLERS(OnClickBuy, BTN_Click_OpenGoldPass, BTN_Click_OpenGoldPassChristmasNight,
+           BTN_Click_OpenGoldPassEasterDayPass)
 
  private:
   void Start() override;
+  /// A pass's row: hidden once its premium track is not for sale, checked each time it comes into sight.
+  void OnEnable() override;
+  std::optional<PassId> PassOfRow() const;
 
   Template rubyPropPrefab;
   Template itemPropPrefab;
@@ -95,10 +108,18 @@ class ShopPackController final : public Component {
   bool isGoldPassPack = false;
   bool isChrismastNightPack = false;
   bool isEasterDayPassPack = false;
-  /// Optional: shows the minutes of unlimited energy.
+  /// The passes' premium offers.
+  Template goldPassPackPrefabs;
+  Template goldPassChristmasNightPackPrefabs;
+  Template goldPassEasterDayPassPackPrefabs;
+  /// Optional: shows the minutes of unlimited energy, or a pass's price.
   Ref<Label> energyText;
+  Ref<Label> priceText;
   FIELDS(rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon, rubyAmount, limitedEnergy, itemIds, itemCounts,
-         isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, energyText)
+         isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, goldPassPackPrefabs,
+         goldPassChristmasNightPackPrefabs, goldPassEasterDayPassPackPrefabs, energyText, priceText)
+
+  TapDebounce clicks;
 };
 
 /// A bundle on sale in a level's ruby shop. What it grants flies from about the middle of the screen to its own icon,

@@ -233,6 +233,8 @@ TEST_F(ShopWindowTest, TheShelfOfEveryPackOpensPastItsFirstCardUnlessTheEventPas
   constexpr float kPastFirstCard = -352;
   EXPECT_FLOAT_EQ(shelfAt(), kPastFirstCard);
   EventPassDataController::instance->settings.active = true;
+  EventPassDataController::instance->settings.dayStart = "2000/1/1";
+  EventPassDataController::instance->settings.dayEnd = "2100/1/1";
   EventPassDataController::instance->hasShow.Set(1);
   ASSERT_TRUE(EventPassLeadsTheShelf());
   EXPECT_FLOAT_EQ(shelfAt(), 0);
