@@ -39,6 +39,15 @@ class PassButtonTest : public HomeTest {
     return node && node->IsActiveSelf();
   }
 
+  /// The targets that a player can tap inside that folder of the scene.
+  std::vector<lab::Sight> TargetsUnder(std::string_view folder) const {
+    std::vector<lab::Sight> found;
+    for (const lab::Sight& target : driver->Targets()) {
+      if (target.path.find(folder) != std::string::npos) found.push_back(target);
+    }
+    return found;
+  }
+
   template <class T>
   static T& Button() {
     return *FindComponent<T>();
@@ -231,6 +240,23 @@ TEST_F(PassButtonTest, TheHeartsStayOffWhileChristmasNightIsOnOrItsPeriodRuns) {
   EXPECT_FALSE(hearts.GetActiveEvent()) << "a player's period of Christmas night";
   ChristmasNightMember().pass().doneEvent.Set(1);
   EXPECT_TRUE(hearts.GetActiveEvent());
+}
+
+TEST_F(PassButtonTest, ThePassButtonsLeaveTheRoadFree) {
+  LaunchWith({"event_pass_data", "easter_day_pass_data", "collect_heart_data"});
+  for (const PassButtonMember* member : {&EventPassMember(), &EasterDayPassMember(), &CollectHeartMember()}) {
+    Running(*member, kSecondsPerDay);
+  }
+  ShowMapAfter({1, 6});
+  const std::vector<lab::Sight> buttons = TargetsUnder("/LeftButtons/");
+  const std::vector<lab::Sight> levels = TargetsUnder("/Segments/");
+  ASSERT_GE(buttons.size(), 4u) << "the VIP's and the three passes'";
+  ASSERT_FALSE(levels.empty());
+  for (const lab::Sight& button : buttons) {
+    for (const lab::Sight& level : levels) {
+      EXPECT_TRUE(button.rect.Intersection(level.rect).IsEmpty()) << button.path << " covers " << level.path;
+    }
+  }
 }
 
 TEST_F(PassButtonTest, APassWithFaultyContentIsNeitherIntroducedNorShown) {
