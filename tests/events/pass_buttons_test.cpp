@@ -259,6 +259,31 @@ TEST_F(PassButtonTest, ThePassButtonsLeaveTheRoadFree) {
   }
 }
 
+TEST_F(PassButtonTest, TheHeartsJustWonPopUpOnTheirOwnButtonClearOfTheOneAbove) {
+  LaunchWith({"event_pass_data", "collect_heart_data"});
+  Running(EventPassMember(), kSecondsPerDay);
+  Running(CollectHeartMember(), kSecondsPerDay);
+  prefs::kCanCollectHeart2.Set(1);
+  prefs::kTotalHeartCache.Set(4);
+  ShowMapAfter({1, 6});
+  const std::vector<lab::Sight> buttons = TargetsUnder("/LeftButtons/");
+  ASSERT_GE(buttons.size(), 3u) << "the hearts' below the VIP's and the event pass's";
+
+  bool seen = false;
+  for (double waited = 0; waited < 4; waited += 0.1) {
+    driver->Wait(0.1);
+    for (const lab::Sight& label : driver->Labels()) {
+      if (!label.path.ends_with("CollectHeartButton/Gain/Count")) continue;
+      seen = true;
+      for (const lab::Sight& button : buttons) {
+        if (button.path.ends_with("CollectHeartButton")) continue;
+        EXPECT_TRUE(label.rect.Intersection(button.rect).IsEmpty()) << "the gain covers " << button.path;
+      }
+    }
+  }
+  EXPECT_TRUE(seen) << "the gain never showed";
+}
+
 TEST_F(PassButtonTest, APassWithFaultyContentIsNeitherIntroducedNorShown) {
   Launch(
       {{"easter_day_pass_data", kOn}, {"item_easter_day_pass_data", R"({"ItemEasterDayPass":[{"ticketRequire":2}]})"}});
