@@ -118,6 +118,7 @@ TEST_F(PassButtonTest, TheHeartsIntroOpensTheirFlyInAndTheirPanelOpensByItselfOn
   EXPECT_NEAR(hearts.hash.Get(), TimeStamp::LocalNow() + kSecondsPerWeek, 64);
   Tap("CollectHeartTutorial/Spot");
   EXPECT_EQ(hearts.hasShow.Get(), 1);
+  EXPECT_EQ(TextOf("CollectHeartButton/Fill"), "0/5") << "the button that takes over shows its bar at once";
 
   // Four hearts of the first tier's five: the bar, and no panel by itself.
   hearts.points.Set(4);

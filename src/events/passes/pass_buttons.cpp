@@ -275,19 +275,24 @@ void PassButton::OnClickFirstTimeButton() {
   OpenPackPanel();
   GetPass().hasShow.Set(1);
   CheckDoneEvent();
+  OnIntroduced();
 }
 
 void CollectHeartController::Start() {
   ClaimInstance();
   ReadDates();
   CheckDoneEvent();
-  const Pass& pass = GetPass();
-  if (pass.hasShow.Get() == 1 && pass.GetActiveEvent() && pass.doneEvent.Get() == 0) DrawBar();
+  DrawBarWhileRunning();
   if (prefs::kCanCollectHeart2.Get() == 1) {
     prefs::kCanCollectHeart2.Set(0);
     txtCount->SetText(fmt::format("+{}", prefs::kTotalHeartCache.Get()));
     StartRoutine(PlayanimCH());
   }
+}
+
+void CollectHeartController::DrawBarWhileRunning() {
+  const Pass& pass = GetPass();
+  if (pass.hasShow.Get() == 1 && pass.GetActiveEvent() && pass.doneEvent.Get() == 0) DrawBar();
 }
 
 void CollectHeartController::DrawBar() {

@@ -100,6 +100,8 @@ class PassButton : public Component {
 
   void Start() override;
   void Update() override;
+  /// The player has tapped through the intro, and the button has taken over from the intro's.
+  virtual void OnIntroduced() {}
   void ReadDates();
   /// The button on show, with its countdown.
   bool ShowsButton() const;
@@ -188,6 +190,8 @@ class CollectHeartController final : public PassButton, public SingleInstance<Co
 
  private:
   void Start() override;
+  void OnIntroduced() override { DrawBarWhileRunning(); }
+  void DrawBarWhileRunning();
   void DrawBar();
 
   Ref<Slider> prgImg;
