@@ -141,6 +141,20 @@ TEST_F(PassButtonTest, TheHeartsIntroOpensTheirFlyInAndTheirPanelOpensByItselfOn
   EXPECT_FALSE(Button<CollectHeartController>().CheckOpenAndReciveReward()) << "the panel has recorded it";
 }
 
+TEST_F(PassButtonTest, TheHeartsPanelLeavesAGuideThatOpensAfterTheWinAlone) {
+  LaunchWith({"collect_heart_data"});
+  Running(CollectHeartMember(), kSecondsPerDay);
+  CollectHeartMember().pass().points.Set(8);
+  // The win that fills the first chest brings its guide, which holds the screen.
+  Win({1, 7});
+  Scenes::Get().Load("MainMenu");
+  driver->Until("MysteryBoxTutorialPanel", 10);
+  driver->Wait(4);
+  EXPECT_TRUE(driver->Sees("MysteryBoxTutorialPanel"));
+  EXPECT_FALSE(driver->Sees("CollectHeartPanel")) << "under the guide, with nothing to tap";
+  EXPECT_EQ(prefs::kCollectHeartLevelReward.Get(), 0) << "the tier waits for the panel's next opening";
+}
+
 TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
   LaunchWith({"event_pass_data", "easter_day_pass_data"});
   // The stored end is a float, good to 64 s, so the last part may differ by one.
