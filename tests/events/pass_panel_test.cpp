@@ -165,6 +165,21 @@ TEST_F(PassPanelTest, TheHeartsPayEveryNewTierAtOnceAndNeverAgain) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(PassPanelTest, ABubbleOverACellThatTheRowCutsSlidesTheCellIntoView) {
+  Open<EventPassPanelController>("EventPassPanel", PassId::EventPass, 3, 3);
+  const Rect window = FindNode("EventPassPanel/Body/Row")->WorldRect();
+  ASSERT_GT(FindNode("EventPassPanel/Body/Row/Content/Cell3")->WorldRect().max.x, window.max.x) << "cut at first";
+  Tap("Cell3/Vip/Open");
+  bool seen = false;
+  for (const lab::Sight& label : driver->Labels()) {
+    if (label.path.find("Cell3/VipTip") == std::string::npos) continue;
+    seen = true;
+    EXPECT_GE(label.rect.min.x, window.min.x) << label.path;
+    EXPECT_LE(label.rect.max.x, window.max.x) << label.path;
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(PassPanelTest, TheHeartsCountsNeverShowMoreThanTheirTierWhileTheyClimb) {
   // Longer tiers as they go, as shipped: where the player stands is past the first tier's length.
   std::string tiers;

@@ -339,6 +339,22 @@ void PassPanelController::MoveRow(float x, float seconds) {
   Tween::MoveX(row, to, static_cast<float>(seconds)).Eased(Ease::OutQuint);
 }
 
+void PassPanelController::BringIntoView(const Node& cell) {
+  constexpr double kReveal = 0.3;
+  const Rect window = tfContent->node.WorldRect();
+  const Rect shown = cell.WorldRect();
+  float shift = 0;
+  if (shown.max.x > window.max.x) shift = window.max.x - shown.max.x;
+  if (shown.min.x + shift < window.min.x) shift = window.min.x - shown.min.x;
+  if (shift == 0) return;
+  Node& row = tfContent->Content();
+  const Vec2 from = row.position;
+  row.SetWorldPosition(row.WorldPosition() + Vec2{shift, 0});
+  const float to = row.position.x;
+  row.position = from;
+  MoveRow(to, kReveal);
+}
+
 void PassPanelController::ShowHeartReward(int tier) {
   if (!kind.collectsAll || items.empty() || tiers.empty()) return;
   // Once every tier is reached, the last one's reward stays.
