@@ -190,6 +190,7 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
     int chest;
     bool wasLit;
     bool isLit;
+    int points = 0;
   };
   const Case cases[] = {
       {"a free tier to claim", 0, 1, 0, 0, false, true},
@@ -198,6 +199,8 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
       {"a buyer's chest still to claim", 1, 2, 2, 1, true, true},
       {"a buyer with the chest claimed", 1, 2, 2, 2, true, false},
       {"the chest alone never lights it", 1, 0, 0, 1, false, false},
+      {"a tier that the points reached since the panel last opened", 0, 0, 0, 0, false, true, 2},
+      {"a reached tier already claimed", 0, 2, 0, 0, false, false, 2},
   };
   EnterMenu();
   EventPassController& button = Button<EventPassController>();
@@ -206,6 +209,7 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
     keys.FreeStatus(0).Set(c.free0);
     keys.VipStatus(0).Set(c.vip0);
     keys.VipStatus(PassButton::kTierCount).Set(c.chest);
+    keys.Data().points.Set(c.points);
     Node& badge = FindNode("EventPassButton")->At("Badge");
     badge.SetActive(c.wasLit);
     button.CheckNoti();
