@@ -21,6 +21,8 @@ struct Vec2 {
   template <class X, class Y>
   constexpr Vec2(X x, Y y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
   static constexpr Vec2 All(float value) { return {value, value}; }
+  constexpr Vec2 WithX(float value) const { return {value, y}; }
+  constexpr Vec2 WithY(float value) const { return {x, value}; }
 
   /// "x y", or one number for both.
   static Vec2 Parse(std::string_view text);

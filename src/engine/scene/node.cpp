@@ -19,6 +19,8 @@ Node::~Node() {
 void Node::SetActive(bool on) {
   if (activeSelf == on) return;
   activeSelf = on;
+  // The pass leaves inactive nodes behind, so all of this one is placed again.
+  if (on) Moved();
   RefreshActivity();
 }
 
@@ -103,6 +105,7 @@ Node& Node::AddChild(std::string childName) {
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   Node& added = *children.emplace_back(std::move(child));
   added.parent = this;
+  added.Moved();
   added.RefreshActivity();
   return added;
 }
@@ -120,6 +123,7 @@ void Node::SetParent(Node& newParent, Keep keep) {
   const float depth = WorldZ();
   newParent.children.push_back(Detach());
   parent = &newParent;
+  Moved();
   if (keep == Keep::WorldPosition) {
     SetWorldPosition(world);
     SetWorldZ(depth);

@@ -1,6 +1,6 @@
-// Moving a node costs one store, and the few callers that need a world value walk up the tree. Drawing and tapping
-// use the placed transforms, which a pass from the top brings up to date once a frame by comparing what they were
-// worked out from.
+// Moving a node costs a store and a mark on the way up to its root, and the few callers that need a world value walk up
+// the tree. Drawing and tapping use the placed transforms, which a pass from the top brings up to date once a frame,
+// following the marks down to what moved and placing that again with everything below it.
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
@@ -62,32 +62,44 @@ Transform Node::LocalTransform() const {
                          scale * pose.scale * pressScale);
 }
 
-namespace {
-uint64_t lastStamp = 0;
-}  // namespace
-
 void Node::Place() {
   if (!activeSelf) return;
-  if (!parent) return PlaceUnder(Transform{}, nullptr, 0);
-  // What is above is not known to be up to date, so all below is worked out again.
-  const Rect frame = parent->LocalRect();
-  PlaceUnder(parent->WorldTransform(), &frame, ++lastStamp);
+  if (parent) {
+    // What is above is not known to be up to date, so all below is worked out again.
+    const Rect frame = parent->LocalRect();
+    return PlaceUnder(parent->WorldTransform(), &frame, true);
+  }
+  // Stretched nodes take the screen's size, so a new one places everything again.
+  const Vec2 screen = Screen::Find() ? Screen::Size() : Vec2{};
+  PlaceUnder(Transform{}, nullptr, std::exchange(placedScreen, screen) != screen);
 }
 
-void Node::PlaceUnder(const Transform& above, const Rect* frame, uint64_t aboveStamp) {
-  const Vec2 origin = AnchorPointIn(frame) + position + pose.offset;
-  const float degrees = rotation + pose.rotation;
-  const Vec2 scaled = scale * pose.scale * pressScale;
-  if (aboveStamp != placed.parentStamp || origin != placed.origin || degrees != placed.degrees ||
-      scaled != placed.scale) {
-    placed = {origin, degrees, scaled, aboveStamp, ++lastStamp, above * Transform::From(origin, degrees, scaled)};
+void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
+  again |= moved;
+  if (again) {
+    placed = above * Transform::From(AnchorPointIn(frame) + position + pose.offset, rotation + pose.rotation,
+                                     scale * pose.scale * pressScale);
+    ++placementsMade;
   }
-  if (children.empty()) return;
+  const bool below = again || movedBelow;
+  moved = movedBelow = false;
+  if (!below || children.empty()) return;
   const Vec2 extent = SizeIn(frame);
   const Rect rect{-extent * pivot, extent - extent * pivot};
   for (const auto& child : children) {
-    if (child->activeSelf) child->PlaceUnder(placed.world, &rect, placed.stamp);
+    if (!child->activeSelf) {
+      child->ForgetMoves();
+    } else if (again || child->moved || child->movedBelow) {
+      child->PlaceUnder(placed, &rect, again);
+    }
   }
+}
+
+void Node::ForgetMoves() {
+  if (!moved && !movedBelow) return;
+  moved = false;
+  if (!std::exchange(movedBelow, false)) return;
+  for (const auto& child : children) child->ForgetMoves();
 }
 
 Transform Node::WorldTransform() const {
@@ -100,7 +112,7 @@ Vec2 Node::WorldPosition() const {
 }
 
 void Node::SetWorldPosition(Vec2 world) {
-  position = (parent ? parent->WorldTransform().Inverse().Apply(world) : world) - AnchorPoint();
+  SetPosition((parent ? parent->WorldTransform().Inverse().Apply(world) : world) - AnchorPoint());
 }
 
 }  // namespace pan

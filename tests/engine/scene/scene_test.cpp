@@ -285,18 +285,21 @@ TEST_F(SceneTest, PlacedTransformsFollowEveryChangeThatMovesANode) {
   Node& sleeve = root.At("Sleeve");
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"nothing", [] {}},
-      {"a position", [&] { arm.position.x += 7; }},
-      {"a turn", [&] { arm.rotation = 15; }},
+      {"a position",
+       [&] {
+         arm.SetPosition(arm.position + Vec2{7, 0});
+       }},
+      {"a turn", [&] { arm.SetRotation(15); }},
       {"a scale",
        [&] {
-         arm.scale = {2, 0.5};
+         arm.SetScale({2, 0.5});
        }},
       {"a pose",
        [&] {
-         arm.pose.offset = {1, 2};
+         arm.SetPose({.offset = {1, 2}});
        }},
-      {"a squeeze", [&] { arm.pressScale = 0.9f; }},
-      {"the parent's size", [&] { arm.size.y = 80; }},
+      {"a squeeze", [&] { arm.SetPressScale(0.9f); }},
+      {"the parent's size", [&] { arm.SetSize(arm.size.WithY(80)); }},
       {"the screen",
        [] {
          Screen::Get().Resize({800, 600});
@@ -305,7 +308,7 @@ TEST_F(SceneTest, PlacedTransformsFollowEveryChangeThatMovesANode) {
        [&] {
          sleeve.SetActive(false);
          StackingOrder();
-         arm.position.y -= 20;
+         arm.SetPosition(arm.position - Vec2{0, 20});
          StackingOrder();
          sleeve.SetActive(true);
        }},
