@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace pan {
@@ -92,7 +93,14 @@ struct Transform {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
-  static Transform From(Vec2 position, float degrees, Vec2 scale);
+  /// In the header, as the placement of every node that moves calls it.
+  static Transform From(Vec2 position, float degrees, Vec2 scale) {
+    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
+  }
 
   constexpr bool operator==(const Transform&) const = default;
   constexpr Vec2 ApplyToDirection(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }

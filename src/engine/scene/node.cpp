@@ -111,6 +111,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  if (std::exchange(listed, false)) std::erase(parent->movedBelow, this);
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   std::exchange(parent, nullptr)->children.erase(place);
@@ -144,9 +145,11 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
   Node& owner = *parent;
+  const bool wasListed = listed;
   std::unique_ptr<Node> self = Detach();
   owner.children.insert(owner.children.begin() + std::clamp(index, 0, owner.ChildCount()), std::move(self));
   parent = &owner;
+  if (wasListed) ListMove();
 }
 
 void Node::BringToFront() {

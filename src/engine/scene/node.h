@@ -214,11 +214,17 @@ class Node final : public Object, private NodeProperties {
     field = to;
     Moved();
   }
-  /// Marks this node to be placed again, with all below it, and the way down to it. Every mark of a tree is undone by
-  /// the next pass from its root, so a way already marked leads up to the root.
+  /// Marks this node to be placed again, with all below it, and lists the way down to it. Every list of a tree is
+  /// emptied by the next pass from its root, so a node already listed has the way above it listed too.
   void Moved() {
     moved = true;
-    for (Node* above = parent; above && !above->movedBelow; above = above->parent) above->movedBelow = true;
+    ListMove();
+  }
+  void ListMove() {
+    for (Node* at = this; at->parent && !at->listed; at = at->parent) {
+      at->listed = true;
+      at->parent->movedBelow.push_back(at);
+    }
   }
   /// Undoes the marks below an inactive node, which the pass does not place: activating it places it all again.
   void ForgetMoves();
@@ -242,8 +248,10 @@ class Node final : public Object, private NodeProperties {
   bool doomed = false;
   /// This node is to be placed again, with all below it.
   bool moved = true;
-  /// Something below this node is to be placed again.
-  bool movedBelow = false;
+  /// This node is in its parent's `movedBelow`.
+  bool listed = false;
+  /// The children that moved or have something below them that did, so that the pass never looks at the others.
+  std::vector<Node*> movedBelow;
   Pose posed;
   float squeezed = 1;
   Transform placed;

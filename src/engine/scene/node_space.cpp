@@ -21,10 +21,12 @@ Vec2 Node::Size() const {
 
 /// `frame` is the parent's rectangle, or null for a root.
 Vec2 Node::SizeIn(const Rect* frame) const {
-  if (stretch == Stretch::None) return size;
-  if (stretch == Stretch::Screen || !frame) return Screen::Size();
-  const Vec2 room = inset.Shrink(*frame).Size();
-  return {StretchesX(stretch) ? std::max(room.x, 0.f) : size.x, StretchesY(stretch) ? std::max(room.y, 0.f) : size.y};
+  const NodeProperties& own = Properties();
+  if (own.stretch == Stretch::None) return own.size;
+  if (own.stretch == Stretch::Screen || !frame) return Screen::Size();
+  const Vec2 room = own.inset.Shrink(*frame).Size();
+  return {StretchesX(own.stretch) ? std::max(room.x, 0.f) : own.size.x,
+          StretchesY(own.stretch) ? std::max(room.y, 0.f) : own.size.y};
 }
 
 Rect Node::LocalRect() const {
@@ -49,12 +51,13 @@ Vec2 Node::AnchorPoint() const {
 
 Vec2 Node::AnchorPointIn(const Rect* parentFrame) const {
   if (!parentFrame) return {};
+  const NodeProperties& own = Properties();
   const Rect& frame = *parentFrame;
-  const Vec2 anchored = frame.min + frame.Size() * anchor;
-  if (stretch == Stretch::None) return anchored;
-  const Rect room = inset.Shrink(frame);
-  const Vec2 stretched = room.min + room.Size() * pivot;
-  return {StretchesX(stretch) ? stretched.x : anchored.x, StretchesY(stretch) ? stretched.y : anchored.y};
+  const Vec2 anchored = frame.min + frame.Size() * own.anchor;
+  if (own.stretch == Stretch::None) return anchored;
+  const Rect room = own.inset.Shrink(frame);
+  const Vec2 stretched = room.min + room.Size() * own.pivot;
+  return {StretchesX(own.stretch) ? stretched.x : anchored.x, StretchesY(own.stretch) ? stretched.y : anchored.y};
 }
 
 Transform Node::LocalTransform() const {
@@ -75,31 +78,39 @@ void Node::Place() {
 }
 
 void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
-  again |= moved;
+  const NodeProperties& own = Properties();
+  again |= std::exchange(moved, false);
   if (again) {
-    placed = above * Transform::From(AnchorPointIn(frame) + position + pose.offset, rotation + pose.rotation,
-                                     scale * pose.scale * pressScale);
+    placed = above * Transform::From(AnchorPointIn(frame) + own.position + posed.offset, own.rotation + posed.rotation,
+                                     own.scale * posed.scale * squeezed);
     ++placementsMade;
   }
-  const bool below = again || movedBelow;
-  moved = movedBelow = false;
-  if (!below || children.empty()) return;
+  if (!again && movedBelow.empty()) return;
   const Vec2 extent = SizeIn(frame);
-  const Rect rect{-extent * pivot, extent - extent * pivot};
-  for (const auto& child : children) {
-    if (!child->activeSelf) {
-      child->ForgetMoves();
-    } else if (again || child->moved || child->movedBelow) {
-      child->PlaceUnder(placed, &rect, again);
+  const Rect rect{-extent * own.pivot, extent - extent * own.pivot};
+  const auto placeChild = [&](Node& child) {
+    if (child.activeSelf) {
+      child.PlaceUnder(placed, &rect, again);
+    } else {
+      child.ForgetMoves();
     }
+  };
+  if (again) {
+    for (const auto& child : children) placeChild(*child);
+  } else {
+    for (Node* child : movedBelow) placeChild(*child);
   }
+  for (Node* child : movedBelow) child->listed = false;
+  movedBelow.clear();
 }
 
 void Node::ForgetMoves() {
-  if (!moved && !movedBelow) return;
   moved = false;
-  if (!std::exchange(movedBelow, false)) return;
-  for (const auto& child : children) child->ForgetMoves();
+  for (Node* child : movedBelow) {
+    child->listed = false;
+    child->ForgetMoves();
+  }
+  movedBelow.clear();
 }
 
 Transform Node::WorldTransform() const {
