@@ -35,6 +35,7 @@ std::string TitleKeyOf(const Pack& pack) {
       {"com.ruvo.cooking.zentrova.bundle1", "shop_bundle_basket"},
       {"com.ruvo.cooking.zentrova.bundle2", "shop_bundle_crate"},
       {"com.ruvo.cooking.zentrova.bundle3", "shop_bundle_treasure"},
+      {"com.ruvo.cooking.zentrova.rescue", "shop_bundle_rescue"},
       {"com.ruvo.cooking.zentrova.removead", "shop_no_ads"},
       {"com.ruvo.cooking.zentrova.eventpass", "pass_premium_title"},
       {"com.ruvo.cooking.zentrova.christmasnight", "pass_premium_title"},
@@ -61,6 +62,12 @@ float Packs::GetPackLifeTime(std::string_view id) const { return FieldOf(GetPack
 float Packs::GetPackRubyCount(std::string_view id) const { return FieldOf(GetPackById(id), &Pack::rubyAmount); }
 
 Packs IAPPackHelper::Catalogue() { return ReadCatalogue(FirebaseServiceController::GetIAPPacksData()); }
+
+std::optional<Pack> IAPPackHelper::ShippedPack(std::string_view packId) {
+  const Packs catalogue = ShippedCatalogue();
+  const Pack* pack = catalogue.GetPackById(packId);
+  return pack ? std::optional<Pack>(*pack) : std::nullopt;
+}
 
 float IAPPackHelper::GetTrackingPackPrice(std::string_view packId) { return ShippedCatalogue().GetPackPrice(packId); }
 

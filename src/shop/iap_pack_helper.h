@@ -1,6 +1,7 @@
 /// The catalogue of the packs that the store sells.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,8 @@ class IAPPackHelper {
   static float GetPackLifeTime(std::string_view packId) { return Catalogue().GetPackLifeTime(packId); }
   static float GetPackRubyCount(std::string_view packId) { return Catalogue().GetPackRubyCount(packId); }
 
+  /// The pack as the shipped catalogue lists it, whatever the remote one says: what its sellers grant.
+  static std::optional<Pack> ShippedPack(std::string_view packId);
   /// For analytics, from the shipped catalogue alone: the price, and the whole pack as JSON.
   static float GetTrackingPackPrice(std::string_view packId);
   static std::string GetContentPack(std::string_view packId);

@@ -6,14 +6,17 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "menu/home/main_menu_controller.h"
 #include "play/play_prefs.h"
 #include "services/rewards/free_reward_panels.h"
+#include "shop/shop_pass_rows.h"
 
 namespace pan {
 
 REGISTER_COMPONENT(ShopController, UIView);
+REGISTER_COMPONENT(ScrollForShopRubyController, Component);
 
 void ShopController::Awake() {
   if (!ClaimInstance()) return;
@@ -106,6 +109,18 @@ void ShopController::OfferFreeRubies() {
   hasOfferedFreeRubies = true;
   timeCheck = now;
   timeDelay = offer.time;
+}
+
+bool EventPassLeadsTheShelf() { return PassQualifiesInShop(ShopKeysOf(PassId::EventPass)); }
+
+void ScrollForShopRubyController::Start() {
+  if (EventPassLeadsTheShelf()) return;
+  const Vec2 position{posX, 0};
+  if (const Ref<ScrollView> view = node.Parent() ? node.Parent()->Get<ScrollView>() : nullptr) {
+    view->SetContentPosition(position);
+  } else {
+    node.SetPosition(position);
+  }
 }
 
 bool OpenShop(ShopTab tab, bool withAppear) {

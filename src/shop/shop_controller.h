@@ -86,6 +86,18 @@ class ShopController final : public UIView, public SingleInstance<ShopController
   Task closing;
 };
 
+/// The shelf of every ruby pack opens scrolled to `posX`, past its first card, unless the event pass's card leads it.
+class ScrollForShopRubyController final : public Component {
+  void Start() override;
+
+  float posX = -342.8111f;
+  FIELDS(posX)
+};
+
+/// Whether the event pass's card stands on the shelf of every ruby pack: the pass runs, has been introduced, is not
+/// yet bought nor ended, and today lies within its days.
+bool EventPassLeadsTheShelf();
+
 /// Opens the menu's shop on a tab, in front of whatever asked; false where there is no shop, as in a level.
 bool OpenShop(ShopTab tab, bool withAppear = true);
 

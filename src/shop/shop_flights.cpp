@@ -14,6 +14,11 @@ namespace {
 // In canvas units, as the rows are laid out.
 constexpr float kCurveScatter = 200;
 constexpr double kPulseSeconds = 0.1;
+constexpr float kLevelScatter = 1.5_wu;
+/// Before the curve is fixed, and then before the prop sets off along it.
+constexpr float kLevelHoldSeconds = 0.2f;
+constexpr float kLevelAimSeconds = 0.1f;
+constexpr float kLevelFlightSeconds = 0.25f;
 
 // Props fly above the panel's rows, and never inside a row or grid, whose layout would take them in.
 Node& FlightLayer(Node& icon) {
@@ -68,6 +73,28 @@ void FlyCurved(const Template& prop, const Node& from, Node& icon, int pieces) {
     const Vec2 control = SwingControl(start, icon.WorldPosition(), random.Float(0, kCurveScatter));
     Tween::Curve(*piece, control, icon.WorldPosition(), 0.5f).On(Clock::Real).Then([piece] {
       if (piece) piece->Destroy();
+    });
+  }
+}
+
+void FlyCurvedInLevel(const Template& prop, Node& icon, int pieces) {
+  if (!prop) return;
+  Node& layer = FlightLayer(icon);
+  const Ref<Node> target = icon;
+  for (int i = 0; i < pieces; ++i) {
+    Random& random = Random::Visual();
+    const Vec2 start{random.Float(-kLevelScatter, kLevelScatter), random.Float(-kLevelScatter, kLevelScatter)};
+    const Ref<Node> piece = Spawn(prop, layer, start);
+    Tween::Value(*piece, 0, 1, kLevelHoldSeconds, [](float) {}).On(Clock::Real).Then([piece, target] {
+      if (!piece) return;
+      if (!target) return piece->Destroy();
+      const Vec2 to = target->WorldPosition();
+      Tween::Curve(*piece, SwingControl(piece->WorldPosition(), to), to, kLevelFlightSeconds)
+          .Delayed(kLevelAimSeconds)
+          .On(Clock::Real)
+          .Then([piece] {
+            if (piece) piece->Destroy();
+          });
     });
   }
 }

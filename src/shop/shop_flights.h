@@ -25,6 +25,10 @@ void FlyScattered(const Template& prop, const Node& from, Node& icon, ScatterFli
 /// One swing along a curve for each prop, each starting from a point scattered below and left of the row.
 void FlyCurved(const Template& prop, const Node& from, Node& icon, int pieces);
 
+/// The in-level shop's flight, on real time, since the level stands frozen under it: each prop appears about the
+/// middle of the screen, holds a moment, and swings to the icon.
+void FlyCurvedInLevel(const Template& prop, Node& icon, int pieces);
+
 /// The pop of an icon when a prop lands on it, `seconds` after `stamp` on the game clock.
 void PulseIcon(Node& icon, double stamp);
 

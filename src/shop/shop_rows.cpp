@@ -3,11 +3,13 @@
 #include "core/audio/audio_controller.h"
 #include "core/notices/tooltip_controller.h"
 #include "core/player/data_controller.h"
+#include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "platform/purchase_button.h"
@@ -15,12 +17,16 @@
 #include "shop/iap_pack_helper.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_flights.h"
+#include "shop/shop_pass_rows.h"
+#include "tutorial/menus/item_tutorials.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 
 REGISTER_COMPONENT(ShopItemBtnController, Component);
 REGISTER_COMPONENT(ShopRubyBtnController, Component);
 REGISTER_COMPONENT(ShopPackController, Component);
+REGISTER_COMPONENT(ShopPackIngameBtnController, Component);
 REGISTER_COMPONENT(ShopRemoveAds, Component);
 REGISTER_COMPONENT(ShopRubyConfigShowAdsIconController, Component);
 
@@ -29,6 +35,7 @@ namespace {
 constexpr int kItemsPerBundle = 3;
 constexpr int kRubyProps = 5;
 constexpr int kPackItemProps = 10;
+constexpr int kInLevelItemProps = 5;
 
 const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
 const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
@@ -88,6 +95,32 @@ void ShopItemBtnController::OnEnable() {
     lockIcon->SetActive(!isUnlocked);
     itemIcon->grey = isUnlocked ? 0 : 1;
   }
+  if (isUnlocked && IsFreeClaimTutorialDue()) StartRoutine(OfferFreeClaim());
+}
+
+bool ShopItemBtnController::IsFreeClaimTutorialDue() const {
+  if (!IsFree()) return false;
+  const LevelPtr& current = LevelDataController::instance->currentLevel;
+  const ItemData* item = DataController::instance->GetItemDataById(itemId);
+  if (!current || !item) return false;
+  const LevelId unlock = item->GetUnlockCondition();
+  return current->chapter == unlock.chapter && current->id == unlock.level;
+}
+
+Routine ShopItemBtnController::OfferFreeClaim() {
+  co_await WaitReal(MenuTutorial::kSettle);
+  const Ref<ShopController> shop = node.GetInParents<ShopController>();
+  const Ref<Node> overlay = FindNode("CanvasOverlay");
+  const Ref<MenuTutorial> other = FindComponent<MenuTutorial>();
+  if (!shop || !shop->IsOpen() || !overlay || (other && !other->node.IsDoomed()) || !IsFreeClaimTutorialDue()) {
+    co_return;
+  }
+  FreeItemTutorialPanel::Spawn(
+      itemId, *overlay,
+      [self = Ref(this)] {
+        if (self) self->OnClickBuy();
+      },
+      node);
 }
 
 void ShopItemBtnController::Update() { PulseIcon(*itemIcon, timeStamp); }
@@ -150,15 +183,70 @@ void ShopRubyBtnController::OnClickShowMore() {
 }
 
 void ShopPackController::Start() {
-  // The events' passes are not sold here yet: their rows stay out of sight.
-  if (isGoldPassPack || isChrismastNightPack || isEasterDayPassPack) node.SetActive(false);
   if (energyText && limitedEnergy > 0) energyText->SetText(UnlimitedTimeText(limitedEnergy));
+}
+
+std::optional<PassId> ShopPackController::PassOfRow() const {
+  if (isGoldPassPack) return PassId::EventPass;
+  if (isChrismastNightPack) return PassId::ChristmasNight;
+  if (isEasterDayPassPack) return PassId::EasterDayPass;
+  return std::nullopt;
+}
+
+// The package tab lives as long as the menu: a pass bought from it must not stay on offer at the next opening.
+void ShopPackController::OnEnable() {
+  const std::optional<PassId> pass = PassOfRow();
+  if (!pass) return;
+  if (const std::optional<bool> shows = PassRowShows(ShopKeysOf(*pass)); shows && !*shows) {
+    node.SetActive(false);
+    return;
+  }
+  const Template& offer = *pass == PassId::EventPass        ? goldPassPackPrefabs
+                          : *pass == PassId::ChristmasNight ? goldPassChristmasNightPackPrefabs
+                                                            : goldPassEasterDayPassPackPrefabs;
+  if (priceText && offer) ShowPassPrice(*priceText, offer);
+}
+
+void ShopPackController::BTN_Click_OpenGoldPass() {
+  if (clicks.Accept()) OpenPackPanel();
+}
+
+void ShopPackController::BTN_Click_OpenGoldPassChristmasNight() {
+  if (clicks.Accept()) OpenPackPanelChristmasNight();
+}
+
+void ShopPackController::BTN_Click_OpenGoldPassEasterDayPass() {
+  if (clicks.Accept()) OpenPackPanelEasterDayPass();
+}
+
+void ShopPackController::OpenPackPanel() { OpenPassOfferFromShop(ShopKeysOf(PassId::EventPass), goldPassPackPrefabs); }
+
+void ShopPackController::OpenPackPanelChristmasNight() {
+  OpenPassOfferFromShop(ShopKeysOf(PassId::ChristmasNight), goldPassChristmasNightPackPrefabs);
+}
+
+void ShopPackController::OpenPackPanelEasterDayPass() {
+  OpenPassOfferFromShop(ShopKeysOf(PassId::EasterDayPass), goldPassEasterDayPassPackPrefabs);
 }
 
 void ShopPackController::OnClickBuy() {
   SellBundle(node,
              {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts},
              {}, rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon);
+}
+
+void ShopPackIngameBtnController::Start() {
+  if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
+}
+
+void ShopPackIngameBtnController::OnClickBuy() {
+  const PackContents contents{
+      .rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts};
+  GrantPurchase(ProductOf(node), contents, {.logsPurchase = false});
+  PlayPurchaseSound();
+  if (!node.IsActive() || !packIcon) return;
+  if (rubyAmount > 0) FlyCurvedInLevel(rubyPropPrefab, *packIcon, kRubyProps);
+  FlyCurvedInLevel(itemPropPrefab, *packIcon, kInLevelItemProps);
 }
 
 void ShopRemoveAds::Start() {

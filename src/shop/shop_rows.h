@@ -1,12 +1,15 @@
 /// The rows of the shop's tabs. Those sold through the store grant from their `PurchaseButton`'s completion alone.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "events/passes/pass_keys.h"
+#include "shop/offer_clock.h"
 #include "shop/shop_grant.h"
 
 namespace pan {
@@ -28,6 +31,10 @@ class ShopItemBtnController final : public Component {
   void Update() override;
   bool IsFree() const;
   void ShowPrice();
+  /// A free bundle of an item earned with the level that is current is pointed out, once the shop stands open: a
+  /// guide that took the back key while the shop was still opening would keep the shop off the back stack.
+  bool IsFreeClaimTutorialDue() const;
+  Routine OfferFreeClaim();
 
   int itemId = 0;
   Ref<Node> itemIcon;
@@ -70,15 +77,25 @@ class ShopRubyBtnController final : public Component {
   double timeStamp = -1;
 };
 
-/// A bundle of rubies, boosters and unlimited energy. A row that stands for an event's pass hides itself until the
-/// event's own offer can be sold.
+/// A bundle of rubies, boosters and unlimited energy. A row that stands for a pass shows only while the pass's
+/// premium track is for sale, and its button opens the pass's own offer.
 class ShopPackController final : public Component {
  public:
   void OnClickBuy();
-  HANDLERS(OnClickBuy)
+  void BTN_Click_OpenGoldPass();
+  void BTN_Click_OpenGoldPassChristmasNight();
+  void BTN_Click_OpenGoldPassEasterDayPass();
+  void OpenPackPanel();
+  void OpenPackPanelChristmasNight();
+  void OpenPackPanelEasterDayPass();
+  HANDLERS(OnClickBuy, BTN_Click_OpenGoldPass, BTN_Click_OpenGoldPassChristmasNight,
+           BTN_Click_OpenGoldPassEasterDayPass)
 
  private:
   void Start() override;
+  /// A pass's row: hidden once its premium track is not for sale, checked each time it comes into sight.
+  void OnEnable() override;
+  std::optional<PassId> PassOfRow() const;
 
   Template rubyPropPrefab;
   Template itemPropPrefab;
@@ -91,10 +108,41 @@ class ShopPackController final : public Component {
   bool isGoldPassPack = false;
   bool isChrismastNightPack = false;
   bool isEasterDayPassPack = false;
-  /// Optional: shows the minutes of unlimited energy.
+  /// The passes' premium offers.
+  Template goldPassPackPrefabs;
+  Template goldPassChristmasNightPackPrefabs;
+  Template goldPassEasterDayPassPackPrefabs;
+  /// Optional: shows the minutes of unlimited energy, or a pass's price.
   Ref<Label> energyText;
+  Ref<Label> priceText;
   FIELDS(rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon, rubyAmount, limitedEnergy, itemIds, itemCounts,
-         isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, energyText)
+         isGoldPassPack, isChrismastNightPack, isEasterDayPassPack, goldPassPackPrefabs,
+         goldPassChristmasNightPackPrefabs, goldPassEasterDayPassPackPrefabs, energyText, priceText)
+
+  TapDebounce clicks;
+};
+
+/// A bundle on sale in a level's ruby shop. What it grants flies from about the middle of the screen to its own icon,
+/// on real time, since the level stands frozen under the shop.
+class ShopPackIngameBtnController final : public Component {
+ public:
+  void OnClickBuy();
+  HANDLERS(OnClickBuy)
+
+ private:
+  void Start() override;
+
+  Template rubyPropPrefab;
+  Template itemPropPrefab;
+  Ref<Node> packIcon;
+  int rubyAmount = 0;
+  /// Minutes.
+  int limitedEnergy = 0;
+  std::vector<int> itemIds;
+  std::vector<int> itemCounts;
+  /// Optional: the rubies as a number.
+  Ref<Label> rubyAmountText;
+  FIELDS(rubyPropPrefab, itemPropPrefab, packIcon, rubyAmount, limitedEnergy, itemIds, itemCounts, rubyAmountText)
 };
 
 class ShopRemoveAds final : public Component {

@@ -40,8 +40,9 @@ class LiveEventDataTest : public PlayerTest {
 };
 
 TEST_F(LiveEventDataTest, EventsShipOutOfSeasonAndFollowTheirLocalDatesOnceSwitchedOn) {
-  EXPECT_EQ(ActiveEvents(), "pass ")
-      << "the passes ship switched on, for their seasons; the event pass's are its callers'";
+  EXPECT_EQ(ActiveEvents(), "pass orange pumpkin ")
+      << "the passes and the harvests ship switched on, for their seasons; the event pass's and the harvests' dates "
+         "are their callers'";
   LaunchWithAllOn();
   EXPECT_EQ(ActiveEvents(), "pass christmas easter orange chef ")
       << "the pumpkin's table is short, and the hearts stand back for Christmas night";
@@ -59,7 +60,7 @@ TEST_F(LiveEventDataTest, FaultyContentTurnsItsEventOff) {
       {{"item_event_pass_data", R"({"ItemEventPass":[{"ticketRequire":2}]})"},
        {"christmas_night_data", "{not json"},
        {"easter_day_pass_data", R"({"active":true, "level":"soon", "dayStart":"2026/1/1", "dayEnd":"2027/1/1"})"},
-       {"item_super_chef_data", R"({"itemSuperChefDefaults":[{},{},{},{},{},{},{}]})"}});
+       {"item_super_chef_data", R"({"itemSuperChefDefaults":[]})"}});
   EXPECT_EQ(ActiveEvents(), "hearts orange ");
   EXPECT_EQ(ItemEventPassDataController::instance->GetItemEventPassData(0), nullptr);
   EXPECT_EQ(ItemCollectHeartDataController::instance->GetItemCollectHeartData(-1), nullptr);

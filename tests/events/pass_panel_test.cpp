@@ -195,6 +195,20 @@ TEST_F(PassPanelTest, WithEveryTierReachedTheBarStandsFullAndTheCloseStoresTheTi
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(PassPanelTest, TheGuideShowsItsTwoPagesOnceAndGivesTheBackKeyBack) {
+  const PassKeys& keys = KeysOf(PassId::EventPass);
+  keys.firstTutorial.Set(1);
+  Open<EventPassPanelController>("EventPassPanel", PassId::EventPass, 3);
+  EXPECT_TRUE(driver->Sees("PassTutorialTiers"));
+  EXPECT_FALSE(UIController::instance->CanBack);
+  Tap("Spot");
+  EXPECT_TRUE(driver->Sees("PassTutorialGold"));
+  Tap("Spot");
+  EXPECT_EQ(keys.firstTutorial.Get(), 2);
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_FALSE(driver->Sees("EventPassPremiumPanel")) << "the guide only points at the offer";
+}
+
 TEST_F(PassPanelTest, ThePanelStandsOnTheBackStackAndACycleThatEndsClosesItWithoutAWord) {
   const PassKeys& keys = KeysOf(PassId::EasterDayPass);
   const int reached =
@@ -205,11 +219,23 @@ TEST_F(PassPanelTest, ThePanelStandsOnTheBackStackAndACycleThatEndsClosesItWitho
   EXPECT_EQ(keys.levelReward.Get(), reached);
   ExpectFreeMap();
 
+  // The premium offer stands on the stack over the panel, and the panel's delayed redraw after a purchase goes with it.
+  Open<EasterDayPassPanelController>("EasterDayPassPanel", PassId::EasterDayPass, 5)->OpenPackPanel();
+  driver->Wait(kSettled);
+  EXPECT_EQ(UIController::instance->StackLenght(), 2);
+  Back();
+  EXPECT_EQ(UIController::instance->StackLenght(), 1);
+  FindComponent<EasterDayPassPanelController>()->UnlockPremium();
+  Back();
+  driver->Wait(3);
+  ExpectFreeMap();
+
   keys.levelReward.Set(0);
   keys.Data().hash.Set(static_cast<float>(TimeStamp::LocalNow() - 3 * keys.period));
   EXPECT_FALSE(Open<EasterDayPassPanelController>("EasterDayPassPanel", PassId::EasterDayPass, 5));
   EXPECT_EQ(keys.levelReward.Get(), 0);
   ExpectFreeMap();
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <array>
+
+#include "core/player/level_data_controller.h"
+#include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_keys.h"
 #include "platform/purchase_button.h"
 #include "platform/scripted/script.h"
 #include "shop/iap_pack_helper.h"
@@ -15,6 +20,7 @@ class ShopWindowTest : public HomeTest {
   static constexpr char kRubies1[] = "com.ruvo.cooking.zentrova.ruby1";
 
   static ShopController& Shop() { return *ShopController::instance; }
+  static LevelDataController& Levels() { return *LevelDataController::instance; }
   void OpenRubies() {
     Tap("ShopButton");
     Tap("RubiesTab");
@@ -71,7 +77,7 @@ TEST_F(ShopWindowTest, ARubyPackThatTheRemoteCatalogueForgetsKeepsItsOwnAmount) 
   EXPECT_EQ(TextOf("Pack2/Amount"), "999");
 }
 
-// The bundles' rows say what they grant; the catalogue says the same for the store and the reports.
+// Each bundle's row reads its contents from the catalogue, and its purchase grants them.
 TEST_F(ShopWindowTest, EachBundleGrantsWhatTheCatalogueListsForItAndSavesIt) {
   for (const char* row : {"Bundle1", "Bundle2", "Bundle3"}) {
     // Each launch starts with a store that asks.
@@ -109,6 +115,7 @@ TEST_F(ShopWindowTest, TheRemovalOfAdsIsSavedAndNotSoldAgain) {
 
 TEST_F(ShopWindowTest, AFreeBoosterIsGivenOnceAndThenCostsRubiesOrSendsToTheRubies) {
   ShowMapAfter({1, 7});
+  Levels().currentLevel = Data().GetLevel(1, 8);
   Tap("ShopButton");
   Tap("ItemsTab");
   constexpr int kExtraTime = 100200;
@@ -148,6 +155,91 @@ TEST_F(ShopWindowTest, TheRubyTabIsBuiltOncePerOpeningAndAQuickReopeningStaysOpe
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(Shop().RubyPanel());
   EXPECT_THAT(driver->Panels(), Not(Contains("Shop")));
+}
+
+// Right after the level that earned them, the shop points out the free bundles, one at a time. The guide holds the
+// back key, leaves the shop on the back stack, and its tap pays the bundle once.
+TEST_F(ShopWindowTest, TheFreeBundlesOfItemsJustEarnedArePointedOutAndEachPaysOnce) {
+  constexpr std::array kFree{100100, 100200, 100300};
+  const auto claimed = [&] { return std::ranges::count_if(kFree, [&](int id) { return Data().HasClaimFree(id); }); };
+  ShowMapAfter({1, 1});
+  Levels().currentLevel = Data().GetLevel(1, 1);
+  const int rubies = Data().Ruby();
+  Tap("ShopButton");
+  Tap("ItemsTab");
+  ASSERT_TRUE(driver->Sees("FreeItemTutorialPanel"));
+  EXPECT_FALSE(UIController::instance->CanBack);
+  Back();
+  EXPECT_TRUE(Shop().IsOpen());
+  ASSERT_TRUE(driver->Sees("FreeItemTutorialPanel"));
+
+  const auto targets = driver->Targets();
+  const auto spot = std::ranges::find_if(
+      targets, [](const lab::Sight& target) { return target.path.ends_with("FreeItemTutorialPanel/Spot"); });
+  ASSERT_NE(spot, targets.end());
+  driver->TapAt(spot->point);
+  driver->TapAt(spot->point);
+  driver->Wait(kSettled);
+  EXPECT_FALSE(driver->Sees("FreeItemTutorialPanel"));
+  EXPECT_EQ(claimed(), 1);
+  int owned = 0;
+  for (const int id : kFree) owned += Data().GetItemQuantity(id);
+  EXPECT_EQ(owned, 3);
+  EXPECT_EQ(Data().Ruby(), rubies);
+  EXPECT_TRUE(UIController::instance->CanBack);
+  Back();
+  EXPECT_FALSE(Shop().IsOpen()) << "the guide must not have kept the shop off the back stack";
+  if (driver->Sees("FreeRubyPanel")) Back();
+
+  // Closed from elsewhere while the guide stands, the shop takes the guide along and the back key comes back.
+  OpenShop(ShopTab::Items);
+  driver->Until([&] { return driver->Sees("FreeItemTutorialPanel"); });
+  Shop().OnHide();
+  driver->Wait(kSettled);
+  EXPECT_FALSE(driver->Sees("FreeItemTutorialPanel"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  if (driver->Sees("FreeRubyPanel")) Back();
+
+  // The next opening, straight onto the tab as a booster slot opens it, points at another free row; once the level
+  // moves on, at none.
+  OpenShop(ShopTab::Items);
+  driver->TapWhenReady("FreeItemTutorialPanel/Spot", 1);
+  driver->Wait(kSettled);
+  EXPECT_EQ(claimed(), 2);
+  Back();
+  EXPECT_FALSE(Shop().IsOpen());
+  if (driver->Sees("FreeRubyPanel")) Back();
+  Levels().currentLevel = Data().GetLevel(1, 2);
+  Tap("ShopButton");
+  Tap("ItemsTab");
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("FreeItemTutorialPanel"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  Kill();
+  EXPECT_EQ(claimed(), 2) << "each claim is saved with its bundle";
+}
+
+// The shelf of every pack opens where the short list left off, unless the event pass's card leads it.
+TEST_F(ShopWindowTest, TheShelfOfEveryPackOpensPastItsFirstCardUnlessTheEventPassLeadsIt) {
+  ShowMapAfter({1, 7});
+  const auto shelfAt = [&] {
+    OpenRubies();
+    Tap("More");
+    const float x = FindNode("ShopAllRubies/Content")->position.x;
+    Back();
+    if (driver->Sees("FreeRubyPanel")) Back();
+    return x;
+  };
+  constexpr float kPastFirstCard = -352;
+  EXPECT_FLOAT_EQ(shelfAt(), kPastFirstCard);
+  EventPassDataController::instance->settings.active = true;
+  EventPassDataController::instance->settings.dayStart = "2000/1/1";
+  EventPassDataController::instance->settings.dayEnd = "2100/1/1";
+  EventPassDataController::instance->hasShow.Set(1);
+  ASSERT_TRUE(EventPassLeadsTheShelf());
+  EXPECT_FLOAT_EQ(shelfAt(), 0);
+  KeysOf(PassId::EventPass).buyPack->Set(1);
+  EXPECT_FLOAT_EQ(shelfAt(), kPastFirstCard);
 }
 
 // Closing the shop may offer a few rubies for a video, but not at every closing.

@@ -94,7 +94,7 @@ TEST_F(ZoneOfferTest, ThePanelWelcomesToTheRestaurantWithItsZonesSymbols) {
   }
 }
 
-// Each panel says what it grants; the catalogue says the same for the store and the reports.
+// Each panel reads its pack from the catalogue, and its purchase grants it.
 TEST_F(ZoneOfferTest, EachPanelGrantsItsPackOnceForACompletedOrderAndSavesItFirst) {
   for (const int rank : {0, 3, 4, 5}) {
     ShowMapAfter({6, 1});

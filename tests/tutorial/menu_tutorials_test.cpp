@@ -186,21 +186,25 @@ TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHow
   ASSERT_TRUE(ShopController::instance->IsOpen());
   EXPECT_EQ(ShopController::instance->Tab(), ShopTab::Items);
   EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_TRUE(ShopController::instance->isTut);
 
-  // Bought in the shop: once it closes, the slot shows how to take the booster along.
+  // Bought in the shop: once it closes, with no free rubies in the way, the slot shows how to take the booster along,
+  // and that ends the shop's tutorial mode.
   Data().AddItem(kBooster, 3);
   ShopController::instance->OnHide();
   driver.Wait(1);
-  if (driver.Sees("FreeRubyPanel")) driver.Back();
+  EXPECT_FALSE(driver.Sees("FreeRubyPanel"));
   driver.Wait(1);
   ASSERT_TRUE(driver.Sees("ItemSelectTutorialPanel"));
   EXPECT_THAT(Data().GetTutorialData(), Contains(kBooster));
   ExpectDeadBackKey("ItemSelectTutorialPanel");
+  EXPECT_TRUE(ShopController::instance->isTut);
   driver.Tap("ItemSelectTutorialPanel/Spot");
   driver.Wait(0.5);
   EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
   EXPECT_EQ(Levels().items, std::vector{kBooster});
   EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_FALSE(ShopController::instance->isTut);
 
   lab::EnterQuietMenu(driver);
   OpenList();

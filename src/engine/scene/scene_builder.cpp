@@ -119,7 +119,7 @@ Node& SceneBuilder::Expand(const SceneElement& definition, Node& node, SceneScop
     if (child.tag != "Param") continue;
     const std::string name(child.Value("name"));
     const auto given = arguments.extract(name);
-    child.Blame([&] { (*values)[name] = given ? given.mapped() : scope.Expand(child.Value("default")); });
+    child.Blame([&] { (*values)[name] = ParameterValue(child, scope, given ? &given.mapped() : nullptr); });
   }
   Node* slot = nullptr;
   definition.Blame([&] { slot = &Apply(definition, node, scope, std::move(arguments)); });
@@ -251,6 +251,22 @@ const SceneElement* SceneBuilder::BaseOf(const SceneElement& element, const Scen
   if (!base) base = library.FindTemplate(name);
   if (!base) throw Error("there is no component or template \"{}\"", name);
   return base;
+}
+
+std::string SceneBuilder::ParameterValue(const SceneElement& parameter, const SceneScope& scope,
+                                         const std::string* given) const {
+  const std::string_view table = parameter.Value("table");
+  if (table.empty()) return given ? *given : scope.Expand(parameter.Value("default"));
+  // A value that a table holds is written there alone, so that no copy of it can disagree.
+  if (given) throw Error("\"{}\" comes from the table {}, and is not given", parameter.Value("name"), table);
+  const std::string_view column =
+      parameter.Value("column").empty() ? parameter.Value("name") : parameter.Value("column");
+  std::optional<std::string> cell = library.Cell(table, scope.Expand(parameter.Value("row")), scope.Expand(column));
+  if (cell) return std::move(*cell);
+  const bool hasDefault = std::ranges::any_of(parameter.attributes, [](const auto& a) { return a.name == "default"; });
+  if (!hasDefault)
+    throw Error("the row \"{}\" of {} has no \"{}\"", scope.Expand(parameter.Value("row")), table, column);
+  return scope.Expand(parameter.Value("default"));
 }
 
 bool SceneBuilder::TakesParameter(const SceneElement* definition, std::string_view name, int hops) const {

@@ -42,6 +42,8 @@ class SceneBuilder {
               const SceneScope& scope);
   bool AssignRecord(Node& node, const SceneElement& element, const SceneScope& scope);
 
+  /// What an expansion's parameter holds: the value given, the table's cell, or the default.
+  std::string ParameterValue(const SceneElement& parameter, const SceneScope& scope, const std::string* given) const;
   const SceneElement* BaseOf(const SceneElement& element, const SceneScope& scope) const;
   bool TakesParameter(const SceneElement* definition, std::string_view name, int hops = 0) const;
   bool StandsAlone(const SceneElement& element, const ComponentType& type) const;

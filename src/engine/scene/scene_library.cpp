@@ -1,6 +1,7 @@
 #include "engine/scene/scene_library.h"
 
 #include "engine/base/assets.h"
+#include "engine/data/json.h"
 #include "engine/scene/scene_builder.h"
 
 namespace pan {
@@ -17,6 +18,17 @@ template <class Map>
 const SceneElement* Lookup(const Map& definitions, std::string_view name) {
   const auto found = definitions.find(name);
   return found == definitions.end() ? nullptr : found->second;
+}
+
+std::string CellText(const Value& cell) {
+  if (cell.IsString()) return cell.AsString();
+  if (cell.IsBool()) return cell.AsBool() ? "true" : "false";
+  if (cell.IsInt()) return std::to_string(cell.AsInt64());
+  if (cell.IsNumber()) return fmt::format("{}", cell.AsDouble());
+  if (!cell.IsList()) throw Error("a table cell is a number, a text or a list of them");
+  std::string text;
+  for (const Value& item : cell.Items()) text += (text.empty() ? "" : " ") + CellText(item);
+  return text;
 }
 
 }  // namespace
@@ -60,6 +72,34 @@ Node& SceneLibrary::Original(std::string_view name) {
   auto root = std::make_unique<Node>();
   SceneBuilder(*this).Build(*FindTemplate(name), *root);
   return *originals.emplace(name, std::move(root)).first->second;
+}
+
+std::optional<std::string> SceneLibrary::Cell(std::string_view table, std::string_view row,
+                                              std::string_view column) const {
+  const size_t slash = table.find('/');
+  if (slash == table.npos) throw Error("the table \"{}\" is not written \"file/list\"", table);
+  const std::string file = fmt::format("content/{}.json", table.substr(0, slash));
+  auto parsed = tables.find(file);
+  if (parsed == tables.end()) {
+    std::optional<Value> value = TryParseJson(Assets::Read(file).value_or(""));
+    if (!value) throw Error("{} is missing or not JSON", file);
+    parsed = tables.emplace(file, std::move(*value)).first;
+  }
+  const Value& rows = parsed->second[table.substr(slash + 1)];
+  if (!rows.IsList()) throw Error("{} has no list \"{}\"", file, table.substr(slash + 1));
+  for (const Value& candidate : rows.Items()) {
+    if (const Value& id = candidate["id"]; !id.IsString() || id.AsString() != row) continue;
+    // "itemIds.1" is the second item of the list "itemIds".
+    const size_t dot = column.find('.');
+    const Value* cell = candidate.Find(column.substr(0, dot));
+    if (cell && dot != column.npos) {
+      const size_t index = std::stoul(std::string(column.substr(dot + 1)));
+      cell = cell->IsList() && index < cell->Size() ? &cell->At(index) : nullptr;
+    }
+    if (!cell) return std::nullopt;
+    return CellText(*cell);
+  }
+  throw Error("the table {} has no row \"{}\"", table, row);
 }
 
 std::vector<std::string> SceneLibrary::Check() {

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/service.h"
+#include "engine/data/value.h"
 #include "engine/scene/node.h"
 
 namespace pan {
@@ -39,6 +41,12 @@ class SceneLibrary : public Service<SceneLibrary> {
   const SceneElement* FindScene(std::string_view name) const;
   const SceneElement* FindTemplate(std::string_view name) const;
 
+  /// One cell of a shipped content table, as a scene file writes it: `table` is "file/list" for the list "list" of
+  /// "content/file.json", whose rows are maps told apart by their "id"; a list cell's items go between blanks, and
+  /// "column.2" is the third item of one. Nothing when the row has no such column or item. Throws when the table or
+  /// the row is missing.
+  std::optional<std::string> Cell(std::string_view table, std::string_view row, std::string_view column) const;
+
  private:
   using Definitions = std::map<std::string, const SceneElement*, std::less<>>;
   void Define(const SceneElement& element);
@@ -47,6 +55,8 @@ class SceneLibrary : public Service<SceneLibrary> {
   Definitions scenes;
   Definitions templates;
   std::map<std::string, std::unique_ptr<Node>, std::less<>> originals;
+  /// The content files that cells were read from, parsed once.
+  mutable std::map<std::string, Value, std::less<>> tables;
 };
 
 }  // namespace pan

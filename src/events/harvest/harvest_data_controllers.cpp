@@ -1,5 +1,7 @@
 #include "events/harvest/harvest_data_controllers.h"
 
+#include <algorithm>
+
 #include "core/remote/firebase_service_controller.h"
 #include "core/saturating.h"
 #include "events/reward_table.h"
@@ -51,6 +53,23 @@ std::optional<Harvest::Span> Harvest::ProgressSpan() const {
   if (!next) return std::nullopt;
   const int from = PointsOfLastClaimed();
   return Span{.fillNow = SaturatingAdd(points.Get(), -from), .fillMax = next->levelCount - from};
+}
+
+std::optional<int> Harvest::WaitingMilestone() const {
+  const int claimed = claimReward.Get();
+  const HarvestMilestone* next = GetMilestone(claimed);
+  if (!next || points.Get() < next->levelCount) return std::nullopt;
+  return claimed;
+}
+
+float Harvest::BarShare(int points) { return std::clamp(static_cast<float>(points) / kBarPoints, 0.0f, 1.0f); }
+
+Harvest::Fill Harvest::ClaimFill(bool endsAtBar) const {
+  const int p = points.Get();
+  const HarvestMilestone* last = GetMilestone(static_cast<int>(milestones.size()) - 1);
+  if (endsAtBar && last && p > last->levelCount) return {.from = BarShare(kBarPoints - 1), .to = 1};
+  // Points beyond the bar's end would leave the fill short of a target past it, and the claim would never come.
+  return {.from = BarShare(p - 1), .to = BarShare(p)};
 }
 
 int Harvest::PointsOfLastClaimed() const {

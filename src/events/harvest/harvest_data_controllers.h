@@ -39,10 +39,20 @@ class Harvest : public LiveEvent {
   static constexpr int kTutorialDue = 1;
   static constexpr int kTutorialDone = 2;
 
+  /// The points that the bar spans, and its length in canvas units.
+  static constexpr int kBarPoints = 16;
+  static constexpr float kBarLength = 720;
+
   /// The way from the last milestone claimed to the next.
   struct Span {
     int fillNow = 0;
     int fillMax = 0;
+  };
+
+  /// How far the bar of the panel fills as a milestone is claimed, as shares of its length.
+  struct Fill {
+    float from = 0;
+    float to = 0;
   };
 
   /// For analytics.
@@ -79,6 +89,15 @@ class Harvest : public LiveEvent {
   void CheckCountLevelLose();
   /// Nothing once every milestone is claimed.
   std::optional<Span> ProgressSpan() const;
+  /// The milestone that the points have reached and that is the next to claim; nothing when none waits.
+  std::optional<int> WaitingMilestone() const;
+  /// The share of the bar that `points` fill; the bar ends at its last point.
+  static float BarShare(int points);
+  /// The last point's step of the bar. With `endsAtBar`, points past the last milestone fill its last step instead.
+  Fill ClaimFill(bool endsAtBar) const;
+  /// Whether the content holds the milestones that the panels read, and a level that can be read. Without either
+  /// the event is off, whatever the player's state in it.
+  bool HasContent() const { return HasRewards() && (!settings.level || LevelId::TryParse(*settings.level)); }
 
  protected:
   struct Kind {

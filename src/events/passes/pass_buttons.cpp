@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/audio/audio_controller.h"
-#include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/prefs.h"
 #include "core/time/time_stamp.h"
@@ -46,9 +45,6 @@ Pass& PassOf() {
 }
 
 double LocalNow() { return TimeStamp::LocalNow(); }
-
-/// No panel has sent the menu's bars away.
-bool IsBarShown() { return UIController::instance->ListUI().empty(); }
 
 }  // namespace
 
@@ -248,7 +244,7 @@ bool PassButton::Introduce(MainMenuController& menu) {
   Pass& pass = GetPass();
   // Its button is on the bars, which a panel sends away: the intro waits for the next pass of the chain.
   const bool isDue = pass.GetActiveEvent() && pass.GetLevelOpenEvent().IsPassed() && pass.hasShow.Get() == 0 &&
-                     pass.Window().IsOpenNow() && IsBarShown();
+                     pass.Window().IsOpenNow() && MenuTutorial::IsMenuClear();
   if (!isDue) return false;
   // Until the player taps through, each pass of the chain begins the period anew.
   pass.hash.Set(static_cast<float>(LocalNow() + member.period));
@@ -262,13 +258,14 @@ bool PassButton::Introduce(MainMenuController& menu) {
   RefreshCountdowns(static_cast<float>(static_cast<double>(packTimeStamp) - LocalNow()));
   const Ref<PassButton> self = *this;
   const Ref<Node> firstTimeButton = btn0;
-  MenuTutorial::Open(*menu.cameraCanvas,
-                     {{.overlay = tutOpenPrefab0,
-                       .target = [firstTimeButton] { return IsBarShown() ? firstTimeButton : Ref<Node>(); },
-                       .action =
-                           [self] {
-                             if (self) self->OnClickFirstTimeButton();
-                           }}});
+  MenuTutorial::Open(
+      *menu.cameraCanvas,
+      {{.overlay = tutOpenPrefab0,
+        .target = [firstTimeButton] { return MenuTutorial::IsMenuClear() ? firstTimeButton : Ref<Node>(); },
+        .action =
+            [self] {
+              if (self) self->OnClickFirstTimeButton();
+            }}});
   return true;
 }
 

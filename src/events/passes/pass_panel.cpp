@@ -454,13 +454,17 @@ void PassPanelController::ShowTutorialIfDue() {
     return;
   }
   tutorialShown = true;
+  // A page whose button is not on show, such as the offer of a track already bought, is left out.
   std::vector<MenuTutorialPage> pages;
   for (size_t page = 0; page < 2; ++page) {
     const Ref<Node> target = tutorialTargets[page];
+    if (!target || !target->IsActive()) continue;
     pages.push_back({.overlay = tutorialPages[page],
                      .target = [target] { return target; },
-                     .action = [this, page] { page == 0 ? BTN_Click_FirstTut0_DONE() : BTN_Click_FirstTut1_DONE(); }});
+                     .action = [this] { BTN_Click_FirstTut0_DONE(); }});
   }
+  if (pages.empty()) return BTN_Click_FirstTut1_DONE();
+  pages.back().action = [this] { BTN_Click_FirstTut1_DONE(); };
   MenuTutorial::Open(node, std::move(pages));
 }
 

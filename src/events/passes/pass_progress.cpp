@@ -20,6 +20,8 @@ int SegmentOf(const std::vector<PassTier>& tiers, int tier) {
 
 PassProgress ProgressOf(const std::vector<PassTier>& tiers, int points) {
   const int count = static_cast<int>(tiers.size());
+  // A pass whose table is faulty stays off; its panel, if it opens at all, reaches nothing.
+  if (count == 0) return {};
   int reached = 0;
   while (reached < count && points >= tiers[reached].ticketRequire) ++reached;
   if (reached == count) {

@@ -53,6 +53,8 @@ EasterDayPassGoldPanelController::EasterDayPassGoldPanelController()
                         .reportsPurchase = true}) {}
 
 void PremiumPassPanel::OnStart() {
+  // A pass panel sounds the offer's opening itself.
+  if (node.GetInParents<PassPanelController>()) popUpClip = Sound();
   // The purchase's completion is the only way in: no tap, cancel or other product grants the track.
   buyButton->SetProductId(kind.product);
   buyButton->onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });

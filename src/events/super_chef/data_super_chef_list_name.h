@@ -3,9 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/keeper.h"
+#include "engine/base/random.h"
 #include "engine/data/preferences.h"
 
 namespace pan {
@@ -17,6 +19,8 @@ inline const IntPref kRankUser{"RankUser"};
 inline const IntPref kRankUserCache{"RankUser_Cache"};
 /// The points of the last won level, for the main menu to show.
 inline const IntPref kSuperChefPointEarned{"spc_point_earned"};
+/// The day of the month on which the rivals last grew; 0 before the first look.
+inline const IntPref kDayCacheSuperChef{"Day_Cache_SuperChef"};
 }  // namespace prefs
 
 /// One row of the leaderboard.
@@ -82,6 +86,19 @@ class DataSuperChefListName final : public Keeper<DataSuperChefListName> {
   void UpdateRank();
   /// Sorts and numbers the rows, and stores the player's place and points as the board has them.
   void Rerank();
+  /// Once a day of the month, every rival among the first hundred gains points by its place, and the board is sorted
+  /// again. A climb from the last won level that the panel has yet to show is kept for it.
+  void CheckUpdateRank(int today, Random& random);
+  /// Gives every rival without a name one drawn from the name lists, and saves when any was given.
+  void NameRivals(Random& random);
+
+  /// What a rival at that place gains in a day: nothing from the 100th place on.
+  static std::pair<int, int> DailyGain(int place);
+  /// Whether the place counts on the board at all.
+  static bool IsRanked(int place) { return place >= 0 && place < kPlaces; }
+  static constexpr int kPlaces = 100;
+  /// The longest name that a row shows whole.
+  static constexpr size_t kShownName = 11;
 
  private:
   void OnTakeCharge() override { LoadGameDataSuperChef(); }

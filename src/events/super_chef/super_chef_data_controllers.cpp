@@ -8,17 +8,8 @@ namespace {
 
 using Content = FirebaseServiceController;
 
-/// How many entries of each list are paid as items.
-constexpr std::array kItemsPaid{3, 2, 2, 1, 1, 0, 0};
-/// The cells of a row's tooltip.
-constexpr int kMostRewards = 4;
-
-bool CoversEveryPlace(const std::vector<ItemSuperChefList>& lists) {
-  return lists.size() >= kItemsPaid.size() &&
-         std::equal(kItemsPaid.begin(), kItemsPaid.end(), lists.begin(), [](int paid, const ItemSuperChefList& list) {
-           return std::ssize(list.itemsList) >= paid && std::ssize(list.itemsList) <= kMostRewards;
-         });
-}
+/// A short or long list pays what it has and fits, so only a table without lists is of no use.
+bool HasLists(const std::vector<ItemSuperChefList>& lists) { return !lists.empty(); }
 
 }  // namespace
 
@@ -30,7 +21,7 @@ bool SuperChefDataController::HasRewards() const {
 
 void ItemSuperChefDataController::LoadDefaultItemSuperChefData() {
   itemSuperChefDefaults =
-      ReadRewardTable<ItemSuperChefList>(Content::GetItemSuperChefData(), "itemSuperChefDefaults", CoversEveryPlace);
+      ReadRewardTable<ItemSuperChefList>(Content::GetItemSuperChefData(), "itemSuperChefDefaults", HasLists);
 }
 
 const ItemSuperChefList* ItemSuperChefDataController::GetItemSuperChefData(int itemID) const {

@@ -13,6 +13,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "platform/analytics.h"
 #include "shop/shop_controller.h"
+#include "tutorial/menus/item_tutorials.h"
 #include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
@@ -94,16 +95,14 @@ void BoosterSlot::ShowEquipTutorial() {
 
 // The slots of a card fall due together: one guide at a time, and the others wait for the card's next showing.
 bool BoosterSlot::OpenTutorial(const char* overlay) {
-  const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-  if (!menu || FindComponent<MenuTutorial>()) return false;
-  MenuTutorial::Open(*menu->cameraCanvas,
-                     {{.overlay = Template(overlay),
-                       .target = [self = Ref(this)] { return self ? Ref(self->node) : Ref<Node>(); },
-                       .action =
-                           [self = Ref(this)] {
-                             if (self) self->OnClickThroughTutorial();
-                           }}});
-  return true;
+  if (FindComponent<MenuTutorial>()) return false;
+  const Ref<MenuTutorial> tutorial = ItemSelectTutorialPanel::Spawn(
+      Template(overlay),
+      [self = Ref(this)] {
+        if (self) self->OnClickThroughTutorial();
+      },
+      [self = Ref(this)] { return self ? Ref(self->node) : Ref<Node>(); });
+  return static_cast<bool>(tutorial);
 }
 
 void BoosterSlot::OnClickThroughTutorial() {

@@ -10,9 +10,12 @@
 #include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
 #include "events/christmas/daily_noel.h"
+#include "events/harvest/harvest_button.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "events/passes/pass_buttons.h"
 #include "events/passes/pass_data_controllers.h"
+#include "events/super_chef/super_chef_controller.h"
+#include "events/super_chef/super_chef_data_controllers.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
@@ -113,9 +116,9 @@ bool SalePacks(MainMenuController&) {
   return true;
 }
 
-/// The first holiday whose packs the player has not been shown: it starts its first two-day period.
-bool FirstDayPack(MainMenuController&) {
-  for (const DayPackMember& member : DayPackMembers()) {
+/// The first holiday of `members` whose packs the player has not been shown: it starts its first two-day period.
+bool FirstDayPackOf(std::span<const DayPackMember> members) {
+  for (const DayPackMember& member : members) {
     const Ref<DayPackController> controller = day_packs::FindController(member);
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
       continue;
@@ -126,6 +129,29 @@ bool FirstDayPack(MainMenuController&) {
     return true;
   }
   return false;
+}
+
+/// The holidays come in three groups, with the events' introductions between them.
+constexpr int kSpringHolidays = 4;
+constexpr int kEarlySummerHolidays = 2;
+
+bool FirstSpringDayPack(MainMenuController&) { return FirstDayPackOf(DayPackMembers().first(kSpringHolidays)); }
+
+bool FirstEarlySummerDayPack(MainMenuController&) {
+  return FirstDayPackOf(DayPackMembers().subspan(kSpringHolidays, kEarlySummerHolidays));
+}
+
+bool FirstLaterDayPack(MainMenuController&) {
+  return FirstDayPackOf(DayPackMembers().subspan(kSpringHolidays + kEarlySummerHolidays));
+}
+
+/// An event's introduction: its intro button, which a guide points at until the player taps it.
+template <class Button>
+bool EventIntro(MainMenuController& menu) {
+  const Ref<Button> button = FindComponent<Button>();
+  if (!button || !button->IsIntroDue()) return false;
+  button->ShowIntro(menu);
+  return true;
 }
 
 /// A holiday already shown, once in each visit.
@@ -142,6 +168,16 @@ bool DayPack(MainMenuController& menu) {
     return true;
   }
   return false;
+}
+
+/// Once the player's time is over, its final place is paid once; after that the chain goes on past it.
+bool SuperChefEndReward(MainMenuController& /*menu*/) {
+  const Ref<SuperChefController> chef = SuperChefController::instance;
+  if (!chef) return false;
+  // The chain may run before the button's own first look at the time left.
+  chef->CheckDoneEvent();
+  if (prefs::kSuperChefDone.Get() != 1 || prefs::kIsCollelctDoneEventSuperChef.Get() != 0) return false;
+  return chef->RewardEndEv();
 }
 
 /// Its first offer, which starts its clock.
@@ -203,8 +239,21 @@ constexpr Entry kWelcomeBack[] = {
 
 /// After a won level. It ends in `GoOnAfterWin`.
 constexpr Entry kPostLevelChain[] = {
-    FullPiggyBank,         FirstLevelList,         FirstDayPack, PassButton::IntroduceDue, FirstStarterPack, FlashSale,
-    IceCreamTruckTutorial, DecemberCalendarReveal, PreOrderGift,
+    FullPiggyBank,
+    FirstLevelList,
+    FirstSpringDayPack,
+    EventIntro<OrangeHarvestEventController>,
+    EventIntro<PumkinEventController>,
+    FirstEarlySummerDayPack,
+    PassButton::IntroduceDue,
+    EventIntro<SuperChefController>,
+    FirstLaterDayPack,
+    FirstStarterPack,
+    FlashSale,
+    SuperChefEndReward,
+    IceCreamTruckTutorial,
+    DecemberCalendarReveal,
+    PreOrderGift,
 };
 
 /// At the app's start, until a restaurant is opened. It ends in `GoOnAtEntry`.

@@ -7,6 +7,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "events/harvest/harvest_button.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/restaurant_collection.h"
@@ -72,7 +74,14 @@ void IceCreamController::OnOpen() {
 
 void IceCreamController::OnClose() {
   if (tutorial) tutorial->Destroy();
+  const bool wasLessonDue = prefs::kIsIceTut.Get() == 1;
   prefs::kIsIceTut.Set(0);
+  // The harvests held their milestones back while the lesson was due.
+  if (wasLessonDue) {
+    for (const Ref<HarvestEventController>& harvest : FindComponents<HarvestEventController>()) {
+      harvest->CheckClaimRewardPreCountLevel();
+    }
+  }
   if (kFirstShowIc.Get() != 0) return;
   kFirstShowIc.Set(1);
   node.GetInParents<MainMenuController>()->DisplayMenuPanel();

@@ -21,6 +21,7 @@
 #include "platform/analytics.h"
 #include "platform/purchase_button.h"
 #include "progression/energy/energy_controller.h"
+#include "shop/iap_pack_helper.h"
 #include "shop/shop_grant.h"
 
 namespace pan {
@@ -218,10 +219,13 @@ void BlackFridayPackPanelController::HandBack(MainMenuController& menu) {
 }
 
 void DayPack::Awake() {
-  for (size_t i = 0; i < std::min(itemIds.size(), itemAmounts.size()); ++i) {
-    items.push_back({itemIds[i], itemAmounts[i]});
+  const Pack pack = IAPPackHelper::ShippedPack(node.GetInChildren<PurchaseButton>()->ProductId()).value_or(Pack{});
+  rubyAmount = pack.rubyAmount;
+  unlimitedEnergyTime = pack.unlimitedEnergyTime;
+  for (size_t i = 0; i < std::min(pack.itemIds.size(), pack.itemAmounts.size()); ++i) {
+    items.push_back({pack.itemIds[i], pack.itemAmounts[i]});
     const Ref<Node> amount = node.Find(fmt::format("Contents/Items/Item{}/Amount", i));
-    if (amount) amount->Require<Label>().SetText(fmt::format("x{}", itemAmounts[i]));
+    if (amount) amount->Require<Label>().SetText(fmt::format("x{}", pack.itemAmounts[i]));
   }
   if (rubyText) rubyText->SetText(std::to_string(rubyAmount));
   if (energyText) energyText->SetText(Tr("offer_minutes", unlimitedEnergyTime));

@@ -141,18 +141,16 @@ class DayPack : public Component {
   void Awake() override;
 
   std::string packId;
-  int rubyAmount = 1;
-  int unlimitedEnergyTime = 0;
-  /// Parallel lists of what `items` holds, as the scene gives them.
-  std::vector<int> itemIds;
-  std::vector<int> itemAmounts;
   Ref<Node> blur;
   int packIndex = 0;
   /// Optional: the labels that say what the pack holds.
   Ref<Label> rubyText;
   Ref<Label> energyText;
-  FIELDS(packId, rubyAmount, unlimitedEnergyTime, itemIds, itemAmounts, blur, packIndex, rubyText, energyText)
+  FIELDS(packId, blur, packIndex, rubyText, energyText)
 
+  /// What its product holds, as the shipped catalogue lists it.
+  int rubyAmount = 1;
+  int unlimitedEnergyTime = 0;
   std::vector<Items> items;
 };
 

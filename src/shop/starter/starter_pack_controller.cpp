@@ -20,8 +20,6 @@ REGISTER_COMPONENT(StarterPackPanelController, UIView);
 
 namespace {
 
-constexpr int kUnlimitedMinutes = 30;
-
 double PurchaseTotal() { return DataController::instance->gameData.userIapValue; }
 
 double SecondsOf50(int lifeTime) { return prefs::kStarterPack.Get() + lifeTime - TimeStamp::UtcNow(); }
@@ -89,7 +87,7 @@ void StarterPackPanelController::OnStart() {
   } else if (packId == StarterPackController::kProduct50) {
     packLifeTime = SecondsOf50(starterPackLifeTime);
   }
-  if (unlimitedEnergyText) unlimitedEnergyText->SetText(Tr("offer_minutes", kUnlimitedMinutes));
+  if (unlimitedEnergyText) unlimitedEnergyText->SetText(Tr("offer_minutes", unlimitedEnergyTime));
   countDownText->node.SetActive(packLifeTime > 0);
   countDownText->SetText(leftTime + BlankClock(packLifeTime));
 }
@@ -114,7 +112,7 @@ void StarterPackPanelController::OnClickBuy() {
   // Every item of the table, the locked ones too.
   GrantPurchase(product,
                 {.rubies = rubyAmount,
-                 .unlimitedMinutes = kUnlimitedMinutes,
+                 .unlimitedMinutes = unlimitedEnergyTime,
                  .itemIds = items,
                  .itemAmounts = std::vector<int>(items.size(), 1)},
                 {.boughtFlags = {prefs::kHasBuyStarterPack.Key()}});

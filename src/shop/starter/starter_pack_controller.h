@@ -81,10 +81,13 @@ class StarterPackPanelController final : public UIView {
   Ref<Label> countDownText;
   Template itemEffectPrefab;
   int rubyAmount = 0;
+  /// Minutes.
+  int unlimitedEnergyTime = 0;
   int starterPackLifeTime = StarterPackController::kDefaultLifeTime;
   /// Optional: the minutes of unlimited energy.
   Ref<Label> unlimitedEnergyText;
-  FIELDS(packId, countDownText, itemEffectPrefab, rubyAmount, starterPackLifeTime, unlimitedEnergyText)
+  FIELDS(packId, countDownText, itemEffectPrefab, rubyAmount, unlimitedEnergyTime, starterPackLifeTime,
+         unlimitedEnergyText)
 
   std::string leftTime;
   double packLifeTime = 0;

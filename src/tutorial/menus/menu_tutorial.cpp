@@ -26,10 +26,13 @@ Ref<MenuTutorial> MenuTutorial::Open(Node& parent, std::vector<MenuTutorialPage>
   return tutorial;
 }
 
+bool MenuTutorial::IsMenuClear() { return UIController::instance->ListUI().empty(); }
+
 void MenuTutorial::ShowPage(int index) {
   page = index;
   const MenuTutorialPage& shown = pages.at(index);
-  const Ref<Node> target = shown.target ? shown.target() : Ref<Node>();
+  target = shown.target ? shown.target() : Ref<Node>();
+  targetWasInSight = false;
   // The button may be gone, or not yet earned: then there is nothing to show, and the player keeps the menu.
   if (!target || target->IsDoomed()) {
     GiveBackKey();
@@ -41,6 +44,19 @@ void MenuTutorial::ShowPage(int index) {
   TapGuide& guide = overlay->Require<TapGuide>();
   guide.PointAt(*target, [this] { OnTap(); });
   if (shown.prepare) shown.prepare(guide);
+}
+
+void MenuTutorial::Update() {
+  if (!overlay || node.IsDoomed() || !pages.at(page).leavesWithTarget) return;
+  const bool isGone = !target || target->IsDoomed();
+  if (!isGone && target->IsActive()) {
+    targetWasInSight = true;
+    return;
+  }
+  // A button may still be coming into sight as its page shows.
+  if (!isGone && !targetWasInSight) return;
+  GiveBackKey();
+  node.Destroy();
 }
 
 void MenuTutorial::OnTap() {

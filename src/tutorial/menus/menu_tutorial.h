@@ -21,6 +21,9 @@ struct MenuTutorialPage {
   std::function<Ref<Node>()> target;
   std::function<void()> action;
   std::function<void(TapGuide& guide)> prepare;
+  /// For a button on a panel that can close under the guide: once the button has been in sight and goes out of it,
+  /// the guide leaves and gives the back key back, rather than hold the screen over nothing.
+  bool leavesWithTarget = false;
 };
 
 class MenuTutorial final : public Component {
@@ -33,12 +36,18 @@ class MenuTutorial final : public Component {
   /// With no delay the first page stands as this returns.
   static Ref<MenuTutorial> Open(Node& parent, std::vector<MenuTutorialPage> pages, double delay = kSettle);
 
+  /// No panel stands on the menu, so the buttons on its bars are in sight: a page that points at one of them needs this
+  /// when it shows, since a panel may open while the tutorial settles.
+  static bool IsMenuClear();
+
   /// The page on show, from 0; -1 while the first one waits for the menu.
   int Page() const { return page; }
 
  private:
   void ShowPage(int index);
   void OnTap();
+  /// Lets a page that `leavesWithTarget` go when its button is gone.
+  void Update() override;
   /// Gives the back key back once, whichever way the tutorial ends.
   void GiveBackKey();
   void OnDestroy() override;
@@ -50,6 +59,8 @@ class MenuTutorial final : public Component {
   int page = -1;
   Ref<Node> parent;
   Ref<Node> overlay;
+  Ref<Node> target;
+  bool targetWasInSight = false;
   bool holdsBackKey = false;
 };
 

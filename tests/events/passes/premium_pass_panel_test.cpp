@@ -1,7 +1,11 @@
 #include "events/passes/premium_pass_panel.h"
 
 #include "core/time/time_stamp.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/template.h"
+#include "events/passes/pass_cell.h"
+#include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_panel.h"
 #include "platform/scripted/script.h"
 #include "platform/store.h"
 #include "support/home_test.h"
@@ -34,11 +38,12 @@ class PremiumPassPanelTest : public HomeTest {
     for (const Offer& offer : kOffers) bought.push_back(KeysOf(offer.pass).buyPack->Get());
     return bought;
   }
-  /// As the pass panel opens its offer: inside itself.
   void OpenOverPassPanel() {
+    constexpr double kDays = 86400;
+    KeysOf(PassId::EventPass).hash.Set(static_cast<float>(TimeStamp::LocalNow() + 10 * kDays));
     const Ref<Node> pass = Menu().OpenPopup(Template("EventPassPanel"));
     driver->Wait(kSettled);
-    Template("EventPassPremiumPanel").Instantiate(*pass);
+    pass->Require<PassPanelController>().BTN_Click_OpenGoldPass();
     driver->Wait(kSettled);
   }
   void Buy(const char* panel, StoreOutcome outcome) {
@@ -74,9 +79,21 @@ TEST_F(PremiumPassPanelTest, OnlyTheCompletedPurchaseOfItsOwnProductUnlocksItsOw
   EXPECT_THAT(Bought(), testing::Each(1)) << "a game killed just after the purchases keeps them";
 }
 
+TEST_F(PremiumPassPanelTest, BoughtOverThePassPanelItsLocksOpenAndTheReachedClaimsFollowAMomentLater) {
+  KeysOf(PassId::EventPass).Data().points.Set(14);
+  OpenOverPassPanel();
+  const PassCellController& first = *FindComponent<PassPanelController>()->Cells().at(0);
+  Node& claim = first.node.At("Vip/Claim");
+  ASSERT_FALSE(claim.IsActiveSelf());
+
+  Buy("EventPassPremiumPanel", StoreOutcome::Complete);
+  EXPECT_EQ(first.node.At("Vip/Lock1").Require<Animator>().Current(), "Unlock");
+  EXPECT_FALSE(claim.IsActiveSelf()) << "the claim waits for the locks";
+  driver->Wait(2);
+  EXPECT_TRUE(claim.IsActiveSelf());
+}
+
 TEST_F(PremiumPassPanelTest, ClosingOverThePassPanelLeavesThePassPanelOnTheBackStack) {
-  constexpr double kDays = 86400;
-  KeysOf(PassId::EventPass).hash.Set(static_cast<float>(TimeStamp::LocalNow() + 10 * kDays));
   OpenOverPassPanel();
   EXPECT_THAT(driver->Panels(), testing::ElementsAre("EventPassPanel", "EventPassPremiumPanel"));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/time_stamp.h"
 #include "engine/ui/button.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "platform/scripted/script.h"
@@ -29,6 +30,8 @@ class LevelPanelTest : public LevelTest {
     harvest.settings.dayStart = "2026/1/1";
     harvest.settings.dayEnd = "2027/1/1";
     harvest.hasShow.Set(Harvest::kRunning);
+    // The player's own period runs on, or the menu that follows would end it.
+    harvest.hash.Set(static_cast<float>(TimeStamp::LocalNow() + kSecondsPerDay));
     harvest.lives.Set(lives);
     return harvest;
   }

@@ -1,7 +1,9 @@
 #include "core/panels/ui_controller.h"
 #include "core/prefs.h"
+#include "platform/purchase_button.h"
 #include "play/panels/level_panel_test.h"
 #include "services/ads/ads_controller.h"
+#include "shop/iap_pack_helper.h"
 
 namespace pan {
 namespace {
@@ -21,6 +23,15 @@ class OfferTest : public LevelPanelTest {
     driver->Until([] { return Level().isPlaying; });
     driver->Until([] { return !Level().isPlaying; });
     return Level().playTime - kLimit;
+  }
+
+  /// Out of time, with no rubies for the item that the offer sells and no video instead.
+  void OpenTheShopForWantOfRubies() {
+    Data().ClaimFree(kItem);
+    Data().SetRuby(0);
+    ForbidVideos();
+    RunOutOfTime("BuyOffer");
+    driver->TapWhenReady("Buy");
   }
 
   static void ForbidVideos() {
@@ -73,11 +84,7 @@ TEST_F(OfferTest, OnlyAFinishedVideoGivesTheSmallerEffect) {
 }
 
 TEST_F(OfferTest, ShortOfRubiesTheShopSellsSomeAndTheItemIsChargedOnce) {
-  Data().ClaimFree(kItem);
-  Data().SetRuby(0);
-  ForbidVideos();
-  RunOutOfTime("BuyOffer");
-  driver->TapWhenReady("Buy");
+  OpenTheShopForWantOfRubies();
 
   Script::Get().store = StoreOutcome::Cancel;
   driver->TapWhenReady("$0.99");
@@ -99,6 +106,39 @@ TEST_F(OfferTest, ShortOfRubiesTheShopSellsSomeAndTheItemIsChargedOnce) {
   driver->TapWhenReady("GiveUp");
   driver->Until("LosePanel");
   EXPECT_FALSE(driver->Sees("BuyOffer"));
+}
+
+// The level's shop also sells a bundle of continue items. Its props fly on real time, since the level stands still.
+TEST_F(OfferTest, TheRescueKitPaysOnceForEachCompletedOrderWhileTheLevelStandsStill) {
+  OpenTheShopForWantOfRubies();
+  driver->Until([&] { return driver->CanTap("Rescue/Buy"); });
+  const std::string product = FindNode("Rescue/Buy")->Require<PurchaseButton>().ProductId();
+  const Pack kit = *IAPPackHelper::Catalogue().GetPackById(product);
+  const GameData before = Data().gameData;
+  const auto expectGranted = [&](int orders) {
+    EXPECT_EQ(Data().Ruby(), before.ruby + orders * kit.rubyAmount);
+    for (size_t i = 0; i < kit.itemIds.size(); ++i) {
+      EXPECT_EQ(Data().GetItemQuantity(kit.itemIds[i]),
+                before.GetItemQuantity(kit.itemIds[i]) + orders * kit.itemAmounts[i])
+          << kit.itemIds[i];
+    }
+  };
+
+  Script::Get().store = StoreOutcome::Cancel;
+  driver->Tap("Rescue/Buy");
+  driver->Wait(1);
+  expectGranted(0);
+  Script::Get().store = StoreOutcome::Complete;
+  TapTwice("Rescue/Buy");
+  driver->Wait(0.1);
+  expectGranted(1);
+  EXPECT_TRUE(driver->Sees("ShopFlyingGift"));
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("ShopFlyingGift")) << "every prop lands, with the level frozen";
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(driver->Sees("LevelRubyShop")) << "the shop stays open for more";
+  Kill();
+  expectGranted(1);
 }
 
 TEST_F(OfferTest, ABundleOfPuddingsIsBoughtWhileTimeStandsStillAndOneIsUsed) {

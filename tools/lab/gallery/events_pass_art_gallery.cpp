@@ -40,6 +40,34 @@ void ShowBoard(Driver& driver, const std::string& board) {
   driver.Wait(1);
 }
 
+/// The padlock opening and the marker's three moves, each caught at a few moments, for one pass.
+void ShowParts(Driver& driver, const std::string& pass) {
+  Node& canvas = ShowBackdrop(driver);
+  struct Moment {
+    const char* part;
+    const char* move;
+    float progress;
+    Vec2 at;
+  };
+  const std::vector<Moment> moments{
+      {"PassPadlock", "Unlock", 0, {-700, 400}},         {"PassPadlock", "Unlock", 0.3f, {-450, 400}},
+      {"PassPadlock", "Unlock", 0.6f, {-200, 400}},      {"PassTierMarker", "Idle", 0.5f, {-600, -150}},
+      {"PassTierMarker", "NewLock", 0.3f, {-200, -150}}, {"PassTierMarker", "UnlockRw", 0.2f, {200, -150}},
+      {"PassTierMarker", "UnlockRw", 0.6f, {600, -150}},
+  };
+  std::vector<Ref<Node>> copies;
+  for (const Moment& moment : moments) {
+    const Ref<Node> copy = Template(std::string(moment.part) + "Of" + pass).Instantiate(canvas);
+    copy->SetActive(true);
+    copy->SetPosition(moment.at);
+    copies.push_back(copy);
+  }
+  driver.Step();
+  for (size_t i = 0; i < moments.size(); ++i)
+    copies[i]->Require<Animator>().Freeze(moments[i].move, moments[i].progress);
+  driver.Wait(0.2);
+}
+
 /// A player in the menu, a few days into the pass's cycle, who opens its panel and then its premium offer.
 void ShowOffer(Driver& driver, PassId pass, const char* panel, const char* offer) {
   constexpr double kDaysLeft = 3 * 86400;
@@ -61,6 +89,9 @@ GALLERY("events/pass-art-event-pass") { ShowBoard(driver, "EventPassArtBoard"); 
 GALLERY("events/pass-art-christmas-night") { ShowBoard(driver, "ChristmasNightArtBoard"); }
 GALLERY("events/pass-art-easter") { ShowBoard(driver, "EasterArtBoard"); }
 GALLERY("events/pass-art-hearts") { ShowBoard(driver, "HeartArtBoard"); }
+GALLERY("events/pass-art-moves-event-pass") { ShowParts(driver, "EventPass"); }
+GALLERY("events/pass-art-moves-christmas-night") { ShowParts(driver, "ChristmasNight"); }
+GALLERY("events/pass-art-moves-easter") { ShowParts(driver, "Easter"); }
 
 GALLERY("events/pass-premium-event-pass") {
   ShowOffer(driver, PassId::EventPass, "EventPassPanel", "EventPassPremiumPanel");

@@ -9,6 +9,7 @@
 #include "menu/home/menu_gates.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "shop/shop_controller.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan::lab {
@@ -124,5 +125,14 @@ GALLERY("tutorial/menu-level-key-box") {
 }
 
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
+
+// Back from the first level, whose items are free for a start.
+GALLERY("tutorial/menu-free-item") {
+  PassLevelsUpTo({1, 1});
+  EnterQuietMenu(driver);
+  LevelDataController::instance->currentLevel = DataController::instance->GetLevel(1, 1);
+  OpenShop(ShopTab::Items);
+  driver.Wait(kShown);
+}
 
 }  // namespace pan::lab

@@ -25,11 +25,12 @@ constexpr size_t kInputsRemembered = 12;
 constexpr double kDay = 24 * 60 * 60;
 constexpr int kFirstPlaySteps = 7;
 
-/// Where veterans play: out of every season, and inside each of the reward passes' shipped seasons (the hearts',
-/// Easter's, the chef's pass's and Christmas night's), so that the passes' buttons and panels meet random taps too.
+/// Where veterans play: out of every season, and inside the shipped seasons of the live events (the hearts' and the
+/// orange harvest's, Easter's, the chef's pass's, the pumpkin's and the super chef's, Christmas night's and the
+/// December calendar's), so that their buttons and panels meet random taps too.
 constexpr std::array kVeteranClocks{
     "2026-03-01T10:00:00+02:00", "2027-02-10T10:00:00+01:00", "2027-03-25T10:00:00+01:00",
-    "2027-05-15T10:00:00+02:00", "2027-12-15T10:00:00+01:00",
+    "2027-05-15T10:00:00+02:00", "2027-10-12T10:00:00+02:00", "2027-12-15T10:00:00+01:00",
 };
 
 DriverOptions VisitOptions(uint64_t seed) {
