@@ -49,7 +49,11 @@ class Node final : public Object, private NodeProperties {
   /// How far a finger has squeezed the node, on top of its scale and pose.
   const float& pressScale = squeezed;
 
-  void SetPosition(Vec2 to) { Set(NodeProperties::position, to); }
+  void SetPosition(Vec2 to) {
+    if (NodeProperties::position == to) return;
+    NodeProperties::position = to;
+    Shifted();
+  }
   void SetRotation(float degrees) { Set(NodeProperties::rotation, degrees); }
   void SetScale(Vec2 to) { Set(NodeProperties::scale, to); }
   void SetSize(Vec2 to) { Set(NodeProperties::size, to); }
@@ -59,7 +63,11 @@ class Node final : public Object, private NodeProperties {
   void SetInset(Insets to) { Set(NodeProperties::inset, to); }
   /// The tint of a pose does not place anything, so changing it alone moves nothing.
   void SetPose(const Pose& to) {
-    if (to.offset != posed.offset || to.rotation != posed.rotation || to.scale != posed.scale) Moved();
+    if (to.rotation != posed.rotation || to.scale != posed.scale) {
+      Moved();
+    } else if (to.offset != posed.offset) {
+      Shifted();
+    }
     posed = to;
   }
   void SetPressScale(float to) { Set(squeezed, to); }
@@ -220,6 +228,11 @@ class Node final : public Object, private NodeProperties {
     moved = true;
     ListMove();
   }
+  /// Like `Moved`, for a change of the origin alone, which keeps the axes of the placement.
+  void Shifted() {
+    shifted = true;
+    ListMove();
+  }
   void ListMove() {
     for (Node* at = this; at->parent && !at->listed; at = at->parent) {
       at->listed = true;
@@ -248,6 +261,8 @@ class Node final : public Object, private NodeProperties {
   bool doomed = false;
   /// This node is to be placed again, with all below it.
   bool moved = true;
+  /// Only this node's origin is to be worked out again, and all below it placed.
+  bool shifted = false;
   /// This node is in its parent's `movedBelow`.
   bool listed = false;
   /// The children that moved or have something below them that did, so that the pass never looks at the others.

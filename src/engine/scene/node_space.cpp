@@ -84,7 +84,13 @@ void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
     placed = above * Transform::From(AnchorPointIn(frame) + own.position + posed.offset, own.rotation + posed.rotation,
                                      own.scale * posed.scale * squeezed);
     ++placementsMade;
+  } else if (shifted) {
+    // Nothing above was placed again, so the axes stand; the origin is what the whole product would give.
+    placed.origin = above.Apply(AnchorPointIn(frame) + own.position + posed.offset);
+    ++placementsMade;
+    again = true;
   }
+  shifted = false;
   if (!again && movedBelow.empty()) return;
   const Vec2 extent = SizeIn(frame);
   const Rect rect{-extent * own.pivot, extent - extent * own.pivot};
@@ -105,7 +111,7 @@ void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
 }
 
 void Node::ForgetMoves() {
-  moved = false;
+  moved = shifted = false;
   for (Node* child : movedBelow) {
     child->listed = false;
     child->ForgetMoves();
