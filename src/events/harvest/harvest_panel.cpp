@@ -105,7 +105,7 @@ void HarvestPanelController::OnStart() {
     if (!milestone) continue;
     levelText.at(i)->SetText(std::to_string(milestone->levelCount));
     Node& box = *boxRewards[i];
-    box.position.x = Harvest::BarShare(milestone->levelCount) * Harvest::kBarLength;
+    box.SetPosition(box.position.WithX(Harvest::BarShare(milestone->levelCount) * Harvest::kBarLength));
   }
   if (!skeTree.empty()) skeTree.front()->cued.Connect(*this, [this](std::string_view cue) { OnTreeCue(cue); });
   const int claimed = data.claimReward.Get();
@@ -233,7 +233,7 @@ void HarvestPanelController::CheckImageBoxRewardClaim() {
   OpenBoxes(std::min(Data().claimReward.Get() + 1, Harvest::kMilestones));
   for (const Ref<Node>& box : boxRewards) {
     Tween::Kill(*box);
-    box->scale = Vec2::All(1);
+    box->SetScale(Vec2::All(1));
   }
   SetRewarding(false);
 }
