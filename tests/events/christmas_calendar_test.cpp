@@ -158,6 +158,7 @@ TEST_F(ChristmasTest, TodaysGiftIsPaidOnce) {
 TEST_F(ChristmasTest, YesterdaysGiftCostsAVideoAndOlderOnesAreLost) {
   LaunchInSeason();
   OpenCalendar();
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("DailyNoelPanel")) << "a wrapped day is no panel of its own";
   EXPECT_EQ(Cell(8).Look(), DayLook::Missed);
   const int rubies = Data().Ruby();
   Cell(8).OnCLaimReward();
