@@ -97,9 +97,9 @@ void DailyNoelElement::Init(int id, int quantity, int day, std::function<void()>
   btnFreeReward->SetActive(look == DayLook::Yesterday);
   // The video's button takes the cell's foot, where the amount stands on other days: the gift moves up above it.
   if (look == DayLook::Yesterday) {
-    icon->node.position.y = daily_noel::kLiftedIconY;
-    icon->node.size = Vec2::All(daily_noel::kLiftedIconSize);
-    textCount->node.position.y = daily_noel::kLiftedCountY;
+    icon->node.SetPosition(icon->node.position.WithY(daily_noel::kLiftedIconY));
+    icon->node.SetSize(Vec2::All(daily_noel::kLiftedIconSize));
+    textCount->node.SetPosition(textCount->node.position.WithY(daily_noel::kLiftedCountY));
   }
   tomorow->SetActive(look == DayLook::Tomorrow);
   txtMissed->SetActive(look == DayLook::Missed);
