@@ -335,7 +335,7 @@ void PassPanelController::MoveRow(float x, float seconds) {
   tfContent->SetContentPosition({x, from.y});
   if (seconds <= 0) return;
   const float to = row.position.x;
-  row.position = from;
+  row.SetPosition(from);
   Tween::MoveX(row, to, static_cast<float>(seconds)).Eased(Ease::OutQuint);
 }
 
@@ -351,7 +351,7 @@ void PassPanelController::BringIntoView(const Node& cell) {
   const Vec2 from = row.position;
   row.SetWorldPosition(row.WorldPosition() + Vec2{shift, 0});
   const float to = row.position.x;
-  row.position = from;
+  row.SetPosition(from);
   MoveRow(to, kReveal);
 }
 
