@@ -39,6 +39,15 @@ class PassButtonTest : public HomeTest {
     return node && node->IsActiveSelf();
   }
 
+  /// The targets that a player can tap inside that folder of the scene.
+  std::vector<lab::Sight> TargetsUnder(std::string_view folder) const {
+    std::vector<lab::Sight> found;
+    for (const lab::Sight& target : driver->Targets()) {
+      if (target.path.find(folder) != std::string::npos) found.push_back(target);
+    }
+    return found;
+  }
+
   template <class T>
   static T& Button() {
     return *FindComponent<T>();
@@ -109,6 +118,7 @@ TEST_F(PassButtonTest, TheHeartsIntroOpensTheirFlyInAndTheirPanelOpensByItselfOn
   EXPECT_NEAR(hearts.hash.Get(), TimeStamp::LocalNow() + kSecondsPerWeek, 64);
   Tap("CollectHeartTutorial/Spot");
   EXPECT_EQ(hearts.hasShow.Get(), 1);
+  EXPECT_EQ(TextOf("CollectHeartButton/Fill"), "0/5") << "the button that takes over shows its bar at once";
 
   // Four hearts of the first tier's five: the bar, and no panel by itself.
   hearts.points.Set(4);
@@ -129,6 +139,20 @@ TEST_F(PassButtonTest, TheHeartsIntroOpensTheirFlyInAndTheirPanelOpensByItselfOn
   EXPECT_TRUE(Button<CollectHeartController>().CheckOpenAndReciveReward());
   prefs::kCollectHeartLevelReward.Set(1);
   EXPECT_FALSE(Button<CollectHeartController>().CheckOpenAndReciveReward()) << "the panel has recorded it";
+}
+
+TEST_F(PassButtonTest, TheHeartsPanelLeavesAGuideThatOpensAfterTheWinAlone) {
+  LaunchWith({"collect_heart_data"});
+  Running(CollectHeartMember(), kSecondsPerDay);
+  CollectHeartMember().pass().points.Set(8);
+  // The win that fills the first chest brings its guide, which holds the screen.
+  Win({1, 7});
+  Scenes::Get().Load("MainMenu");
+  driver->Until("MysteryBoxTutorialPanel", 10);
+  driver->Wait(4);
+  EXPECT_TRUE(driver->Sees("MysteryBoxTutorialPanel"));
+  EXPECT_FALSE(driver->Sees("CollectHeartPanel")) << "under the guide, with nothing to tap";
+  EXPECT_EQ(prefs::kCollectHeartLevelReward.Get(), 0) << "the tier waits for the panel's next opening";
 }
 
 TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
@@ -166,6 +190,7 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
     int chest;
     bool wasLit;
     bool isLit;
+    int points = 0;
   };
   const Case cases[] = {
       {"a free tier to claim", 0, 1, 0, 0, false, true},
@@ -174,6 +199,8 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
       {"a buyer's chest still to claim", 1, 2, 2, 1, true, true},
       {"a buyer with the chest claimed", 1, 2, 2, 2, true, false},
       {"the chest alone never lights it", 1, 0, 0, 1, false, false},
+      {"a tier that the points reached since the panel last opened", 0, 0, 0, 0, false, true, 2},
+      {"a reached tier already claimed", 0, 2, 0, 0, false, false, 2},
   };
   EnterMenu();
   EventPassController& button = Button<EventPassController>();
@@ -182,6 +209,7 @@ TEST_F(PassButtonTest, TheBadgeLightsForAClaimableTierAndClearsOnlyWhenNothingIs
     keys.FreeStatus(0).Set(c.free0);
     keys.VipStatus(0).Set(c.vip0);
     keys.VipStatus(PassButton::kTierCount).Set(c.chest);
+    keys.Data().points.Set(c.points);
     Node& badge = FindNode("EventPassButton")->At("Badge");
     badge.SetActive(c.wasLit);
     button.CheckNoti();
@@ -231,6 +259,48 @@ TEST_F(PassButtonTest, TheHeartsStayOffWhileChristmasNightIsOnOrItsPeriodRuns) {
   EXPECT_FALSE(hearts.GetActiveEvent()) << "a player's period of Christmas night";
   ChristmasNightMember().pass().doneEvent.Set(1);
   EXPECT_TRUE(hearts.GetActiveEvent());
+}
+
+TEST_F(PassButtonTest, ThePassButtonsLeaveTheRoadFree) {
+  LaunchWith({"event_pass_data", "easter_day_pass_data", "collect_heart_data"});
+  for (const PassButtonMember* member : {&EventPassMember(), &EasterDayPassMember(), &CollectHeartMember()}) {
+    Running(*member, kSecondsPerDay);
+  }
+  ShowMapAfter({1, 6});
+  const std::vector<lab::Sight> buttons = TargetsUnder("/LeftButtons/");
+  const std::vector<lab::Sight> levels = TargetsUnder("/Segments/");
+  ASSERT_GE(buttons.size(), 4u) << "the VIP's and the three passes'";
+  ASSERT_FALSE(levels.empty());
+  for (const lab::Sight& button : buttons) {
+    for (const lab::Sight& level : levels) {
+      EXPECT_TRUE(button.rect.Intersection(level.rect).IsEmpty()) << button.path << " covers " << level.path;
+    }
+  }
+}
+
+TEST_F(PassButtonTest, TheHeartsJustWonPopUpOnTheirOwnButtonClearOfTheOneAbove) {
+  LaunchWith({"event_pass_data", "collect_heart_data"});
+  Running(EventPassMember(), kSecondsPerDay);
+  Running(CollectHeartMember(), kSecondsPerDay);
+  prefs::kCanCollectHeart2.Set(1);
+  prefs::kTotalHeartCache.Set(4);
+  ShowMapAfter({1, 6});
+  const std::vector<lab::Sight> buttons = TargetsUnder("/LeftButtons/");
+  ASSERT_GE(buttons.size(), 3u) << "the hearts' below the VIP's and the event pass's";
+
+  bool seen = false;
+  for (double waited = 0; waited < 4; waited += 0.1) {
+    driver->Wait(0.1);
+    for (const lab::Sight& label : driver->Labels()) {
+      if (!label.path.ends_with("CollectHeartButton/Gain/Count")) continue;
+      seen = true;
+      for (const lab::Sight& button : buttons) {
+        if (button.path.ends_with("CollectHeartButton")) continue;
+        EXPECT_TRUE(label.rect.Intersection(button.rect).IsEmpty()) << "the gain covers " << button.path;
+      }
+    }
+  }
+  EXPECT_TRUE(seen) << "the gain never showed";
 }
 
 TEST_F(PassButtonTest, APassWithFaultyContentIsNeitherIntroducedNorShown) {

@@ -165,6 +165,48 @@ TEST_F(PassPanelTest, TheHeartsPayEveryNewTierAtOnceAndNeverAgain) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(PassPanelTest, ABubbleOverACellThatTheRowCutsSlidesTheCellIntoView) {
+  Open<EventPassPanelController>("EventPassPanel", PassId::EventPass, 3, 3);
+  const Rect window = FindNode("EventPassPanel/Body/Row")->WorldRect();
+  ASSERT_GT(FindNode("EventPassPanel/Body/Row/Content/Cell3")->WorldRect().max.x, window.max.x) << "cut at first";
+  Tap("Cell3/Vip/Open");
+  bool seen = false;
+  for (const lab::Sight& label : driver->Labels()) {
+    if (label.path.find("Cell3/VipTip") == std::string::npos) continue;
+    seen = true;
+    EXPECT_GE(label.rect.min.x, window.min.x) << label.path;
+    EXPECT_LE(label.rect.max.x, window.max.x) << label.path;
+  }
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(PassPanelTest, TheHeartsCountsNeverShowMoreThanTheirTierWhileTheyClimb) {
+  // Longer tiers as they go, as shipped: where the player stands is past the first tier's length.
+  std::string tiers;
+  for (int i = 0; i < 20; ++i) {
+    tiers += (i ? "," : "") +
+             fmt::format(R"({{"ticketRequire":{},"item":{{"items":[{{"typeReward":"Coin","number":10}}]}}}})",
+                         5 * (i + 1) + i * i);
+  }
+  Launch({{"item_collect_heart_data", R"({"ItemCollectHeart":[)" + tiers + "]}"}});
+  ShowMapAfter({2, 6});
+  Open<CollectHeartPanelController>("CollectHeartPanel", PassId::CollectHeart, 17, 0);
+  int counts = 0;
+  for (double waited = 0; waited < 14 && !PopupShows(); waited += 0.05) {
+    driver->Wait(0.05);
+    for (const lab::Sight& label : driver->Labels()) {
+      int shown = 0;
+      int of = 0;
+      if (label.path.find("CollectHeartPanel") == std::string::npos) continue;
+      if (std::sscanf(label.text.c_str(), "%d/%d", &shown, &of) != 2) continue;
+      ++counts;
+      EXPECT_LE(shown, of) << label.path << " at " << waited << " s";
+    }
+  }
+  EXPECT_GT(counts, 0);
+  EXPECT_TRUE(PopupShows());
+}
+
 TEST_F(PassPanelTest, TheHeartsStartFromACleanTrackAfterChristmasNightClaimedItsPremiumTiers) {
   const PassKeys& christmas = KeysOf(PassId::ChristmasNight);
   ClaimSharedTrack(christmas);

@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
 #include "events/passes/pass_data_controllers.h"
+#include "events/passes/pass_progress.h"
 #include "events/popups_first.h"
 #include "menu/home/main_menu_controller.h"
 #include "play/play_prefs.h"
@@ -187,12 +188,19 @@ void PassButton::CheckTimeEndEvent() {
   data.SaveData(true);
 }
 
+bool PassButton::IsOpen(const IntPref& status, int tier) const {
+  // The panel raises a tier's statuses as it opens: one that the points have reached since is as good as raised.
+  const int value = status.Get();
+  return value == kClaimable ||
+         (value == kLocked && tier < ProgressOf(GetPass().Tiers(), GetPass().points.Get()).reached);
+}
+
 void PassButton::CheckNoti() {
   if (!member.hasBadge) return;
   const PassKeys& keys = member.Keys();
   const int tiers = static_cast<int>(GetPass().Tiers().size());
   for (int tier = 0; tier < tiers; ++tier) {
-    if (keys.FreeStatus(tier).Get() == kClaimable || keys.VipStatus(tier).Get() == kClaimable) {
+    if (IsOpen(keys.FreeStatus(tier), tier) || IsOpen(keys.VipStatus(tier), tier)) {
       noti->SetActive(true);
       return;
     }
@@ -206,8 +214,8 @@ void PassButton::CheckUnactiveNoti() {
   int notFree = 0;
   int notVip = 0;
   for (int tier = 0; tier < tiers; ++tier) {
-    if (keys.FreeStatus(tier).Get() != kClaimable) ++notFree;
-    if (keys.VipStatus(tier).Get() != kClaimable) ++notVip;
+    if (!IsOpen(keys.FreeStatus(tier), tier)) ++notFree;
+    if (!IsOpen(keys.VipStatus(tier), tier)) ++notVip;
   }
   const int bought = keys.buyPack->Get();
   // A buyer's badge stays until the chest after the last tier is claimed too.
@@ -275,19 +283,24 @@ void PassButton::OnClickFirstTimeButton() {
   OpenPackPanel();
   GetPass().hasShow.Set(1);
   CheckDoneEvent();
+  OnIntroduced();
 }
 
 void CollectHeartController::Start() {
   ClaimInstance();
   ReadDates();
   CheckDoneEvent();
-  const Pass& pass = GetPass();
-  if (pass.hasShow.Get() == 1 && pass.GetActiveEvent() && pass.doneEvent.Get() == 0) DrawBar();
+  DrawBarWhileRunning();
   if (prefs::kCanCollectHeart2.Get() == 1) {
     prefs::kCanCollectHeart2.Set(0);
     txtCount->SetText(fmt::format("+{}", prefs::kTotalHeartCache.Get()));
     StartRoutine(PlayanimCH());
   }
+}
+
+void CollectHeartController::DrawBarWhileRunning() {
+  const Pass& pass = GetPass();
+  if (pass.hasShow.Get() == 1 && pass.GetActiveEvent() && pass.doneEvent.Get() == 0) DrawBar();
 }
 
 void CollectHeartController::DrawBar() {

@@ -74,7 +74,8 @@ class PassButton : public Component {
   bool CanDisplayPack() const;
   /// Ends a period whose end has passed, then shows the button if its period runs.
   void CalculateTimeAndDisplay();
-  /// Lights the badge when a tier of either track can be claimed. It never clears it.
+  /// Lights the badge when a tier of either track can be claimed, or has been reached since the panel last opened.
+  /// It never clears it.
   void CheckNoti();
   /// Clears the badge once nothing is left to claim.
   void CheckUnactiveNoti();
@@ -100,6 +101,8 @@ class PassButton : public Component {
 
   void Start() override;
   void Update() override;
+  /// The player has tapped through the intro, and the button has taken over from the intro's.
+  virtual void OnIntroduced() {}
   void ReadDates();
   /// The button on show, with its countdown.
   bool ShowsButton() const;
@@ -116,6 +119,7 @@ class PassButton : public Component {
   bool Introduce(MainMenuController& menu);
   void RefreshCountdowns(float remaining);
   void EndPeriod();
+  bool IsOpen(const IntPref& status, int tier) const;
 
   const PassButtonMember& member;
   Sound popUpClip{"ui/open"};
@@ -188,6 +192,8 @@ class CollectHeartController final : public PassButton, public SingleInstance<Co
 
  private:
   void Start() override;
+  void OnIntroduced() override { DrawBarWhileRunning(); }
+  void DrawBarWhileRunning();
   void DrawBar();
 
   Ref<Slider> prgImg;

@@ -266,13 +266,19 @@ void PassCellController::BTN_SetACtiveToolTips() {
   if (!goToolTip || !Keys().buyPack) return;
   const bool bought = Keys().IsBought();
   if (bought && Keys().VipStatus(countRw).Get() != kLocked) return;
-  if (const Ref<PassPanelController> panel = Panel()) panel->CloseToolTips();
+  if (const Ref<PassPanelController> panel = Panel()) {
+    panel->CloseToolTips();
+    panel->BringIntoView(node);
+  }
   goToolTip->Open(bought);
 }
 
 void PassCellController::BTN_SetActiveToolTipsFree() {
   if (!goToolTipFree || !Keys().HasFreeTrack() || Keys().FreeStatus(countRw).Get() != kLocked) return;
-  if (const Ref<PassPanelController> panel = Panel()) panel->CloseToolTips();
+  if (const Ref<PassPanelController> panel = Panel()) {
+    panel->CloseToolTips();
+    panel->BringIntoView(node);
+  }
   goToolTipFree->Open(true);
 }
 

@@ -288,18 +288,18 @@ Routine PassPanelController::FillTextToNOW(int target, int max, float rate) {
 
 void PassPanelController::SetBars(float value) {
   bar = value;
-  for (const Ref<Slider>& slider : prgImg) {
-    if (slider) slider->SetValueSilently(value);
+  // The first bar climbs; the hearts' second, on the rules, stands where the player stands, as its count does.
+  for (size_t i = 0; i < prgImg.size(); ++i) {
+    if (prgImg[i]) prgImg[i]->SetValueSilently(i == 0 ? value : progress.Fraction());
   }
 }
 
 void PassPanelController::ShowFill(int now, int max) {
-  const auto text = [&](int shown) {
-    return progress.allReached && shown >= max ? std::string("MAX") : std::to_string(shown) + "/" + std::to_string(max);
+  const auto text = [&](int shown, int of) {
+    return progress.allReached && shown >= of ? std::string("MAX") : std::to_string(shown) + "/" + std::to_string(of);
   };
-  // The count goes up on the first bar; the hearts' second, on the rules, shows where the player stands.
   for (size_t i = 0; i < txtFill.size(); ++i) {
-    if (txtFill[i]) txtFill[i]->SetText(text(i == 0 ? now : fillNow));
+    if (txtFill[i]) txtFill[i]->SetText(i == 0 ? text(now, max) : text(fillNow, fillMax));
   }
 }
 
@@ -337,6 +337,22 @@ void PassPanelController::MoveRow(float x, float seconds) {
   const float to = row.position.x;
   row.SetPosition(from);
   Tween::MoveX(row, to, static_cast<float>(seconds)).Eased(Ease::OutQuint);
+}
+
+void PassPanelController::BringIntoView(const Node& cell) {
+  constexpr double kReveal = 0.3;
+  const Rect window = tfContent->node.WorldRect();
+  const Rect shown = cell.WorldRect();
+  float shift = 0;
+  if (shown.max.x > window.max.x) shift = window.max.x - shown.max.x;
+  if (shown.min.x + shift < window.min.x) shift = window.min.x - shown.min.x;
+  if (shift == 0) return;
+  Node& row = tfContent->Content();
+  const Vec2 from = row.position;
+  row.SetWorldPosition(row.WorldPosition() + Vec2{shift, 0});
+  const float to = row.position.x;
+  row.SetPosition(from);
+  MoveRow(to, kReveal);
 }
 
 void PassPanelController::ShowHeartReward(int tier) {

@@ -62,6 +62,8 @@ class PassPanelController : public UIView {
   const std::vector<Ref<PassCellController>>& Cells() const { return items; }
   const PassProgress& Progress() const { return progress; }
   void CloseToolTips();
+  /// Slides the row until the whole cell stands inside its window, so that a bubble over it is not cut off.
+  void BringIntoView(const Node& cell);
   /// Once the premium track is bought: every lock opens, the offer's button gives way to its note, and the cells
   /// show their claims a moment later, unless this panel is gone by then.
   void UnlockPremium();

@@ -217,8 +217,10 @@ bool CollectHeartReward(MainMenuController& /*menu*/) {
   if (!hearts || !hearts->CheckOpenAndReciveReward() || pass.hasShow.Get() != 1 || !pass.GetActiveEvent()) {
     return false;
   }
+  // A guide that the win brought, such as the first full chest's, may have taken the screen in the meantime: the
+  // panel then stays shut, and pays the tier at its next opening.
   hearts->After(kAfterFlights, [hearts] {
-    if (hearts) hearts->OnClickOpenPanel();
+    if (hearts && !FindComponent<MenuTutorial>()) hearts->OnClickOpenPanel();
   });
   return true;
 }
