@@ -246,16 +246,18 @@ void DailyNoelController::OpenPanel() {
 }
 
 bool DailyNoelController::RevealOnce(Node& canvas) {
-  if (!CheckLevelActive() || daily_noel::kTutFirst.Get() != 0) return false;
+  // The button is on the bars, which a panel sends away: the reveal waits for the next pass of the chain.
+  if (!CheckLevelActive() || daily_noel::kTutFirst.Get() != 0 || !MenuTutorial::IsMenuClear()) return false;
   btnDaillyNoel->SetSiblingIndex(2);
   btnDaillyNoel->SetActive(true);
   daily_noel::kTutFirst.Set(1);
-  MenuTutorial::Open(canvas, {{.overlay = tutFirst,
-                               .target = [button = btnDaillyNoel] { return button; },
-                               .action =
-                                   [self = Ref(this)] {
-                                     if (self) self->OpenPanel();
-                                   }}});
+  MenuTutorial::Open(
+      canvas, {{.overlay = tutFirst,
+                .target = [button = btnDaillyNoel] { return MenuTutorial::IsMenuClear() ? button : Ref<Node>(); },
+                .action =
+                    [self = Ref(this)] {
+                      if (self) self->OpenPanel();
+                    }}});
   return true;
 }
 

@@ -204,6 +204,10 @@ class Monkey {
     lastState = std::move(state);
     if (done - lastChange < kInputsUntilStuck) return;
     Report(stuck, fmt::format("nothing changes in \"{}\" with {} targets", driver.SceneName(), targets.size()));
+    if (getenv("MONKEY_SHOT")) {
+      driver.Shot(fmt::format("/tmp/stuck_{}.png", done));
+      for (auto& p : driver.Panels()) fmt::print(stderr, "PANEL {}\n", p);
+    }
     lastChange = done;
     driver.Restart();
   }
