@@ -73,7 +73,7 @@ void Application::Step(double seconds) {
   Settle();
   if (all.scenes.ApplyChanges()) Settle();
   all.lifecycle.LateUpdate();
-  // Drawing and tapping read the world transforms; what did not move this frame costs a comparison.
+  // Drawing and tapping read the world transforms; only what moved this frame, and what hangs under it, is visited.
   for (const auto& root : all.scenes.Roots()) root->Place();
 }
 

@@ -130,7 +130,7 @@ void ScrollForShopRubyController::Start() {
   if (const Ref<ScrollView> view = node.Parent() ? node.Parent()->Get<ScrollView>() : nullptr) {
     view->SetContentPosition(position);
   } else {
-    node.position = position;
+    node.SetPosition(position);
   }
 }
 

@@ -103,7 +103,9 @@ void PulseIcon(Node& icon, double stamp) {
   const double t = Time::Now(Clock::Real) - stamp;
   if (t < 0 || t > 2 * kPulseSeconds) return;
   const float s = t < kPulseSeconds ? 1.25f - 0.25f * std::min(1.0f, 3.34f * std::sqrt(static_cast<float>(t))) : 1;
-  icon.pose.scale = {s, s};
+  Pose pose = icon.pose;
+  pose.scale = {s, s};
+  icon.SetPose(pose);
 }
 
 }  // namespace pan

@@ -123,8 +123,11 @@ void PackShopPassCard::MakeRoomAtTheHead() {
   // two wait one card's room before it, and the moves of the cards that qualify line them up behind one another:
   // the event pass's card leaves the seasonal two where they are.
   const int atHead = pass == PassId::EventPass ? 2 : 1;
-  for (int i = 0; i < node.ChildCount() - atHead; ++i) node.Child(i).position.x += kFullShopShift;
-  node.size.x += kFullShopShift;
+  for (int i = 0; i < node.ChildCount() - atHead; ++i) {
+    Node& row = node.Child(i);
+    row.SetPosition(row.position + Vec2{kFullShopShift, 0});
+  }
+  node.SetSize(node.size + Vec2{kFullShopShift, 0});
 }
 
 }  // namespace pan

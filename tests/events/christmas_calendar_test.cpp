@@ -158,11 +158,19 @@ TEST_F(ChristmasTest, TodaysGiftIsPaidOnce) {
 TEST_F(ChristmasTest, YesterdaysGiftCostsAVideoAndOlderOnesAreLost) {
   LaunchInSeason();
   OpenCalendar();
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("DailyNoelPanel")) << "a wrapped day is no panel of its own";
   EXPECT_EQ(Cell(8).Look(), DayLook::Missed);
   const int rubies = Data().Ruby();
   Cell(8).OnCLaimReward();
   driver->Wait(1);
   EXPECT_EQ(daily_noel::DayKey(8).Get(), 0);
+  // The video's button leaves the amount of the gift that it buys in sight.
+  const auto rectOf = [](const std::vector<lab::Sight>& sights, std::string_view path) {
+    const auto found = std::ranges::find_if(sights, [&](const lab::Sight& s) { return s.path.ends_with(path); });
+    if (found == sights.end()) throw Error("{} is not on show", path);
+    return found->rect;
+  };
+  EXPECT_TRUE(rectOf(driver->Labels(), "Day9/Count").Intersection(rectOf(driver->Targets(), "Day9/Video")).IsEmpty());
 
   for (const AdOutcome outcome : {AdOutcome::None, AdOutcome::Skip}) {
     Script::Get().ad = outcome;

@@ -93,6 +93,34 @@ TEST_F(EventRestaurantTest, TheMenuShowsTheWayInOnlyWhileTheRestaurantIsOpen) {
   EXPECT_EQ(TextAt("FestivalRewardIntro/Body/Time/Countdown"), "Closes in 00m 00s");
 }
 
+// With every button of the bottom bar showing, both ways in among them, a 4:3 screen still keeps the row clear of Play.
+TEST(EventRestaurantBarTest, AFullBottomBarStaysClearOfPlayOnANarrowScreen) {
+  lab::Driver driver({.size = {1024, 768}});
+  lab::PassLevelsUpTo({1, 10});
+  prefs::EVENT_TIME_STAMP.Set(static_cast<float>(TimeStamp::UtcNow()));
+  lab::EnterQuietMenu(driver);
+  ASSERT_TRUE(driver.CanTap("FestivalButton"));
+  ASSERT_TRUE(driver.CanTap("FairButton"));
+  const Ref<Node> row = FindNode("BottomButtons");
+  for (const char* shown : {"PiggyButton", "LuckyButton", "PromotionCorner/PromotionIcon/Promotion"}) {
+    row->Find(shown)->SetActive(true);
+  }
+  driver.Wait(0.5);
+
+  std::optional<Rect> play;
+  float rowEnd = 0;
+  int buttons = 0;
+  for (const lab::Sight& target : driver.Targets()) {
+    if (target.path.ends_with("PlayButton")) play = target.rect;
+    if (target.path.find("/BottomButtons/") == std::string::npos) continue;
+    rowEnd = std::max(rowEnd, target.rect.max.x);
+    ++buttons;
+  }
+  ASSERT_TRUE(play);
+  EXPECT_GE(buttons, 9);
+  EXPECT_LT(rowEnd, play->min.x);
+}
+
 TEST_F(EventRestaurantTest, AWinIsRecordedAndTheListReopensOnTheNextLevel) {
   EnterMenu();
   OpenList();

@@ -209,6 +209,24 @@ TEST_F(HarvestTest, ThePumpkinLetsTheIceCreamLessonGoFirstAndCountsDownInHours) 
   EXPECT_TRUE(driver->Sees("PumkinPanel"));
 }
 
+// A claim opened among the visit's first popups lets them go on only once its reward has been taken, so that the next
+// one does not open beneath the reward.
+TEST_F(HarvestTest, ThePumpkinsClaimHandsTheVisitOnOnlyOnceItsRewardIsTaken) {
+  ShowMapAfter({2, 6});
+  PumpkinInSeason();
+  Running(Pumpkin(), 4, 0);
+  Data().SetStateGame(PlayStateScene::mainHome);
+  Data().countShowPopupMainHome = 0;
+  FindComponent<PumkinEventController>()->CheckClaimRewardPreCountLevel();
+  driver->Until([] { return RewardPanelController::instance->IsShowingPanel(); }, kClaimTime);
+  driver->Wait(1);
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("RewardPopup"));
+  Tap("Claim");
+  driver->Wait(1);
+  EXPECT_THAT(driver->Panels(), testing::ElementsAre("DailyRewardPanel")) << "the visit goes on";
+  EXPECT_EQ(Pumpkin().claimReward.Get(), 1);
+}
+
 TEST_F(HarvestTest, TheEndOfThePeriodEndsTheEventAndTakesThePointsAway) {
   ShowMapAfter({2, 6});
   Running(Orange(), 3, 0);

@@ -63,11 +63,11 @@ TEST_F(GameTest, ATapWhenReadyWaitsForAButtonThatPopsInToStandStill) {
   driver.Start();
   lab::EnterQuietMenu(driver);
   Node& card = FindComponent<MainMenuController>()->overlayCanvas->AddChild("PoppingCard");
-  card.scale = {};
+  card.SetScale({});
   const Ref<Button> button = Template("GreenButton").Instantiate<Button>(card);
   button->node.name = "Popped";
   // Away from the card's middle, so that the card's scale moves it as well.
-  button->node.position = {0, -300};
+  button->node.SetPosition({0, -300});
   int clicks = 0;
   button->onClick.Connect([&] { ++clicks; });
   Tween::Scale(card, 1, 0.2).Eased(Ease::InOutBack);

@@ -43,7 +43,7 @@ Ref<NotifyPanelController> NotifyPanelController::Spawn(const Template& panel, N
 
 void NotifyPanelController::Init(NotifyType notifyType) {
   if (notifyType == NotifyType::NotLoggedIn) {
-    closeBtn->position = kCloseBesideSignIn;
+    closeBtn->SetPosition(kCloseBesideSignIn);
     signinBtn->SetActive(true);
   }
   const Notice* notice = std::ranges::find(kNotices, notifyType, &Notice::type);

@@ -17,7 +17,7 @@ Routine FlyAlongCurve(Ref<Node> node, Vec2 control, Vec2 to, CurveFlight how) {
   const Vec2 from = node->WorldPosition();
   for (float t = 0; node && Distance(node->WorldPosition(), to) > how.landingRadius;) {
     node->SetWorldPosition(Bezier(from, control, to, t));
-    if (how.shrink != 0) node->scale = Vec2::All(1 - how.shrink * t);
+    if (how.shrink != 0) node->SetScale(Vec2::All(1 - how.shrink * t));
     if (t == 1) break;
     t = Clamp01(t + how.speed * Time::Delta());
     co_await NextFrame();

@@ -18,11 +18,11 @@ REGISTER_COMPONENT(ButtonClickAudio, PointerTarget);
 REGISTER_COMPONENT(ButtonScaler, Component);
 
 void ButtonClickAudio::OnPointerDown(const Pointer&) {
-  if (!isNotScale) node.scale = scl * kHeldScale;
+  if (!isNotScale) node.SetScale(scl * kHeldScale);
 }
 
 void ButtonClickAudio::OnPointerUp(const Pointer&) {
-  if (!isNotScale) node.scale = scl;
+  if (!isNotScale) node.SetScale(scl);
 }
 
 void ButtonClickAudio::OnPointerClick(const Pointer&) { AudioController::instance->PlaySfx(btnClickAudio); }

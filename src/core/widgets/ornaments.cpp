@@ -31,6 +31,6 @@ void LoopingShow::OnDisable() {
   image->color.a = restingAlpha;
 }
 
-void Rotate::Update() { node.rotation = std::fmod(node.rotation - kDegreesPerSecond * Time::Delta(), 360.f); }
+void Rotate::Update() { node.SetRotation(std::fmod(node.rotation - kDegreesPerSecond * Time::Delta(), 360.f)); }
 
 }  // namespace pan

@@ -47,7 +47,7 @@ void ScrollSnapController::MoveToObject(const std::string& objName) {
 void ScrollSnapController::Update() {
   if (!ForceToMove || minGoNum >= goDistance.size()) return;
   const float target = -goDistance[minGoNum];
-  panel->position.x = Lerp(panel->position.x, target, Clamp01(Time::Delta() * kApproachRate));
+  panel->SetPosition(panel->position.WithX(Lerp(panel->position.x, target, Clamp01(Time::Delta() * kApproachRate))));
   if (std::abs(panel->position.x - target) <= kNearEnough) ForceToMove = false;
 }
 

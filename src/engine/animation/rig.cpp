@@ -49,7 +49,7 @@ void Rig::Commit(float blend) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     Piece& piece = pieces[i];
     if (!piece.posed || !piece.node) continue;
-    piece.node->pose = blend < 1 ? Lerp(piece.blendFrom, piece.pose, blend) : piece.pose;
+    piece.node->SetPose(blend < 1 ? Lerp(piece.blendFrom, piece.pose, blend) : piece.pose);
     Switch(piece);
   }
 }

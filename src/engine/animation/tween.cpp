@@ -81,10 +81,16 @@ class SettingTween final : public TweenJob {
   Make makeSetter;
 };
 
+/// For a value inside the target that `apply` sets.
+template <class T, class Apply>
+auto Towards(const T& value, T to, Apply apply) {
+  return [&value, to, apply] { return [apply, from = value, to](float t) { apply(t == 1 ? to : Lerp(from, to, t)); }; };
+}
+
 /// For a plain value inside the target.
 template <class T>
 auto Towards(T& value, T to) {
-  return [&value, to] { return [&value, from = value, to](float t) { value = t == 1 ? to : Lerp(from, to, t); }; };
+  return Towards(value, to, [&value](T now) { value = now; });
 }
 
 template <class Visitor>
@@ -107,11 +113,25 @@ Tween Tween::With(Change change) const {
   return *this;
 }
 
-Tween Tween::Move(Node& node, Vec2 to, float seconds) { return Begin(node, seconds, Towards(node.position, to)); }
-Tween Tween::MoveX(Node& node, float to, float seconds) { return Begin(node, seconds, Towards(node.position.x, to)); }
-Tween Tween::MoveY(Node& node, float to, float seconds) { return Begin(node, seconds, Towards(node.position.y, to)); }
-Tween Tween::Scale(Node& node, Vec2 to, float seconds) { return Begin(node, seconds, Towards(node.scale, to)); }
-Tween Tween::Rotate(Node& node, float to, float seconds) { return Begin(node, seconds, Towards(node.rotation, to)); }
+Tween Tween::Move(Node& node, Vec2 to, float seconds) {
+  return Begin(node, seconds, Towards(node.position, to, [&node](Vec2 now) { node.SetPosition(now); }));
+}
+Tween Tween::MoveX(Node& node, float to, float seconds) {
+  return Begin(node, seconds, Towards(node.position.x, to, [&node](float x) {
+                 node.SetPosition({x, node.position.y});
+               }));
+}
+Tween Tween::MoveY(Node& node, float to, float seconds) {
+  return Begin(node, seconds, Towards(node.position.y, to, [&node](float y) {
+                 node.SetPosition({node.position.x, y});
+               }));
+}
+Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
+  return Begin(node, seconds, Towards(node.scale, to, [&node](Vec2 now) { node.SetScale(now); }));
+}
+Tween Tween::Rotate(Node& node, float to, float seconds) {
+  return Begin(node, seconds, Towards(node.rotation, to, [&node](float now) { node.SetRotation(now); }));
+}
 Tween Tween::Fade(Node& node, float to, float seconds) { return Begin(node, seconds, Towards(node.alpha, to)); }
 Tween Tween::Tint(Node& node, Color to, float seconds) { return Begin(node, seconds, Towards(node.tint, to)); }
 

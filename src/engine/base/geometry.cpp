@@ -39,14 +39,6 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
   return distance <= step || distance == 0 ? to : Lerp(from, to, step / distance);
 }
 
-Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
-  if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
-  const float radians = degrees * std::numbers::pi_v<float> / 180;
-  const float cos = std::cos(radians);
-  const float sin = std::sin(radians);
-  return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
-}
-
 Transform Transform::Inverse() const {
   Transform inverse;
   if (const float determinant = Determinant(); std::abs(determinant) > 1e-12f) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace pan {
@@ -21,6 +22,8 @@ struct Vec2 {
   template <class X, class Y>
   constexpr Vec2(X x, Y y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
   static constexpr Vec2 All(float value) { return {value, value}; }
+  constexpr Vec2 WithX(float value) const { return {value, y}; }
+  constexpr Vec2 WithY(float value) const { return {x, value}; }
 
   /// "x y", or one number for both.
   static Vec2 Parse(std::string_view text);
@@ -90,7 +93,14 @@ struct Transform {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
-  static Transform From(Vec2 position, float degrees, Vec2 scale);
+  /// In the header, as the placement of every node that moves calls it.
+  static Transform From(Vec2 position, float degrees, Vec2 scale) {
+    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
+  }
 
   constexpr bool operator==(const Transform&) const = default;
   constexpr Vec2 ApplyToDirection(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }

@@ -19,6 +19,8 @@ Node::~Node() {
 void Node::SetActive(bool on) {
   if (activeSelf == on) return;
   activeSelf = on;
+  // The pass leaves inactive nodes behind, so all of this one is placed again.
+  if (on) Moved();
   RefreshActivity();
 }
 
@@ -103,11 +105,13 @@ Node& Node::AddChild(std::string childName) {
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   Node& added = *children.emplace_back(std::move(child));
   added.parent = this;
+  added.Moved();
   added.RefreshActivity();
   return added;
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  if (std::exchange(listed, false)) std::erase(parent->movedBelow, this);
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   std::exchange(parent, nullptr)->children.erase(place);
@@ -120,6 +124,7 @@ void Node::SetParent(Node& newParent, Keep keep) {
   const float depth = WorldZ();
   newParent.children.push_back(Detach());
   parent = &newParent;
+  Moved();
   if (keep == Keep::WorldPosition) {
     SetWorldPosition(world);
     SetWorldZ(depth);
@@ -140,9 +145,11 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
   if (!parent) return;
   Node& owner = *parent;
+  const bool wasListed = listed;
   std::unique_ptr<Node> self = Detach();
   owner.children.insert(owner.children.begin() + std::clamp(index, 0, owner.ChildCount()), std::move(self));
   parent = &owner;
+  if (wasListed) ListMove();
 }
 
 void Node::BringToFront() {

@@ -19,14 +19,65 @@ class Scene;
 enum class Search { Active, All };
 
 /// A named place in a scene's tree, with ordered children and the components that give it looks and behaviour.
-class Node final : public Object, public NodeProperties {
+class Node final : public Object, private NodeProperties {
  public:
   Node();
   ~Node() override;
 
-  Pose pose;
+  using NodeProperties::alpha;
+  using NodeProperties::grey;
+  using NodeProperties::layer;
+  using NodeProperties::mask;
+  using NodeProperties::name;
+  using NodeProperties::sortingOrder;
+  using NodeProperties::tint;
+  using NodeProperties::z;
+
+  // What places the node. Read them freely; they change only through the setters, so that the placement pass hears
+  // of every move and leaves the rest of the tree alone.
+
+  const Vec2& position = NodeProperties::position;
+  const float& rotation = NodeProperties::rotation;
+  const Vec2& scale = NodeProperties::scale;
+  const Vec2& size = NodeProperties::size;
+  const Anchor& pivot = NodeProperties::pivot;
+  const Anchor& anchor = NodeProperties::anchor;
+  const pan::Stretch& stretch = NodeProperties::stretch;
+  const Insets& inset = NodeProperties::inset;
+  /// What a clip adds.
+  const Pose& pose = posed;
   /// How far a finger has squeezed the node, on top of its scale and pose.
-  float pressScale = 1;
+  const float& pressScale = squeezed;
+
+  void SetPosition(Vec2 to) {
+    if (NodeProperties::position == to) return;
+    NodeProperties::position = to;
+    Shifted();
+  }
+  void SetRotation(float degrees) { Set(NodeProperties::rotation, degrees); }
+  void SetScale(Vec2 to) { Set(NodeProperties::scale, to); }
+  void SetSize(Vec2 to) { Set(NodeProperties::size, to); }
+  void SetPivot(Anchor to) { Set(NodeProperties::pivot, to); }
+  void SetAnchor(Anchor to) { Set(NodeProperties::anchor, to); }
+  void SetStretch(pan::Stretch to) { Set(NodeProperties::stretch, to); }
+  void SetInset(Insets to) { Set(NodeProperties::inset, to); }
+  /// The tint of a pose does not place anything, so changing it alone moves nothing.
+  void SetPose(const Pose& to) {
+    if (to.rotation != posed.rotation || to.scale != posed.scale) {
+      Moved();
+    } else if (to.offset != posed.offset) {
+      Shifted();
+    }
+    posed = to;
+  }
+  void SetPressScale(float to) { Set(squeezed, to); }
+
+  /// The plain values, as a copy takes them over.
+  const NodeProperties& Properties() const { return *this; }
+  void SetProperties(const NodeProperties& to) {
+    static_cast<NodeProperties&>(*this) = to;
+    Moved();
+  }
 
   // Activity
 
@@ -95,10 +146,12 @@ class Node final : public Object, public NodeProperties {
   void SetWorldPosition(Vec2 world);
   float WorldZ() const { return z + (parent ? parent->WorldZ() : 0); }
   /// `WorldTransform` as of the last `Place`.
-  const Transform& PlacedTransform() const { return placed.world; }
-  /// Brings `PlacedTransform` of this active node and the active nodes below it up to date. Only what moved, and what
-  /// hangs under it, is worked out again; the rest costs a comparison.
+  const Transform& PlacedTransform() const { return placed; }
+  /// Brings `PlacedTransform` of this active node and the active nodes below it up to date. On a root only what moved,
+  /// and what hangs under it, is worked out again, and only the way to it is visited; below any other node all is.
   void Place();
+  /// How many world transforms the placement passes have worked out since the program began.
+  static uint64_t PlacementsMade() { return placementsMade; }
   void SetWorldZ(float depth) { z += depth - WorldZ(); }
 
   // Components
@@ -163,20 +216,36 @@ class Node final : public Object, public NodeProperties {
   bool VisitBelow(Search search, const std::function<bool(Component&)>& isDone) const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-  /// What a world transform was worked out from, and the result.
-  struct Placement {
-    Vec2 origin{std::numeric_limits<float>::quiet_NaN(), 0};
-    float degrees = 0;
-    Vec2 scale;
-    /// That of the parent's placement at the time; each placement has a new one.
-    uint64_t parentStamp = 0;
-    uint64_t stamp = 0;
-    Transform world;
-  };
+  template <class T>
+  void Set(T& field, const T& to) {
+    if (field == to) return;
+    field = to;
+    Moved();
+  }
+  /// Marks this node to be placed again, with all below it, and lists the way down to it. Every list of a tree is
+  /// emptied by the next pass from its root, so a node already listed has the way above it listed too.
+  void Moved() {
+    moved = true;
+    ListMove();
+  }
+  /// Like `Moved`, for a change of the origin alone, which keeps the axes of the placement.
+  void Shifted() {
+    shifted = true;
+    ListMove();
+  }
+  void ListMove() {
+    for (Node* at = this; at->parent && !at->listed; at = at->parent) {
+      at->listed = true;
+      at->parent->movedBelow.push_back(at);
+    }
+  }
+  /// Undoes the marks below an inactive node, which the pass does not place: activating it places it all again.
+  void ForgetMoves();
 
   Vec2 SizeIn(const Rect* room) const;
   Vec2 AnchorPointIn(const Rect* frame) const;
-  void PlaceUnder(const Transform& above, const Rect* frame, uint64_t aboveStamp);
+  /// `again` when what is above was placed again in this pass.
+  void PlaceUnder(const Transform& above, const Rect* frame, bool again);
 
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
@@ -190,7 +259,20 @@ class Node final : public Object, public NodeProperties {
   bool activeSelf = true;
   bool active = false;
   bool doomed = false;
-  Placement placed;
+  /// This node is to be placed again, with all below it.
+  bool moved = true;
+  /// Only this node's origin is to be worked out again, and all below it placed.
+  bool shifted = false;
+  /// This node is in its parent's `movedBelow`.
+  bool listed = false;
+  /// The children that moved or have something below them that did, so that the pass never looks at the others.
+  std::vector<Node*> movedBelow;
+  Pose posed;
+  float squeezed = 1;
+  Transform placed;
+  /// What a root was last placed on.
+  Vec2 placedScreen;
+  static inline uint64_t placementsMade = 0;
 };
 
 }  // namespace pan

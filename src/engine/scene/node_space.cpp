@@ -1,6 +1,6 @@
-// Moving a node costs one store, and the few callers that need a world value walk up the tree. Drawing and tapping
-// use the placed transforms, which a pass from the top brings up to date once a frame by comparing what they were
-// worked out from.
+// Moving a node costs a store and a mark on the way up to its root, and the few callers that need a world value walk up
+// the tree. Drawing and tapping use the placed transforms, which a pass from the top brings up to date once a frame,
+// following the marks down to what moved and placing that again with everything below it.
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
@@ -21,10 +21,12 @@ Vec2 Node::Size() const {
 
 /// `frame` is the parent's rectangle, or null for a root.
 Vec2 Node::SizeIn(const Rect* frame) const {
-  if (stretch == Stretch::None) return size;
-  if (stretch == Stretch::Screen || !frame) return Screen::Size();
-  const Vec2 room = inset.Shrink(*frame).Size();
-  return {StretchesX(stretch) ? std::max(room.x, 0.f) : size.x, StretchesY(stretch) ? std::max(room.y, 0.f) : size.y};
+  const NodeProperties& own = Properties();
+  if (own.stretch == Stretch::None) return own.size;
+  if (own.stretch == Stretch::Screen || !frame) return Screen::Size();
+  const Vec2 room = own.inset.Shrink(*frame).Size();
+  return {StretchesX(own.stretch) ? std::max(room.x, 0.f) : own.size.x,
+          StretchesY(own.stretch) ? std::max(room.y, 0.f) : own.size.y};
 }
 
 Rect Node::LocalRect() const {
@@ -49,12 +51,13 @@ Vec2 Node::AnchorPoint() const {
 
 Vec2 Node::AnchorPointIn(const Rect* parentFrame) const {
   if (!parentFrame) return {};
+  const NodeProperties& own = Properties();
   const Rect& frame = *parentFrame;
-  const Vec2 anchored = frame.min + frame.Size() * anchor;
-  if (stretch == Stretch::None) return anchored;
-  const Rect room = inset.Shrink(frame);
-  const Vec2 stretched = room.min + room.Size() * pivot;
-  return {StretchesX(stretch) ? stretched.x : anchored.x, StretchesY(stretch) ? stretched.y : anchored.y};
+  const Vec2 anchored = frame.min + frame.Size() * own.anchor;
+  if (own.stretch == Stretch::None) return anchored;
+  const Rect room = own.inset.Shrink(frame);
+  const Vec2 stretched = room.min + room.Size() * own.pivot;
+  return {StretchesX(own.stretch) ? stretched.x : anchored.x, StretchesY(own.stretch) ? stretched.y : anchored.y};
 }
 
 Transform Node::LocalTransform() const {
@@ -62,32 +65,58 @@ Transform Node::LocalTransform() const {
                          scale * pose.scale * pressScale);
 }
 
-namespace {
-uint64_t lastStamp = 0;
-}  // namespace
-
 void Node::Place() {
   if (!activeSelf) return;
-  if (!parent) return PlaceUnder(Transform{}, nullptr, 0);
-  // What is above is not known to be up to date, so all below is worked out again.
-  const Rect frame = parent->LocalRect();
-  PlaceUnder(parent->WorldTransform(), &frame, ++lastStamp);
+  if (parent) {
+    // What is above is not known to be up to date, so all below is worked out again.
+    const Rect frame = parent->LocalRect();
+    return PlaceUnder(parent->WorldTransform(), &frame, true);
+  }
+  // Stretched nodes take the screen's size, so a new one places everything again.
+  const Vec2 screen = Screen::Find() ? Screen::Size() : Vec2{};
+  PlaceUnder(Transform{}, nullptr, std::exchange(placedScreen, screen) != screen);
 }
 
-void Node::PlaceUnder(const Transform& above, const Rect* frame, uint64_t aboveStamp) {
-  const Vec2 origin = AnchorPointIn(frame) + position + pose.offset;
-  const float degrees = rotation + pose.rotation;
-  const Vec2 scaled = scale * pose.scale * pressScale;
-  if (aboveStamp != placed.parentStamp || origin != placed.origin || degrees != placed.degrees ||
-      scaled != placed.scale) {
-    placed = {origin, degrees, scaled, aboveStamp, ++lastStamp, above * Transform::From(origin, degrees, scaled)};
+void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
+  const NodeProperties& own = Properties();
+  again |= std::exchange(moved, false);
+  if (again) {
+    placed = above * Transform::From(AnchorPointIn(frame) + own.position + posed.offset, own.rotation + posed.rotation,
+                                     own.scale * posed.scale * squeezed);
+    ++placementsMade;
+  } else if (shifted) {
+    // Nothing above was placed again, so the axes stand; the origin is what the whole product would give.
+    placed.origin = above.Apply(AnchorPointIn(frame) + own.position + posed.offset);
+    ++placementsMade;
+    again = true;
   }
-  if (children.empty()) return;
+  shifted = false;
+  if (!again && movedBelow.empty()) return;
   const Vec2 extent = SizeIn(frame);
-  const Rect rect{-extent * pivot, extent - extent * pivot};
-  for (const auto& child : children) {
-    if (child->activeSelf) child->PlaceUnder(placed.world, &rect, placed.stamp);
+  const Rect rect{-extent * own.pivot, extent - extent * own.pivot};
+  const auto placeChild = [&](Node& child) {
+    if (child.activeSelf) {
+      child.PlaceUnder(placed, &rect, again);
+    } else {
+      child.ForgetMoves();
+    }
+  };
+  if (again) {
+    for (const auto& child : children) placeChild(*child);
+  } else {
+    for (Node* child : movedBelow) placeChild(*child);
   }
+  for (Node* child : movedBelow) child->listed = false;
+  movedBelow.clear();
+}
+
+void Node::ForgetMoves() {
+  moved = shifted = false;
+  for (Node* child : movedBelow) {
+    child->listed = false;
+    child->ForgetMoves();
+  }
+  movedBelow.clear();
 }
 
 Transform Node::WorldTransform() const {
@@ -100,7 +129,7 @@ Vec2 Node::WorldPosition() const {
 }
 
 void Node::SetWorldPosition(Vec2 world) {
-  position = (parent ? parent->WorldTransform().Inverse().Apply(world) : world) - AnchorPoint();
+  SetPosition((parent ? parent->WorldTransform().Inverse().Apply(world) : world) - AnchorPoint());
 }
 
 }  // namespace pan

@@ -23,7 +23,7 @@ const Field* FindRecordList(const FieldList& fields, std::string_view tag) {
 
 FieldList FieldsOf(Component& component) { return ComponentType::Of(component).FieldsOf(component); }
 
-FieldList FieldsOf(Node& node) {
+FieldList FieldsOf(NodeProperties& node) {
   FieldList fields = binding::FieldsOf<NodeProperties>(node);
   fields.insert(fields.end(), {binding::MakeField("x", node.position.x), binding::MakeField("y", node.position.y),
                                binding::MakeField("width", node.size.x), binding::MakeField("height", node.size.y)});
@@ -202,9 +202,11 @@ void SceneBuilder::SetAttribute(Node& node, Component* own, const SceneElement::
   if (own && Assign(*own, name, value, element, scope)) return;
   if (name == "active") return node.SetActive(binding::ParseFlag(value));
 
-  const FieldList nodeFields = FieldsOf(node);
+  // The node's own values are set behind its back, so it is told that it may have moved.
+  const FieldList nodeFields = FieldsOf(static_cast<NodeProperties&>(node));
   if (const Field* field = FindField(nodeFields, name)) {
-    return field->ops->parse(field->value, value, Context(*this, node, scope.expansion));
+    field->ops->parse(field->value, value, Context(*this, node, scope.expansion));
+    return node.Moved();
   }
 
   // "Image.picture" picks a component; a bare name goes to the newest one that has such a field.

@@ -26,7 +26,7 @@ Ref<Node> FindActiveBelow(const Node& parent, std::string_view path) {
 
 Scene::Scene(std::string name) {
   root.name = std::move(name);
-  root.stretch = Stretch::Screen;
+  root.SetStretch(Stretch::Screen);
   root.scene = this;
 }
 

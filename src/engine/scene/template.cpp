@@ -18,7 +18,7 @@ std::unique_ptr<Node> CopyTree(const Node& from, CopyMap& map, ComponentPairs& p
     pairs.emplace_back(component.get(), &copy);
   }
   // After the components, whose constructors may give their node defaults.
-  static_cast<NodeProperties&>(*to) = from;
+  to->SetProperties(from.Properties());
   to->SetActive(from.IsActiveSelf());
   for (int i = 0; i < from.ChildCount(); ++i) to->AddChild(CopyTree(from.Child(i), map, pairs));
   return to;

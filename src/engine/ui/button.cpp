@@ -31,7 +31,7 @@ void Button::Awake() {
 
 void Button::OnDisable() {
   spring.Stop();
-  node.pressScale = 1;
+  node.SetPressScale(1);
 }
 
 void Button::OnPointerDown(const Pointer&) {
@@ -53,15 +53,15 @@ void Button::OnPointerClick(const Pointer&) {
 
 Routine Button::Spring() {
   while (IsPressed()) {
-    node.pressScale = Lerp(pressedScale, node.pressScale, std::exp(-kSinkRate * Time::Delta(Clock::Real)));
+    node.SetPressScale(Lerp(pressedScale, node.pressScale, std::exp(-kSinkRate * Time::Delta(Clock::Real))));
     co_await NextFrame();
   }
   const float depth = node.pressScale - 1;
   for (float age = 0; age < kSpringSeconds; age += Time::Delta(Clock::Real)) {
-    node.pressScale = 1 + depth * std::exp(-kSpringDamping * age) * std::cos(kSpringRadiansPerSecond * age);
+    node.SetPressScale(1 + depth * std::exp(-kSpringDamping * age) * std::cos(kSpringRadiansPerSecond * age));
     co_await NextFrame();
   }
-  node.pressScale = 1;
+  node.SetPressScale(1);
 }
 
 }  // namespace pan

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(Canvas, Component);
 REGISTER_COMPONENT(CanvasGroup, Component);
 
 Canvas::Canvas() {
-  node.stretch = Stretch::Screen;
+  node.SetStretch(Stretch::Screen);
   if (node.layer == 0) node.layer = kLayer;
 }
 
@@ -23,9 +23,9 @@ void Canvas::LateUpdate() {
   const Vec2 screen = Screen::Size();
   const float scale =
       std::pow(screen.x / Screen::kReference.x, 1 - *match) * std::pow(screen.y / Screen::kReference.y, *match);
-  node.stretch = Stretch::None;
-  node.scale = Vec2::All(scale);
-  node.size = screen / scale;
+  node.SetStretch(Stretch::None);
+  node.SetScale(Vec2::All(scale));
+  node.SetSize(screen / scale);
 }
 
 bool CanvasGroup::HoldsUpwards(const Node& node, bool CanvasGroup::*flag) {

@@ -19,7 +19,7 @@ REGISTER_COMPONENT(KeepOnScreen, Component);
 
 void KeepOnScreen::LateUpdate() {
   // Undone first, unless something else has placed the node since.
-  if (node.position == placed) node.position -= slide;
+  if (node.position == placed) node.SetPosition(node.position - slide);
   slide = {};
   const Rect rect = node.WorldRect();
   const Rect screen = Screen::Bounds();
@@ -28,7 +28,7 @@ void KeepOnScreen::LateUpdate() {
                    Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
   if ((world.x != 0 || world.y != 0) && node.Parent()) {
     slide = node.Parent()->WorldTransform().Inverse().ApplyToDirection(world);
-    node.position += slide;
+    node.SetPosition(node.position + slide);
   }
   placed = node.position;
 }

@@ -63,7 +63,7 @@ void Layout::Place() {
   const Vec2 topLeft = Aligned(padding.Shrink(frame), content, align) + Vec2{0, content.y};
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto& [child, box] = measured[i];
-    child->position = topLeft + Aligned(cells[i], box.Size(), align) - box.min - child->AnchorPoint();
+    child->SetPosition(topLeft + Aligned(cells[i], box.Size(), align) - box.min - child->AnchorPoint());
   }
   placed = measured;
   placedIn = node.LocalRect();
@@ -71,8 +71,8 @@ void Layout::Place() {
 
 Rect Layout::FrameFor(Vec2 content) {
   const Vec2 needed = content + Vec2{padding.left + padding.right, padding.top + padding.bottom};
-  if (fit == Fit::Width || fit == Fit::Both) node.size.x = needed.x;
-  if (fit == Fit::Height || fit == Fit::Both) node.size.y = needed.y;
+  if (fit == Fit::Width || fit == Fit::Both) node.SetSize(node.size.WithX(needed.x));
+  if (fit == Fit::Height || fit == Fit::Both) node.SetSize(node.size.WithY(needed.y));
   const Vec2 given = node.Size();
   const Vec2 size{given.x > 0 ? given.x : needed.x, given.y > 0 ? given.y : needed.y};
   return {-size * node.pivot, size - size * node.pivot};

@@ -20,8 +20,8 @@ void ScrollBar::LateUpdate() {
   if (!scrolls) return;
 
   const float track = node.Size().y;
-  thumb->size.y = std::max(track * shown / whole, kShortestThumb);
-  thumb->position.y = (Clamp01(view->NormalizedPosition().y) - 0.5f) * (track - thumb->size.y);
+  thumb->SetSize(thumb->size.WithY(std::max(track * shown / whole, kShortestThumb)));
+  thumb->SetPosition(thumb->position.WithY((Clamp01(view->NormalizedPosition().y) - 0.5f) * (track - thumb->size.y)));
 }
 
 }  // namespace pan

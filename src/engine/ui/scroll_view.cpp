@@ -52,8 +52,8 @@ Rect ScrollView::Range() const {
 }
 
 void ScrollView::SetContentPosition(Vec2 position) {
-  Content().position = position;
-  if (!elastic) Content().position = Clamp(position, Range());
+  Content().SetPosition(position);
+  if (!elastic) Content().SetPosition(Clamp(position, Range()));
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -113,7 +113,7 @@ void ScrollView::OnDrag(const Pointer& pointer) {
   const Vec2 wanted = ToContentSpace(pointer.position) + grip;
   const Vec2 allowed = Clamp(wanted, Range());
   const Vec2 pull = elastic ? (wanted - allowed) * Freedom() : Vec2{};
-  Content().position = allowed + Vec2{Rubber(pull.x), Rubber(pull.y)};
+  Content().SetPosition(allowed + Vec2{Rubber(pull.x), Rubber(pull.y)});
 }
 
 void ScrollView::OnDragEnd(const Pointer& pointer) {
@@ -149,14 +149,14 @@ void ScrollView::FollowWheel(float seconds) {
   if (wheelToGo == Vec2{}) return;
   const bool isLastStep = wheelToGo.Length() < 1;
   const Vec2 step = isLastStep ? wheelToGo : wheelToGo * (1 - Decay(kWheelRate, seconds));
-  Content().position = Clamp(ContentPosition() + step, Range());
+  Content().SetPosition(Clamp(ContentPosition() + step, Range()));
   wheelToGo -= step;
   if (isLastStep) onDragEnd.Emit();
 }
 
 void ScrollView::Glide(float seconds) {
-  Vec2& position = Content().position;
-  position += velocity * seconds;
+  Node& content = Content();
+  Vec2 position = content.position + velocity * seconds;
   const Vec2 allowed = Clamp(position, Range());
   for (const auto along : kAxes) {
     const float excess = position.*along - allowed.*along;
@@ -166,6 +166,7 @@ void ScrollView::Glide(float seconds) {
     const bool springs = elastic && std::abs(excess) > kNearEnough;
     position.*along = allowed.*along + (springs ? excess * Decay(kReturnRate, seconds) : 0);
   }
+  content.SetPosition(position);
 }
 
 }  // namespace pan

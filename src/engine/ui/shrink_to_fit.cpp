@@ -16,7 +16,7 @@ void ShrinkToFit::LateUpdate() {
   Layout::ArrangeOn(node);
   const Vec2 content = node.ContentRect().Size();
   const Vec2 room = node.Parent()->Size() - margin * 2;
-  node.scale = Vec2::All(std::min(Fitting(content.x, room.x), Fitting(content.y, room.y)));
+  node.SetScale(Vec2::All(std::min(Fitting(content.x, room.x), Fitting(content.y, room.y))));
 }
 
 }  // namespace pan

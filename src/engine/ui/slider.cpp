@@ -41,7 +41,7 @@ void Slider::OnDrag(const Pointer& pointer) {
 
 void Slider::ShowValue() {
   shownSize = node.Size();
-  if (handle) (vertical ? handle->anchor.y : handle->anchor.x) = Fraction();
+  if (handle) handle->SetAnchor(vertical ? handle->anchor.WithY(Fraction()) : handle->anchor.WithX(Fraction()));
   if (!fill) return;
   if (fill->stretch == Stretch::None) {
     fill->Require<Image>().fill = Fraction();
@@ -53,11 +53,19 @@ void Slider::ShowValue() {
 void Slider::ResizeFill() {
   const auto along = vertical ? &Vec2::y : &Vec2::x;
   const Vec2 full = fill->inset.Shrink(fill->Parent()->LocalRect()).Size();
-  fill->stretch = vertical ? Stretch::X : Stretch::Y;
-  fill->anchor.*along = fill->pivot.*along = 0;
-  fill->position.*along = vertical ? fill->inset.bottom : fill->inset.left;
+  fill->SetStretch(vertical ? Stretch::X : Stretch::Y);
+  Anchor anchor = fill->anchor;
+  Anchor pivot = fill->pivot;
+  Vec2 position = fill->position;
+  Vec2 size = fill->size;
+  anchor.*along = pivot.*along = 0;
+  position.*along = vertical ? fill->inset.bottom : fill->inset.left;
   // It is never shorter than it is thick, so that its round ends stay whole.
-  fill->size.*along = std::max(full.*along * Fraction(), std::min(full.x, full.y));
+  size.*along = std::max(full.*along * Fraction(), std::min(full.x, full.y));
+  fill->SetAnchor(anchor);
+  fill->SetPivot(pivot);
+  fill->SetPosition(position);
+  fill->SetSize(size);
   fill->SetActive(Fraction() > 0);
 }
 

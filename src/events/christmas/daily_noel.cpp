@@ -22,6 +22,10 @@ namespace daily_noel {
 namespace {
 
 constexpr double kScrollSeconds = 0.5;
+/// Yesterday's gift, smaller and above the video's button, which spans the cell's lowest third.
+constexpr float kLiftedIconY = 18;
+constexpr float kLiftedIconSize = 72;
+constexpr float kLiftedCountY = -6;
 /// The doubling video that the calendar's gifts never offer, named all the same.
 constexpr char kDoublingAd[] = "x2DailyNoel";
 
@@ -91,6 +95,12 @@ void DailyNoelElement::Init(int id, int quantity, int day, std::function<void()>
   highlight->SetActive(look == DayLook::Today);
   btnClaim->SetActive(look == DayLook::Today);
   btnFreeReward->SetActive(look == DayLook::Yesterday);
+  // The video's button takes the cell's foot, where the amount stands on other days: the gift moves up above it.
+  if (look == DayLook::Yesterday) {
+    icon->node.SetPosition(icon->node.position.WithY(daily_noel::kLiftedIconY));
+    icon->node.SetSize(Vec2::All(daily_noel::kLiftedIconSize));
+    textCount->node.SetPosition(textCount->node.position.WithY(daily_noel::kLiftedCountY));
+  }
   tomorow->SetActive(look == DayLook::Tomorrow);
   txtMissed->SetActive(look == DayLook::Missed);
   // Tomorrow's gift is unwrapped once today's has been taken.

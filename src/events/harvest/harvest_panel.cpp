@@ -85,7 +85,7 @@ PumkinPanelController::PumkinPanelController()
                               .boxesAt = 1,
                               .rewardAt = 1.5,
                               .fillsLastStepToEnd = true,
-                              .handsBackDuringClaim = true}) {}
+                              .handsBackAfterClaim = true}) {}
 
 void HarvestPanelController::OnStart() {
   Harvest& data = Data();
@@ -105,7 +105,7 @@ void HarvestPanelController::OnStart() {
     if (!milestone) continue;
     levelText.at(i)->SetText(std::to_string(milestone->levelCount));
     Node& box = *boxRewards[i];
-    box.position.x = Harvest::BarShare(milestone->levelCount) * Harvest::kBarLength;
+    box.SetPosition(box.position.WithX(Harvest::BarShare(milestone->levelCount) * Harvest::kBarLength));
   }
   if (!skeTree.empty()) skeTree.front()->cued.Connect(*this, [this](std::string_view cue) { OnTreeCue(cue); });
   const int claimed = data.claimReward.Get();
@@ -203,15 +203,20 @@ void HarvestPanelController::PayMilestone() {
     offer.itemAmounts.push_back(milestone->itemQuantity);
   }
   // The popup calls back after this panel is gone: it keeps the event's keeper and the way to its button, no more.
-  offer.closeCallBack = [harvest = traits.harvest, button = traits.button] {
+  // The menu's popups wait until the reward is taken: handed back with the panel, the next would open beneath it.
+  offer.closeCallBack = [harvest = traits.harvest, button = traits.button, handsBack = traits.handsBackAfterClaim] {
     Harvest& event = harvest();
     if (event.claimReward.Get() <= Harvest::kMilestones - 1) event.claimReward.Add(1);
     if (event.claimReward.Get() == Harvest::kMilestones) event.doneEvent.Set(1);
+    bool reopened = false;
     if (const Ref<HarvestEventController> onMenu = button()) {
       onMenu->FillButtonPreLevelPlay();
-      onMenu->CheckClaimRewardPreCountLevel();
+      reopened = onMenu->CheckClaimRewardPreCountLevel();
       onMenu->CheckBoxRewardEnable();
     }
+    // After the last claim the panel opens once more, complete, and hands back as it closes.
+    if (!handsBack || reopened || event.claimReward.Get() >= Harvest::kMilestones) return;
+    if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) menu->ResumePopupChain();
   };
   RewardPanelController::instance->Init(std::move(offer));
 }
@@ -233,7 +238,7 @@ void HarvestPanelController::CheckImageBoxRewardClaim() {
   OpenBoxes(std::min(Data().claimReward.Get() + 1, Harvest::kMilestones));
   for (const Ref<Node>& box : boxRewards) {
     Tween::Kill(*box);
-    box->scale = Vec2::All(1);
+    box->SetScale(Vec2::All(1));
   }
   SetRewarding(false);
 }
@@ -245,7 +250,7 @@ void HarvestPanelController::OnHide() {
 }
 
 void HarvestPanelController::OnClose() {
-  const bool handsBack = !hasExpired && (isDisplayMainMenuPanel || traits.handsBackDuringClaim);
+  const bool handsBack = !hasExpired && isDisplayMainMenuPanel;
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   if (handsBack && menu) menu->ResumePopupChain();
   if (const Ref<HarvestEventController> button = traits.button()) button->CheckDoneEvent();

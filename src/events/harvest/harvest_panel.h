@@ -70,8 +70,8 @@ class HarvestPanelController : public UIView {
     double rewardAt = 0;
     /// Whether points past the last milestone fill only the bar's last step.
     bool fillsLastStepToEnd = false;
-    /// Whether closing goes on with the menu's popups during a claim too.
-    bool handsBackDuringClaim = false;
+    /// Whether the menu's popups go on once a claim's reward has been taken, as they do when the panel is closed.
+    bool handsBackAfterClaim = false;
   };
   explicit HarvestPanelController(Traits traits) : traits(traits) {}
 

@@ -335,7 +335,7 @@ void PassPanelController::MoveRow(float x, float seconds) {
   tfContent->SetContentPosition({x, from.y});
   if (seconds <= 0) return;
   const float to = row.position.x;
-  row.position = from;
+  row.SetPosition(from);
   Tween::MoveX(row, to, static_cast<float>(seconds)).Eased(Ease::OutQuint);
 }
 

@@ -119,7 +119,7 @@ Ref<EventLevelBtnController> EventLevelBtnContainer::GetLevelBtn(int chapter, in
 
 Ref<EventLevelBoxController> EventLevelBoxController::Spawn(Vec2 localSpawnPos, Node& parent) {
   const auto box = Template(node).Instantiate<EventLevelBoxController>(parent);
-  box->node.position = localSpawnPos;
+  box->node.SetPosition(localSpawnPos);
   return box;
 }
 
@@ -150,7 +150,7 @@ void EventLevelBoxController::OnClickBox() {
   AudioController::instance->PlaySfx(openSound);
   if (openBoxEffect) {
     const auto effect = openBoxEffect.Instantiate<Node>(*node.Parent());
-    effect->position = node.position;
+    effect->SetPosition(node.position);
     effect->DestroyAfter(kEffectSeconds);
   }
   // The list waits, so that closing it meanwhile takes the box away but not its reward.

@@ -117,7 +117,7 @@ void EventLevelSelectorController::DestroyRows() {
     row->node.SetActive(false);
     row->node.Destroy();
   }
-  levelContainer->position.y = 0;
+  levelContainer->SetPosition(levelContainer->position.WithY(0));
 }
 
 void EventLevelSelectorController::OnClickOpenLevelBox() {
@@ -156,7 +156,10 @@ void EventLevelSelectorController::FocusLevel(int levelIndex) {
 }
 
 void EventLevelSelectorController::Update() {
-  if (isScrollDirty) isScrollDirty = kGlide.Step(levelContainer->position.y, targetScrollValue, Time::Delta());
+  if (!isScrollDirty) return;
+  float y = levelContainer->position.y;
+  isScrollDirty = kGlide.Step(y, targetScrollValue, Time::Delta());
+  levelContainer->SetPosition(levelContainer->position.WithY(y));
 }
 
 }  // namespace pan

@@ -83,7 +83,7 @@ void EventLevelSelectorController::OnClickPlay() {
   Pulse(*playBtn);
   if (tapParticle) {
     const auto burst = tapParticle.Instantiate<Node>(*playBtn->Parent());
-    burst->position = playBtn->position;
+    burst->SetPosition(playBtn->position);
     burst->DestroyAfter(kParticleSeconds, Clock::Real);
   }
   const LevelPtr level = LevelDataController::instance->currentLevel;

@@ -180,11 +180,11 @@ void SuperChefPanelController::OnStart() {
 void SuperChefPanelController::FillRows() {
   Node& content = contentSpawn->Content();
   const auto& rows = Board().superChefNameData2.superChefNameData;
-  content.size = {content.size.x, BoardGeometry::kPitch * static_cast<float>(rows.size())};
+  content.SetSize({content.size.x, BoardGeometry::kPitch * static_cast<float>(rows.size())});
   for (int place = 0; place < std::ssize(rows); ++place) {
     Node& copy = *rowTemplate.Instantiate(content);
     copy.SetActive(true);
-    copy.position = {0, BoardGeometry::RowY(place)};
+    copy.SetPosition({0, BoardGeometry::RowY(place)});
   }
   // Until the climb has been shown, the player stands where they stood and the rivals passed stand above.
   ShowRows(Board().isUpdateRank ? prefs::kRankUserCache.Get() : prefs::kRankUser.Get());
@@ -281,7 +281,8 @@ void SuperChefPanelController::PlaceFloatingRow() {
   // Pinned to the edge of the view beyond which the player's own row lies.
   const bool isBelow = -BoardGeometry::RowY(place) > scroll + BoardGeometry::kViewHeight / 2;
   Node& floating = itemNameUser->node;
-  floating.position.y = (isBelow ? -1.0f : 1.0f) * (BoardGeometry::kViewHeight - BoardGeometry::kPitch) / 2;
+  floating.SetPosition(
+      floating.position.WithY((isBelow ? -1.0f : 1.0f) * (BoardGeometry::kViewHeight - BoardGeometry::kPitch) / 2));
 }
 
 void SuperChefPanelController::ShowCountdown() {

@@ -11,7 +11,7 @@ class CloudMovementController final : public Component {
     if (!Time::OnBeat(pace)) return;
     const Vec2 world = node.WorldPosition();
     if (world.x > -kEdge) {
-      node.position.x -= std::exchange(drift, 0.f);
+      node.SetPosition(node.position - Vec2{std::exchange(drift, 0.f), 0});
     } else {
       drift = 0;
       node.SetWorldPosition({kEdge, world.y});

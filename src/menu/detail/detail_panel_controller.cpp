@@ -229,7 +229,7 @@ void DetailPanelController::HideUpgradeViews() {
 void DetailPanelController::ShowCoinHolder() {
   if (std::exchange(hasShowCoinHolder, true)) return;
   coinHolder->SetActive(true);
-  coinHolder->position.y = kCoinHolderY + kCoinHolderTravel;
+  coinHolder->SetPosition(coinHolder->position.WithY(kCoinHolderY + kCoinHolderTravel));
   Tween::MoveY(*coinHolder, kCoinHolderY, kCoinHolderInSeconds).Eased(Ease::OutCubic).Keyed(kSlideTween);
 }
 

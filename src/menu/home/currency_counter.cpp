@@ -47,7 +47,7 @@ void CurrencyCounter::Update(int balance) {
 
 void CurrencyCounter::Show(int value, float iconScale) {
   text->SetText(value);
-  icon->scale = Vec2::All(iconScale);
+  icon->SetScale(Vec2::All(iconScale));
 }
 
 }  // namespace pan

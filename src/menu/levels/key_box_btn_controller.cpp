@@ -45,7 +45,7 @@ REGISTER_COMPONENT(KeyBoxBtnController, Component);
 
 Ref<KeyBoxBtnController> KeyBoxBtnController::Spawn(Vec2 localSpawnPos, Node& parent) {
   const auto box = Template(node).Instantiate<KeyBoxBtnController>(parent);
-  box->node.position = localSpawnPos;
+  box->node.SetPosition(localSpawnPos);
   return box;
 }
 

@@ -17,7 +17,7 @@ constexpr float kPopSeconds = 0.2;
 constexpr const char* kScaleTween = "card";
 
 void PopIn(Node& card) {
-  card.scale = {};
+  card.SetScale({});
   Tween::Scale(card, 1, kPopSeconds).Eased(Ease::InOutBack).Keyed(kScaleTween);
 }
 
@@ -93,7 +93,7 @@ void LevelSelectorController::HideCard() {
   for (const Ref<Node>& card : {detailLevelZone1, notifyZone1}) {
     Tween::Kill(*card, kScaleTween);
     card->SetActive(false);
-    card->scale = {};
+    card->SetScale({});
   }
 }
 

@@ -178,7 +178,10 @@ void LevelSelectorController::FocusCurrentLevel() {
 }
 
 void LevelSelectorController::Update() {
-  if (isScrollDirty) isScrollDirty = kGlide.Step(levelContainer->position.y, targetScrollValue, Time::Delta());
+  if (!isScrollDirty) return;
+  float y = levelContainer->position.y;
+  isScrollDirty = kGlide.Step(y, targetScrollValue, Time::Delta());
+  levelContainer->SetPosition(levelContainer->position.WithY(y));
 }
 
 }  // namespace pan

@@ -111,7 +111,7 @@ Routine BoxKeyOnZoneController::Open(Ref<MainMenuController> menu) {
   const Ref<LevelSelectorController> list = menu->levelSelectorController;
   list->isOpenKeyWithBoxOutside = true;
   list->goBackground->alpha = 0;
-  list->detailLevelZone1->scale = {};
+  list->detailLevelZone1->SetScale({});
   Map().ButtonOf(chapter)->OnClickForZone1(false, false);
   list->notifyZone1->SetActive(false);
   if (isChangeRes) list->detailLevelZone1->SetActive(false);

@@ -69,7 +69,7 @@ void ButtonLevelUI::SpawnKeyCollected() {
 void ButtonLevelUI::HoldKey() {
   DropKey();
   keyController = Map().goButtonKey.Instantiate<KeyController>(node);
-  keyController->node.position = kKeyPlace;
+  keyController->node.SetPosition(kKeyPlace);
 }
 
 void ButtonLevelUI::DropKey() {

@@ -105,7 +105,7 @@ void RestaurantCollection::ShowKeyBanner(int chapter) {
   banner.SetActive(button && !data.IsRestaurantUnlocked(chapter));
   if (!button) return;
   banner.SetParent(button->node);
-  banner.position = kBannerPlace;
+  banner.SetPosition(kBannerPlace);
 }
 
 Routine RestaurantCollection::CollectPendingKey() {

@@ -52,8 +52,8 @@ void RestaurantCollection::CreateButtons(int seg) {
     if (!id) continue;
     const auto button = buttonLevelUI.Instantiate<ButtonLevelUI>(*listBaseLevel.at(seg));
     button->node.name = id->ToString();
-    button->node.position = tables.GetButtonLevelZoneData(position, idMap)->Place();
-    button->node.scale = Vec2::All(buttonScale);
+    button->node.SetPosition(tables.GetButtonLevelZoneData(position, idMap)->Place());
+    button->node.SetScale(Vec2::All(buttonScale));
     button->chapter = id->chapter;
     button->level = id->level;
     button->LoadData(false);
@@ -151,9 +151,9 @@ void RestaurantCollection::ScrollToTarget(const Node& target) {
 
 void RestaurantCollection::ScrollBG() {
   const float x = resBackground->ContentPosition().x;
-  if (bgTranform) bgTranform->position = kSkyRail.At(x / ratio);
-  if (farLayer) farLayer->position.x = x / farRatio;
-  if (midleLayer) midleLayer->position = kHillsRail.At(x / ratio2);
+  if (bgTranform) bgTranform->SetPosition(kSkyRail.At(x / ratio));
+  if (farLayer) farLayer->SetPosition(farLayer->position.WithX(x / farRatio));
+  if (midleLayer) midleLayer->SetPosition(kHillsRail.At(x / ratio2));
 }
 
 void RestaurantCollection::Update() {

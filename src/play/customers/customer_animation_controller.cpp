@@ -53,8 +53,8 @@ void CustomerAnimationController::ChangeMood(std::string_view anim, Sound voice)
 }
 
 void CustomerAnimationController::SetSkeletonState(bool isFlip) {
-  float& width = puppet->node.scale.x;
-  width = isFlip ? -std::abs(width) : std::abs(width);
+  Node& body = puppet->node;
+  body.SetScale(body.scale.WithX(isFlip ? -std::abs(body.scale.x) : std::abs(body.scale.x)));
 }
 
 void CustomerAnimationController::SetCross(bool isCross) { puppet->SetSkin(isCross ? "cross" : "calm"); }

@@ -33,7 +33,7 @@ std::vector<Picture> LooksOf(const DishLayer& layer, const std::string& name) {
 /// Returns the box that the layer takes up in its stack.
 Rect AddLayer(const DishLayer& layer, Cookbook::Look look, Node& stack) {
   Node& node = stack.AddChild(std::to_string(layer.ingredientId));
-  node.position = layer.offset;
+  node.SetPosition(layer.offset);
   node.Add<Image>();
 
   const bool bakes = !layer.cooked.empty();
@@ -85,8 +85,8 @@ Node& Cookbook::MakeFigure(const Dish& dish, Look look, Node& parent) const {
   }
   if (look == Look::AsOrdered && bounds) {
     const float fit = std::min({orderSize.x / bounds->Size().x, orderSize.y / bounds->Size().y, 1.f});
-    stack.scale = Vec2::All(fit);
-    stack.position = -bounds->Centre() * fit;
+    stack.SetScale(Vec2::All(fit));
+    stack.SetPosition(-bounds->Centre() * fit);
   }
   return parent.AddChild(std::move(made));
 }

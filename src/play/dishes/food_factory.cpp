@@ -23,8 +23,8 @@ Ref<Food> FoodFactory::SpawnFoodById(int id, Node& parent) {
   Food& food = foodsPool.Take(id, kFoodsPerDish, [&]() -> Food& { return Make(*dish); });
   food.doubleTap.clickTimeStamp.reset();
   food.node.SetParent(parent);
-  food.node.position = {};
-  food.node.scale = Vec2::All(1);
+  food.node.SetPosition({});
+  food.node.SetScale(Vec2::All(1));
   food.node.SetActive(true);
   return food;
 }

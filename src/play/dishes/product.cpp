@@ -20,7 +20,7 @@ constexpr float kVanishedScale = 0.25;
 void Product::Init(Vec2 initPos, Node& parent) {
   node.SetParent(parent);
   node.SetWorldPosition(initPos);
-  node.scale = Vec2::All(1);
+  node.SetScale(Vec2::All(1));
   node.layer = 0;
   node.SetActive(true);
 }

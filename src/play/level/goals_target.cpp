@@ -58,7 +58,7 @@ void GoalsTarget::ShowStage() {
   if (stage.rule != StageRule::None) return;
   conditionIcon->node.SetActive(false);
   conditionText->node.SetActive(false);
-  objectiveIcon->node.position.x += kShiftWithoutRule;
+  objectiveIcon->node.SetPosition(objectiveIcon->node.position + Vec2{kShiftWithoutRule, 0});
 }
 
 Routine GoalsTarget::CanBackBasePanel() {

@@ -62,7 +62,7 @@ void TopBoard::UpdateObjectiveGain(int gain) {
   const auto countUp = [this, from = shownGain, gain](float progress) {
     const float share = std::min(std::sqrt(progress * kCountUpSeconds) * kCountUpRush, 1.0f);
     ShowGain(Lerp(from, static_cast<float>(gain), share));
-    objectiveProgressText->node.scale = Vec2::All(Lerp(kCountUpScale, 1, share));
+    objectiveProgressText->node.SetScale(Vec2::All(Lerp(kCountUpScale, 1, share)));
   };
   Tween::Value(*this, 0, 1, kCountUpSeconds, countUp).Eased(Ease::Linear).Keyed("gain");
 }
@@ -84,8 +84,8 @@ void TopBoard::ShowBoosters(bool withSuperChef) {
   for (const auto& [id, icon] : boosterItems) {
     const bool isBadge = id == BoosterItem::kSuperChef;
     if (isBadge ? !withSuperChef : !LevelDataController::instance->CheckItemActive(id)) continue;
-    icon->position.x = (isBadge ? kSuperChefX : kFirstBoosterX) + offset;
-    icon->scale = Vec2::All(scale);
+    icon->SetPosition(icon->position.WithX((isBadge ? kSuperChefX : kFirstBoosterX) + offset));
+    icon->SetScale(Vec2::All(scale));
     icon->SetActive(true);
     if (!isBadge) offset += kBoosterStep * scale;
   }

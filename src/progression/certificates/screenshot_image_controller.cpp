@@ -29,7 +29,7 @@ Routine ScreenshotImageController::Fly(Vec2 target) {
   co_await Wait(kTakeOffDelay);
   Tween::Value(node, kFirstShare, 1, kFlightSeconds, [this](float share) {
     node.alpha = 1;
-    node.scale = Vec2::All(kLandingScale / share);
+    node.SetScale(Vec2::All(kLandingScale / share));
   });
   co_await SwingTo(node, target, kFlightSeconds, kLandingRadius);
   node.Destroy();

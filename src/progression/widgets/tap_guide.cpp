@@ -16,7 +16,7 @@ void TapGuide::PointAt(Node& thing, std::function<void()> onTap) {
   target = thing;
   action = std::move(onTap);
   targetsOwnLayer = std::exchange(thing.layer, kSpotlightLayer);
-  spot->size = thing.Size();
+  spot->SetSize(thing.Size());
 }
 
 // The panel may still be springing open.

@@ -55,9 +55,10 @@ void AdsRewardController::GetAdsDataByProgress(int page) {
 
 void AdsRewardController::SetupData() {
   receivedAdsProgress = std::clamp(kCellsPaid.Get(), 0, kCellsPerPage - 1);
-  progress->node.size = {receivedAdsProgress * kBarPerCell.x, kBarPerCell.y};
+  progress->node.SetSize({receivedAdsProgress * kBarPerCell.x, kBarPerCell.y});
   progress->node.SetActive(receivedAdsProgress > 0);
-  for (const Ref<Node>& mark : nextMarks) mark->position.x = AdsRewardPanel.at(receivedAdsProgress)->node.position.x;
+  for (const Ref<Node>& mark : nextMarks)
+    mark->SetPosition(mark->position.WithX(AdsRewardPanel.at(receivedAdsProgress)->node.position.x));
   for (int cell = 0; cell < kCellsPerPage && cell < std::ssize(cookingRewards); ++cell) {
     AdsRewardPanel[cell]->Init(cookingRewards[cell].ItemID, cookingRewards[cell].Quantity, cell < receivedAdsProgress);
   }

@@ -50,7 +50,7 @@ void PiggyBankPanelController::OnStart() {
   const int capacity = data.CurrentPbStorage();
   rubyStorageText->text = fmt::format("{}", rubies);
   rubyFullStorageText->text = fmt::format("{}", rubies);
-  storageProgress->size = {PiggyBank::Fill(rubies, capacity) * kBarWidth, kBarHeight};
+  storageProgress->SetSize({PiggyBank::Fill(rubies, capacity) * kBarWidth, kBarHeight});
   buyBtn->SetInteractable(PiggyBank::CanBuy(rubies, capacity));
   PiggyBank::Account(data, Now());
   StartRoutine(CountdownPbTime());
@@ -155,7 +155,7 @@ Routine FullPiggyBankPanelController::PlayAnim() {
   Node& bar = *progressImg;
   bar.Parent()->SetActive(true);
   const Vec2 from = bar.size;
-  Tween::Value(bar, 0, 1, 2, [&bar, from](float t) { bar.size = from + (kPopupBar - from) * t; })
+  Tween::Value(bar, 0, 1, 2, [&bar, from](float t) { bar.SetSize(from + (kPopupBar - from) * t); })
       .Eased(Ease::OutQuint)
       .Keyed(fmt::format("PiggyIcon{}", Time::Now()));
   for (float t = 0; t < 1.2f; t += 0.05f) {

@@ -19,12 +19,12 @@ void OutAndBack(Node& node, const char* key, GestureTiming timing, const std::fu
 RestingPose RestingPose::Of(const Node& node) { return {.position = node.position, .z = node.z, .scale = node.scale}; }
 
 void Bounce(Node& node, const RestingPose& rest, GestureTiming timing) {
-  OutAndBack(node, "bounce", timing, [&node, rest](float t) { node.scale = rest.scale * Lerp(1, kBounceScale, t); });
+  OutAndBack(node, "bounce", timing, [&node, rest](float t) { node.SetScale(rest.scale * Lerp(1, kBounceScale, t)); });
 }
 
 void Hop(Node& node, const RestingPose& rest, HopShape shape) {
   OutAndBack(node, "hop", {}, [&node, rest, shape](float t) {
-    node.position = rest.position + Vec2{0, shape.height * t};
+    node.SetPosition(rest.position + Vec2{0, shape.height * t});
     node.z = Lerp(rest.z, shape.z, t);
   });
 }

@@ -40,7 +40,7 @@ void MachineClockController::Show(Dial dial) {
   Node& face = *clocks[dial];
   face.SetActive(true);
   if (dial == kWarning) return;
-  face.scale = {};
+  face.SetScale({});
   Tween::Scale(face, 1, kPopInSeconds).Eased(Ease::OutQuint).Keyed("clock");
 }
 

@@ -66,13 +66,13 @@ void KouchaMachineController::SetUp() {
 void KouchaMachineController::Show(Moment moment) {
   BatchMaker::Show(moment);
   if (moment == Moment::Filled && isMovePotWhenFillIngredent) node.SetWorldPosition(target->node.WorldPosition());
-  if (moment == Moment::Emptied) node.position = rest.position;
+  if (moment == Moment::Emptied) node.SetPosition(rest.position);
 }
 
 void CocktailMachineController::Show(Moment moment) {
   BatchMaker::Show(moment);
   if (moment == Moment::Filled) node.SetWorldPosition(target->node.WorldPosition() + kShakingOffset);
-  if (moment == Moment::Completed) node.position = rest.position + kPutDownOffset;
+  if (moment == Moment::Completed) node.SetPosition(rest.position + kPutDownOffset);
 }
 
 }  // namespace pan

@@ -16,13 +16,13 @@ void StepPanel::LateUpdate() {
   if (target) {
     const Rect rect = TargetRect();
     spot->SetWorldPosition(rect.Centre());
-    spot->size = rect.Size() + Vec2{2 * margin, 2 * margin};
+    spot->SetSize(rect.Size() + Vec2{2 * margin, 2 * margin});
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;
   if (frame) {
     frame->SetWorldPosition(centre);
-    frame->size = spot->size;
+    frame->SetSize(spot->size);
   }
   if (dims.size() != 4) return;
   const Rect screen = Screen::Bounds();
@@ -30,7 +30,7 @@ void StepPanel::LateUpdate() {
   const auto place = [](Node& dim, Vec2 min, Vec2 max) {
     const Vec2 size{std::max(max.x - min.x, 0.0F), std::max(max.y - min.y, 0.0F)};
     dim.SetWorldPosition((min + max) * 0.5F);
-    dim.size = size;
+    dim.SetSize(size);
   };
 
   place(*dims[0], {screen.min.x, hole.max.y}, screen.max);

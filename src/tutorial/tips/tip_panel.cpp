@@ -106,7 +106,7 @@ void TipPanel::PlaceLight(Vec2 worldPosition) {
   if (card) {
     const float away = std::abs(card->position.y);
     const bool isLightHigh = worldPosition.y > node.WorldPosition().y;
-    card->position.y = isLightHigh ? -away : away;
+    card->SetPosition(card->position.WithY(isLightHigh ? -away : away));
   }
 }
 

@@ -43,7 +43,7 @@ TEST(Ease, EveryCurveIsContinuousFromZeroToOne) {
 TEST_F(AnimationTest, ATweenBeginsFromWhereItsDelayLeavesTheValueAndArrivesOnce) {
   int arrivals = 0;
   Tween::MoveX(head, 200, 1).Delayed(0.5).Then([&] { ++arrivals; });
-  head.position.x = 100;
+  head.SetPosition(head.position.WithX(100));
   Run(1);
   EXPECT_NEAR(head.position.x, 150, 2);
   Run(2);

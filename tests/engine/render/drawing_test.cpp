@@ -101,7 +101,7 @@ TEST_F(DrawingTest, AnimatedScaleReusesRastersAndComesToRestSharp) {
   Node& coin = Show("<Image name='Coin' picture='kit/icons:gold'/>").At("Coin");
   EXPECT_EQ(renderer.Textures().PaintCount(), 0);
   for (int i = 0; i < 100; ++i) {
-    coin.scale = Vec2::All(0.7f + 0.013f * i);
+    coin.SetScale(Vec2::All(0.7f + 0.013f * i));
     renderer.NextFrame();
   }
   EXPECT_LE(renderer.Textures().PaintCount(), 4);
@@ -126,14 +126,21 @@ TEST_F(DrawingTest, AKeptFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
   Node& bar = root.At("Bar");
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"nothing", [] {}},
-      {"a small move", [&] { coin.position.x += 0.3f; }},
-      {"a turn", [&] { turned.rotation += 7; }},
+      {"a small move",
+       [&] {
+         coin.SetPosition(coin.position + Vec2{0.3f, 0});
+       }},
+      {"a turn", [&] { turned.SetRotation(turned.rotation + 7); }},
       {"a tint", [&] { bar.Require<Fill>().color = Color::Rgb(0xff8000).WithAlpha(0.5f); }},
       {"a vanishing", [&] { coin.SetActive(false); }},
       {"an appearance", [&] { coin.SetActive(true); }},
       {"a new order", [&] { bar.SetSiblingIndex(1); }},
       {"a new text", [&] { root.At("Cut").Require<Label>().text = "Cot"; }},
-      {"a move under the mask", [&] { root.At("Inner").position.x -= 40; }},
+      {"a move under the mask",
+       [&] {
+         Node& inner = root.At("Inner");
+         inner.SetPosition(inner.position - Vec2{40, 0});
+       }},
   };
   Compositor compositor;
   compositor.Draw(Renderer::Get().NextFrame());
@@ -156,12 +163,15 @@ TEST_F(DrawingTest, AbsurdTransformsAreHarmless) {
   Node& node = root.At("It");
   node.Require<Image>().picture = Flag();
   for (const float value : {0.f, 1e-30f, 1e-3f, -1e6f, 1e18f, 1e38f, INFINITY, NAN}) {
-    for (Vec2* property : {&node.scale, &node.position, &node.size}) {
-      const Vec2 before = std::exchange(*property, {value, 1});
+    const std::pair<const Vec2*, void (Node::*)(Vec2)> properties[] = {
+        {&node.scale, &Node::SetScale}, {&node.position, &Node::SetPosition}, {&node.size, &Node::SetSize}};
+    for (const auto& [property, set] : properties) {
+      const Vec2 before = *property;
+      (node.*set)({value, 1});
       Bitmap frame;
       Composite(Renderer::Get().NextFrame(), frame);
       EXPECT_EQ(frame.At(32, 18).a, 1) << value;
-      *property = before;
+      (node.*set)(before);
     }
   }
 }

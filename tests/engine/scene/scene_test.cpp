@@ -285,18 +285,21 @@ TEST_F(SceneTest, PlacedTransformsFollowEveryChangeThatMovesANode) {
   Node& sleeve = root.At("Sleeve");
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"nothing", [] {}},
-      {"a position", [&] { arm.position.x += 7; }},
-      {"a turn", [&] { arm.rotation = 15; }},
+      {"a position",
+       [&] {
+         arm.SetPosition(arm.position + Vec2{7, 0});
+       }},
+      {"a turn", [&] { arm.SetRotation(15); }},
       {"a scale",
        [&] {
-         arm.scale = {2, 0.5};
+         arm.SetScale({2, 0.5});
        }},
       {"a pose",
        [&] {
-         arm.pose.offset = {1, 2};
+         arm.SetPose({.offset = {1, 2}});
        }},
-      {"a squeeze", [&] { arm.pressScale = 0.9f; }},
-      {"the parent's size", [&] { arm.size.y = 80; }},
+      {"a squeeze", [&] { arm.SetPressScale(0.9f); }},
+      {"the parent's size", [&] { arm.SetSize(arm.size.WithY(80)); }},
       {"the screen",
        [] {
          Screen::Get().Resize({800, 600});
@@ -305,7 +308,7 @@ TEST_F(SceneTest, PlacedTransformsFollowEveryChangeThatMovesANode) {
        [&] {
          sleeve.SetActive(false);
          StackingOrder();
-         arm.position.y -= 20;
+         arm.SetPosition(arm.position - Vec2{0, 20});
          StackingOrder();
          sleeve.SetActive(true);
        }},
@@ -318,6 +321,78 @@ TEST_F(SceneTest, PlacedTransformsFollowEveryChangeThatMovesANode) {
       EXPECT_EQ(root.At(name).PlacedTransform(), Transform{} * root.At(name).WorldTransform())
           << change << ": " << name;
     }
+  }
+}
+
+int ActiveNodes(const Node& node) {
+  int count = 1;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (node.Child(i).IsActiveSelf()) count += ActiveNodes(node.Child(i));
+  }
+  return count;
+}
+
+// Counted, as an outcome cannot tell a node placed again from one left as it was.
+TEST_F(SceneTest, APassPlacesAgainOnlyWhatMovedWithWhatHangsUnderIt) {
+  Node& root = Show(R"(
+    <Node name="Moved"><Node name="Under"><Node name="Deeper"/></Node></Node>
+    <Node name="Still"><Node name="StillUnder"/></Node>
+    <Node name="Hidden" active="false"><Node name="HiddenUnder"/></Node>)");
+  Node& moved = root.At("Moved");
+  Node& deeper = root.At("Deeper");
+  const auto everything = [] {
+    int count = 0;
+    for (const auto& top : Scenes::Get().Roots()) count += ActiveNodes(*top);
+    return count;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::function<int()> placed;
+  } cases[] = {
+      {"nothing", [] {}, [] { return 0; }},
+      {"the same value again", [&] { moved.SetPosition(moved.position); }, [] { return 0; }},
+      {"a pose's tint", [&] { moved.SetPose({.tint = Color::Rgb(0xff0000)}); }, [] { return 0; }},
+      {"a move",
+       [&] {
+         moved.SetPosition({5, 0});
+       },
+       [] { return 3; }},
+      {"a move deep down", [&] { deeper.SetRotation(10); }, [] { return 1; }},
+      {"moves above and below",
+       [&] {
+         deeper.SetRotation(20);
+         moved.SetScale({2, 2});
+       },
+       [] { return 3; }},
+      {"a move while hidden",
+       [&] {
+         root.At("HiddenUnder").SetPosition({1, 1});
+       },
+       [] { return 0; }},
+      {"a showing", [&] { root.At("Hidden").SetActive(true); }, [] { return 2; }},
+      {"a new parent", [&] { root.At("StillUnder").SetParent(deeper); }, [] { return 1; }},
+      {"a new place among siblings",
+       [&] {
+         deeper.SetSize({3, 3});
+         root.At("Under").SetSiblingIndex(0);
+       },
+       [] { return 2; }},
+      {"the screen",
+       [] {
+         Screen::Get().Resize({800, 600});
+       },
+       everything},
+  };
+  for (const auto& [change, make, placed] : cases) {
+    StackingOrder();
+    const uint64_t before = Node::PlacementsMade();
+    make();
+    StackingOrder();
+    EXPECT_EQ(Node::PlacementsMade() - before, static_cast<uint64_t>(placed())) << change;
+  }
+  for (const char* name : {"Moved", "Deeper", "StillUnder", "HiddenUnder"}) {
+    EXPECT_EQ(root.At(name).PlacedTransform(), Transform{} * root.At(name).WorldTransform()) << name;
   }
 }
 

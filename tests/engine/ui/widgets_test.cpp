@@ -118,7 +118,7 @@ TEST_F(WidgetTest, NestedLayoutsSettleInTheFrameOfTheChange) {
   EXPECT_EQ(centre("D"), Vec2(25, -265));
   EXPECT_EQ(root.At("Page").size, Vec2(230, 310));
 
-  root.At("D").position.y += 7;
+  root.At("D").SetPosition(root.At("D").position + Vec2{0, 7});
   Step();
   EXPECT_EQ(centre("D"), Vec2(25, -258)) << "a child may be moved while nothing else changes";
 }
@@ -141,15 +141,15 @@ TEST_F(WidgetTest, ABubbleSlidesOntoTheScreenWhereverItsSpeakerStands) {
                        {{0, 520}, {0, 474}},
                        {{-5000, -900}, {-744, -474}},
                        {{100, 100}, {100, 120}}}) {
-    speaker.position = c.speaker;
+    speaker.SetPosition(c.speaker);
     Step();
     EXPECT_EQ(bubble(), c.bubble) << c.speaker.x << ", " << c.speaker.y;
   }
 
-  speaker.position = {-900, 0};
+  speaker.SetPosition({-900, 0});
   Step();
-  root.At("Speaker/Bubble").position = {0, -20};
-  speaker.position = {0, 0};
+  root.At("Speaker/Bubble").SetPosition({0, -20});
+  speaker.SetPosition({0, 0});
   Step();
   EXPECT_EQ(bubble(), Vec2(0, -40)) << "a place given by other means is the new start";
 }

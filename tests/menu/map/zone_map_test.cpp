@@ -184,7 +184,7 @@ TEST_F(ZoneMapTest, WhatIsLockedTellsItsKeysAndLeadsToTheLatestRestaurant) {
 
 TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {
   Node& button = Scenes::Get().Lasting().Root().AddChild("2_7");
-  button.position = {10.9, -4.9};
+  button.SetPosition({10.9, -4.9});
   auto& exporter = button.Add<PositionExporter>();
   exporter.uiElements = {button};
   exporter.ExportPositionsToJSON();

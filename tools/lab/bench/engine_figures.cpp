@@ -12,7 +12,7 @@ namespace pan::lab {
 namespace {
 
 class Turner final : public Component {
-  void Update() override { node.rotation += 90 * Time::Delta(); }
+  void Update() override { node.SetRotation(node.rotation + 90 * Time::Delta()); }
 };
 
 }  // namespace

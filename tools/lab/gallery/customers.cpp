@@ -22,9 +22,9 @@ void ShowCustomers(Driver& driver, std::string_view mood) {
     const Template look(name);
     if (!look.Root().Get<CustomerController>()) continue;
     const Ref<Node> customer = look.Instantiate(canvas);
-    customer->position = kFirstPlace + kCell * Vec2{shown % kColumns, shown / kColumns};
+    customer->SetPosition(kFirstPlace + kCell * Vec2{shown % kColumns, shown / kColumns});
     customer->z = -1;
-    customer->scale = Vec2::All(kScale);
+    customer->SetScale(Vec2::All(kScale));
     customer->At("Puppet").Require<Animator>().Play(mood);
     ++shown;
   }

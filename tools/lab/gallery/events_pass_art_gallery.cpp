@@ -25,8 +25,8 @@ void ShowMoves(Driver& driver, const std::string& mascot, const std::vector<std:
   for (size_t i = 0; i < moves.size(); ++i) {
     const Ref<Node> copy = Template(mascot).Instantiate(canvas);
     copy->SetActive(true);
-    copy->position = {-kStripWidth / 2 + gap * (static_cast<float>(i) + 0.5f), -40};
-    copy->scale = {0.9f, 0.9f};
+    copy->SetPosition({-kStripWidth / 2 + gap * (static_cast<float>(i) + 0.5f), -40});
+    copy->SetScale({0.9f, 0.9f});
     copies.push_back(copy);
   }
   driver.Step();
@@ -59,7 +59,7 @@ void ShowParts(Driver& driver, const std::string& pass) {
   for (const Moment& moment : moments) {
     const Ref<Node> copy = Template(std::string(moment.part) + "Of" + pass).Instantiate(canvas);
     copy->SetActive(true);
-    copy->position = moment.at;
+    copy->SetPosition(moment.at);
     copies.push_back(copy);
   }
   driver.Step();

@@ -55,9 +55,10 @@ GALLERY("services/free-ruby") {
 GALLERY("services/menu-buttons") {
   DataController::instance->SetLevelState(1, 3, 1);
   Node& canvas = ShowBackdrop(driver);
-  Template("FreeVideoButton").Instantiate(canvas)->position.x = -110;
+  Node& video = *Template("FreeVideoButton").Instantiate(canvas);
+  video.SetPosition(video.position.WithX(-110));
   Node& promotion = *Template("PromotionIcon").Instantiate(canvas);
-  promotion.position.x = 110;
+  promotion.SetPosition(promotion.position.WithX(110));
   driver.Step();
   promotion.At("Picture").Require<Image>().picture = Picture("kit/app-icon");
   promotion.At("Promotion").SetActive(true);

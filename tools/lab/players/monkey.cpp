@@ -6,8 +6,13 @@
 #include <set>
 
 #include "core/player/data_controller.h"
+#include "core/time/time_stamp.h"
 #include "engine/base/random.h"
 #include "engine/scene/screen.h"
+#include "events/christmas/daily_noel.h"
+#include "events/harvest/harvest_data_controllers.h"
+#include "events/super_chef/super_chef_controller.h"
+#include "events/super_chef/super_chef_data_controllers.h"
 #include "lab/bot/lesson.h"
 #include "lab/bot/trial.h"
 #include "lab/workers.h"
@@ -39,8 +44,34 @@ DriverOptions VisitOptions(uint64_t seed) {
   return options;
 }
 
-/// Has played every level before this one, and has something to spend.
-void MakeVeteran(Driver& driver, LevelId reached) {
+/// Whether that event is on today for a player with this progress.
+bool IsOpenTo(const LiveEvent& event) {
+  const LevelId level = event.GetLevelOpenEvent();
+  return event.GetActiveEvent() && event.Window().IsOpenNow() &&
+         DataController::instance->GetLevelState(level.chapter, level.level) > 0;
+}
+
+/// The live events of the season have been introduced, so that their buttons stand on the menu for random taps: their
+/// introductions wait for a won level, which random play seldom brings back to the menu.
+void MeetEventsInSeason() {
+  Harvest* const harvests[] = {OrangeHarvestDataController::instance.Get(), PumkinDataController::instance.Get()};
+  for (Harvest* harvest : harvests) {
+    if (!IsOpenTo(*harvest)) continue;
+    harvest->hasShow.Set(Harvest::kRunning);
+    harvest->hash.Set(static_cast<float>(TimeStamp::LocalNow() + 2 * kDay));
+    harvest->lives.Set(Harvest::kLives);
+  }
+  if (IsOpenTo(*SuperChefDataController::instance)) {
+    prefs::kHasShowSuperChef.Set(1);
+    prefs::kHasOpenSuperChefFirst.Set(1);
+    prefs::kSuperChefFirstTutorial.Set(2);
+    prefs::kSuperChefHash.Set(static_cast<float>(TimeStamp::LocalNow() + 9 * kDay));
+  }
+  daily_noel::kTutFirst.Set(1);
+}
+
+/// Has played every level before this one, and has something to spend; some have also met the season's events.
+void MakeVeteran(Driver& driver, LevelId reached, bool hasMetEvents) {
   LoadPlayer();
   DataController& data = *DataController::instance;
   for (int chapter = 1; chapter <= reached.chapter; ++chapter) {
@@ -50,6 +81,7 @@ void MakeVeteran(Driver& driver, LevelId reached) {
   data.AddGold(3000);
   data.AddRuby(150);
   data.SaveData();
+  if (hasMetEvents) MeetEventsInSeason();
   driver.Restart();
 }
 
@@ -57,7 +89,9 @@ class Monkey {
  public:
   explicit Monkey(uint64_t seed) : driver(VisitOptions(seed)), random(Random(seed).Next()) {
     if (const int age = static_cast<int>(seed % 3); age > 0) {
-      MakeVeteran(driver, {age == 1 ? random.Int(2, 9) : random.Int(9, 18), random.Int(1, 21)});
+      // Half of the veterans of each date, by the round of seeds, have met its events.
+      MakeVeteran(driver, {age == 1 ? random.Int(2, 9) : random.Int(9, 18), random.Int(1, 21)},
+                  seed / kVeteranClocks.size() % 2 == 1);
     } else if (random.Chance(0.5)) {
       // Half of the new players are met inside a lesson, on any of its panels: the first level's, or a later one's.
       driver.Start();

@@ -32,7 +32,7 @@ void ShowGain(Node& icon, bool isShown, int points, bool popsIn = true) {
   icon.SetActive(isShown);
   Node& gain = icon.At("Gain");
   gain.Require<Label>().SetText(fmt::format("+{}", points));
-  gain.scale = Vec2::All(popsIn ? 0 : 1);
+  gain.SetScale(Vec2::All(popsIn ? 0 : 1));
 }
 
 }  // namespace
