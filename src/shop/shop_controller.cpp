@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "menu/home/main_menu_controller.h"
@@ -32,7 +33,7 @@ void ShopController::OpenShopPanel(int panelIndex) {
   }
   // A close under way would hide the window that is opening.
   closing.Stop();
-  node.BringToFront();
+  ComeToFront();
   Open();
 }
 
@@ -45,7 +46,7 @@ void ShopController::OnShow() {
   DataController::instance->isTutBooster = false;
   if (!IsOpen()) {
     closing.Stop();
-    node.BringToFront();
+    ComeToFront();
     Open();
     return;
   }
@@ -59,6 +60,16 @@ void ShopController::OnShow() {
   const auto index = static_cast<size_t>(tempPanelIndex) - 1;
   if (index < tabs.size() && !tabs[index]->IsOn()) tabs[index]->SetOnSilently(true);
   ShowBalances();
+}
+
+// Popups open at the end of the menu's canvas, after the panels that stay in the scene: the window moves there too, so
+// that it opens in front of the refill, the quest swap or the weekend offer that found the player short.
+void ShopController::ComeToFront() {
+  if (const Ref<Canvas> canvas = node.GetInParents<Canvas>()) {
+    node.SetParent(canvas->node);
+  } else {
+    node.BringToFront();
+  }
 }
 
 // What was bought, or spent on boosters, shows at once.

@@ -51,6 +51,8 @@ class ShopController final : public UIView, public SingleInstance<ShopController
   void Awake() override;
   void Update() override;
   void ShowBalances();
+  /// Moves the window in front of every popup of its canvas.
+  void ComeToFront();
   void OnOpen() override;
   void OnClose() override;
   void ShowTab(ShopTab tab);

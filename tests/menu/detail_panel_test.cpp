@@ -257,7 +257,16 @@ TEST_F(DetailPanelTest, TheLevelPopupCountsAnUnlimitedBoosterDownAndEquipsAnothe
   EXPECT_EQ(TextAt("Unlimited/Text"), "120:00");
   driver.Wait(2.5);
   EXPECT_EQ(TextAt("Unlimited/Text"), "119:58");
+  // A slot that runs by itself, with none in stock, sends the player to the shop's boosters in front of the popup.
   Tap("Booster100000");
+  driver.Wait(0.7);
+  ASSERT_TRUE(ShopController::instance->IsOpen());
+  EXPECT_EQ(ShopController::instance->Tab(), ShopTab::Items);
+  EXPECT_TRUE(driver.CanTap("ShopPopup/Body/Close"));
+  driver.Back();
+  driver.Wait(0.7);
+  if (driver.Sees("FreeRubyPanel")) driver.Back();
+  driver.Wait(0.7);
   Tap("Booster110000");
   EXPECT_EQ(Levels().items, std::vector{ItemId::kDoubleGold});
 }

@@ -110,6 +110,16 @@ TEST_F(DayPackTest, TheButtonCountsDownTheTwoDayPeriodAndTheTimerMovesOnOnePerio
   EXPECT_FALSE(driver->Sees("ValentineButton"));
 }
 
+// The end is stored as a 32-bit float, which may put it past a whole period from now.
+TEST_F(DayPackTest, TheButtonAndThePanelNeverCountMoreThanAWholePeriod) {
+  Valentine().FirstShow().Set(1);
+  Valentine().Timer().Set(static_cast<float>(TimeStamp::LocalNow() + day_packs::kPeriod + 100));
+  ShowMapAfter({1, 9});
+  EXPECT_EQ(TextOf("ValentineButton/Countdown"), " 48:00:00");
+  Tap("ValentineButton");
+  EXPECT_EQ(TextOf("ValentinePackPanel/Body/Timer/Text"), " 48:00:00");
+}
+
 TEST_F(DayPackTest, AWonLevelFirstShowsTheHolidayAndAPurchaseGrantsOnceAndShowsTheNextPack) {
   Win({1, 9});
   Scenes::Get().Load("MainMenu");

@@ -49,6 +49,8 @@ class HomeTest : public PlayerTest {
   void LeaveShop(ShopTab tab) {
     ASSERT_TRUE(ShopController::instance && ShopController::instance->IsOpen());
     EXPECT_EQ(ShopController::instance->Tab(), tab);
+    driver->Wait(kSettled);
+    EXPECT_TRUE(driver->CanTap("ShopPopup/Body/Close")) << "in front of whatever sent the player there";
     Back();
     if (driver->Sees("FreeRubyPanel")) Back();
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/audio/audio_controller.h"
@@ -76,8 +77,9 @@ constexpr std::array<DayPackMember, 15> kMembers{{
 
 double LocalNow() { return TimeStamp::LocalNow(); }
 
-/// The time left of a period that ends at `end`, as the float that the stored end allows.
-float LeftOf(float end) { return static_cast<float>(end - LocalNow()); }
+/// The time left of a period that ends at `end`, as the float that the stored end allows. A stored end may lie up to
+/// half a minute late, and a countdown never shows more than the whole period.
+float LeftOf(float end) { return std::min(day_packs::kPeriod, static_cast<float>(end - LocalNow())); }
 
 }  // namespace
 

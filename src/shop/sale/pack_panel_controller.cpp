@@ -32,7 +32,7 @@ bool IsTopTierProduct(const SaleTiers& tiers, const std::string& productId) {
 void PackPanelController::OnStart() {
   packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
   packTimeStamp = prefs::SaleStamp(packId).Get();
-  countDownImg->SetActive(packTimeStamp + packLifeTime - TimeStamp::UtcNow() > 0);
+  countDownImg->SetActive(SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow()) > 0);
   if (oldPriceImg) oldPriceImg->SetActive(!oldPackId.empty());
   ShowCountdown();
   rubyAmountText->SetText(rubyAmount);
@@ -53,7 +53,7 @@ void PackPanelController::Update() {
 }
 
 void PackPanelController::ShowCountdown() {
-  countDownText->SetText(LongClock(packTimeStamp + packLifeTime - TimeStamp::UtcNow()));
+  countDownText->SetText(LongClock(SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow())));
 }
 
 void PackPanelController::OnClickBuy() {
@@ -83,9 +83,8 @@ void PackSaleTimeController::Start() {
   if (SecondsLeft() <= 0) ShowNormalLook();
 }
 
-// The stored stamp is a 32-bit float, up to half a minute off: the countdown never shows more than the whole time.
 double PackSaleTimeController::SecondsLeft() const {
-  return std::min(packLifeTime, packTimeStamp + packLifeTime - TimeStamp::LocalNow());
+  return SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::LocalNow());
 }
 
 void PackSaleTimeController::Update() {

@@ -24,16 +24,20 @@ class Planner {
   void RestartIfStale(const std::string& productId) {
     offer.stamp = prefs::SaleStamp(productId).Get();
     if (offer.stamp == 0 || now - offer.stamp > SaleCycleTime(tiers, packTier)) {
-      prefs::SaleStamp(productId).Set(static_cast<float>(now));
-      offer.stamp = now;
+      Stamp(productId);
     }
     offer.life = Life(productId);
   }
 
   void Restart(const std::string& productId) {
-    prefs::SaleStamp(productId).Set(static_cast<float>(now));
-    offer.stamp = now;
+    Stamp(productId);
     offer.life = Life(productId);
+  }
+
+  // The button counts from the stamp as stored, which the product's panel reads, so that both show one time.
+  void Stamp(const std::string& productId) {
+    prefs::SaleStamp(productId).Set(static_cast<float>(now));
+    offer.stamp = prefs::SaleStamp(productId).Get();
   }
 
   bool IsLive() const { return now - offer.stamp < offer.life; }
@@ -129,7 +133,11 @@ const std::string& SaleTiers::Product(int stage, int tierIndex) const {
   }
 }
 
-double SaleOffer::SecondsLeft(double now) const { return std::max(0.0, stamp + life - now); }
+double SaleOffer::SecondsLeft(double now) const { return SaleSecondsLeft(stamp, life, now); }
+
+double SaleSecondsLeft(double stamp, double life, double now) {
+  return std::max(0.0, std::min(life, stamp + life - now));
+}
 
 double SaleCycleTime(const SaleTiers& tiers, int packTier) {
   const int own = std::clamp(packTier, 1, 3) - 1;

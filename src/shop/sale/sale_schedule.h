@@ -57,6 +57,10 @@ struct SaleOffer {
   double SecondsLeft(double now) const;
 };
 
+/// The seconds left of a showing that started at `stamp` and lasts `life`, from 0 to `life`: a stamp stored as a
+/// 32-bit float may lie up to half a minute ahead, and a countdown never shows more than the whole time.
+double SaleSecondsLeft(double stamp, double life, double now);
+
 /// The seconds after which every stamp of the schedule is stale. `packTier` is 1 to 3.
 double SaleCycleTime(const SaleTiers& tiers, int packTier);
 

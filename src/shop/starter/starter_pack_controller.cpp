@@ -22,7 +22,10 @@ namespace {
 
 double PurchaseTotal() { return DataController::instance->gameData.userIapValue; }
 
-double SecondsOf50(int lifeTime) { return prefs::kStarterPack.Get() + lifeTime - TimeStamp::UtcNow(); }
+// The stamp is a 32-bit float, which may lie up to half a minute ahead: the time left never shows more than the whole.
+double SecondsOf50(int lifeTime) {
+  return std::min<double>(lifeTime, prefs::kStarterPack.Get() + lifeTime - TimeStamp::UtcNow());
+}
 
 }  // namespace
 

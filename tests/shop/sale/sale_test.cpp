@@ -116,6 +116,27 @@ TEST_F(SaleTest, CountdownsStopAtZeroAndTickEverySecondFromAFloatStamp) {
   EXPECT_DOUBLE_EQ(reread.SecondsLeft(now) - reread.SecondsLeft(now + 1), 1) << "not in steps of a minute";
 }
 
+// A stamp is stored as a 32-bit float, which may put it up to half a minute ahead of the clock or behind it.
+TEST_F(SaleTest, TheButtonAndThePanelShowOneTimeAndNeverMoreThanTheWholeShowing) {
+  lab::PassLevelsUpTo({1, 14});
+  lab::EnterQuietMenu(*driver);
+  const auto scheduler = FindComponent<PacksLogicController>();
+  const std::string& origin = kTiers.origin[0];
+  const double life = IAPPackHelper::GetPackLifeTime(origin);
+  for (const double offset : {40.0, -1000.0}) {
+    prefs::SaleStamp(origin).Set(static_cast<float>(TimeStamp::UtcNow() + offset));
+    scheduler->reloadSale();
+    ASSERT_EQ(scheduler->ActiveOffer().pack, origin);
+    const Ref<Node> panel = Template("SalePack1").Instantiate(*FindNode("CanvasCamera"));
+    driver->Wait(0.1);
+    const double shown = scheduler->ActiveOffer().SecondsLeft(TimeStamp::UtcNow());
+    EXPECT_LE(shown, life) << offset;
+    EXPECT_EQ(FindNode("SalePack1/Body/Timer/Text")->Require<Label>().PlainText(), LongClock(shown)) << offset;
+    panel->Require<UIView>().OnHide();
+    driver->Wait(1);
+  }
+}
+
 TEST_F(SaleTest, TheSaleButtonSellsItsPackOnceAndOnlyOnCompletion) {
   lab::PassLevelsUpTo({1, 14});
   lab::EnterQuietMenu(*driver);

@@ -40,6 +40,20 @@ TEST_F(StarterPackTest, TheButtonOffersHalfPriceForThreeHoursThenTheDeeperCutAnd
   }
 }
 
+// The stamp is stored as a 32-bit float, which may put it ahead of the clock.
+TEST_F(StarterPackTest, TheButtonAndThePanelNeverCountMoreThanTheThreeHours) {
+  prefs::kStarterPack.Set(static_cast<float>(TimeStamp::UtcNow() + 100));
+  ShowMapAfter({1, 14});
+  FindComponent<StarterPackController>()->OnClickOpenPanel();
+  driver->Wait(kSettled);
+  const std::string panel = TextOf("StarterPack50/Body/Timer/Text");
+  // Both count down by themselves from where they started, each a second or two ago.
+  for (const std::string& clock : {TextOf("StarterButton/Countdown"), panel.substr(panel.size() - 9)}) {
+    EXPECT_LE(clock, " 03:00:00");
+    EXPECT_GE(clock, " 02:59:50");
+  }
+}
+
 TEST_F(StarterPackTest, BuyingGrantsEnergyRubiesAndOneOfEveryItemOnceThenTheButtonGoes) {
   OfferedHoursAgo(1);
   ShowMapAfter({1, 14});
