@@ -180,6 +180,27 @@ TEST_F(PassPanelTest, ABubbleOverACellThatTheRowCutsSlidesTheCellIntoView) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(PassPanelTest, TheClaimButtonsLeaveTheTiersNumbersInSight) {
+  struct Case {
+    const char* panel;
+    PassId pass;
+  };
+  for (const Case& c : {Case{"EventPassPanel", PassId::EventPass}, Case{"ChristmasNightPanel", PassId::ChristmasNight},
+                        Case{"EasterDayPassPanel", PassId::EasterDayPass}}) {
+    SCOPED_TRACE(c.panel);
+    KeysOf(c.pass).levelReward.Set(1);
+    Open<PassPanelController>(c.panel, c.pass, 3);
+    const PassPanelController& panel = *FindComponent<PassPanelController>();
+    const Node& reached = panel.Cells().at(0)->node;
+    const Node& claim = *reached.Find("Free/Claim");
+    ASSERT_TRUE(claim.IsActive());
+    for (const char* covered : {"Free/Count", "Level/Badge"}) {
+      EXPECT_TRUE(claim.WorldRect().Intersection(reached.Find(covered)->WorldRect()).IsEmpty()) << covered;
+    }
+    Back();
+  }
+}
+
 TEST_F(PassPanelTest, TheHeartsCountsNeverShowMoreThanTheirTierWhileTheyClimb) {
   // Longer tiers as they go, as shipped: where the player stands is past the first tier's length.
   std::string tiers;
