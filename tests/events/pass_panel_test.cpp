@@ -180,6 +180,39 @@ TEST_F(PassPanelTest, ABubbleOverACellThatTheRowCutsSlidesTheCellIntoView) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(PassPanelTest, TheClaimButtonsAndTheFreeBubblesLeaveTheTiersCountsAndNumbersInSight) {
+  struct Case {
+    const char* panel;
+    PassId pass;
+    bool freeTip;
+  };
+  for (const Case& c :
+       {Case{"EventPassPanel", PassId::EventPass, false}, Case{"ChristmasNightPanel", PassId::ChristmasNight, true},
+        Case{"EasterDayPassPanel", PassId::EasterDayPass, true}}) {
+    SCOPED_TRACE(c.panel);
+    KeysOf(c.pass).levelReward.Set(1);
+    Open<PassPanelController>(c.panel, c.pass, 3);
+    const PassPanelController& panel = *FindComponent<PassPanelController>();
+    const Node& reached = panel.Cells().at(0)->node;
+    const Node& claim = *reached.Find("Free/Claim");
+    ASSERT_TRUE(claim.IsActive());
+    for (const char* covered : {"Free/Count", "Level/Badge"}) {
+      EXPECT_TRUE(claim.WorldRect().Intersection(reached.Find(covered)->WorldRect()).IsEmpty()) << covered;
+    }
+
+    if (c.freeTip) {
+      Tap("Cell2/Free/Open");
+      const Node& locked = panel.Cells().at(2)->node;
+      const Ref<Node> bubble = locked.Find("FreeTip/Tip/Bubble");
+      ASSERT_TRUE(bubble && bubble->IsActive());
+      for (const char* covered : {"Free/Count", "Free/Item", "Level/Badge"}) {
+        EXPECT_TRUE(bubble->WorldRect().Intersection(locked.Find(covered)->WorldRect()).IsEmpty()) << covered;
+      }
+    }
+    Back();
+  }
+}
+
 TEST_F(PassPanelTest, TheHeartsCountsNeverShowMoreThanTheirTierWhileTheyClimb) {
   // Longer tiers as they go, as shipped: where the player stands is past the first tier's length.
   std::string tiers;

@@ -75,6 +75,13 @@ void Gallery(const char* name, PassId pass, const char* panel) {
       driver.Wait(kSettled);
     });
   }
+  if (pass == PassId::ChristmasNight || pass == PassId::EasterDayPass) {
+    add("-free-tooltip", [=](Driver& driver) {
+      OpenPass(driver, pass, panel, {.points = 12});
+      driver.TapWhenReady("Cell4/Free/Open");
+      driver.Wait(kSettled);
+    });
+  }
 }
 
 [[maybe_unused]] const bool kPasses = [] {
