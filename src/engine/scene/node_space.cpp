@@ -11,6 +11,20 @@ namespace {
 bool StretchesX(Stretch stretch) { return stretch == Stretch::X || stretch == Stretch::Both; }
 bool StretchesY(Stretch stretch) { return stretch == Stretch::Y || stretch == Stretch::Both; }
 
+/// The point of `parentFrame` that `own.position` counts from. Inline, as the placement of every node that moves
+/// asks for it.
+[[gnu::always_inline]] inline Vec2 AnchorIn(const NodeProperties& own, const Rect* parentFrame) {
+  if (!parentFrame) return {};
+  const Rect& frame = *parentFrame;
+  const Vec2 anchored = frame.min + frame.Size() * own.anchor;
+  if (own.stretch == Stretch::None) [[likely]] {
+    return anchored;
+  }
+  const Rect room = own.inset.Shrink(frame);
+  const Vec2 stretched = room.min + room.Size() * own.pivot;
+  return {StretchesX(own.stretch) ? stretched.x : anchored.x, StretchesY(own.stretch) ? stretched.y : anchored.y};
+}
+
 }  // namespace
 
 Vec2 Node::Size() const {
@@ -49,16 +63,7 @@ Vec2 Node::AnchorPoint() const {
   return AnchorPointIn(&frame);
 }
 
-Vec2 Node::AnchorPointIn(const Rect* parentFrame) const {
-  if (!parentFrame) return {};
-  const NodeProperties& own = Properties();
-  const Rect& frame = *parentFrame;
-  const Vec2 anchored = frame.min + frame.Size() * own.anchor;
-  if (own.stretch == Stretch::None) return anchored;
-  const Rect room = own.inset.Shrink(frame);
-  const Vec2 stretched = room.min + room.Size() * own.pivot;
-  return {StretchesX(own.stretch) ? stretched.x : anchored.x, StretchesY(own.stretch) ? stretched.y : anchored.y};
-}
+Vec2 Node::AnchorPointIn(const Rect* parentFrame) const { return AnchorIn(Properties(), parentFrame); }
 
 Transform Node::LocalTransform() const {
   return Transform::From(AnchorPoint() + position + pose.offset, rotation + pose.rotation,
@@ -81,17 +86,18 @@ void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
   const NodeProperties& own = Properties();
   again |= std::exchange(moved, false);
   if (again) {
-    placed = above * Transform::From(AnchorPointIn(frame) + own.position + posed.offset, own.rotation + posed.rotation,
+    placed = above * Transform::From(AnchorIn(own, frame) + own.position + posed.offset, own.rotation + posed.rotation,
                                      own.scale * posed.scale * squeezed);
     ++placementsMade;
   } else if (shifted) {
     // Nothing above was placed again, so the axes stand; the origin is what the whole product would give.
-    placed.origin = above.Apply(AnchorPointIn(frame) + own.position + posed.offset);
+    placed.origin = above.Apply(AnchorIn(own, frame) + own.position + posed.offset);
     ++placementsMade;
     again = true;
   }
   shifted = false;
-  if (!again && movedBelow.empty()) return;
+  // A leaf, the most common node that moves, has no rectangle to work out for anything below it.
+  if (movedBelow.empty() && (!again || children.empty())) return;
   const Vec2 extent = SizeIn(frame);
   const Rect rect{-extent * own.pivot, extent - extent * own.pivot};
   const auto placeChild = [&](Node& child) {
@@ -103,10 +109,14 @@ void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
   };
   if (again) {
     for (const auto& child : children) placeChild(*child);
+    for (Node* child : movedBelow) child->listed = false;
   } else {
-    for (Node* child : movedBelow) placeChild(*child);
+    // Placing a child reads nothing of its own mark, so each is cleared on the way.
+    for (Node* child : movedBelow) {
+      child->listed = false;
+      placeChild(*child);
+    }
   }
-  for (Node* child : movedBelow) child->listed = false;
   movedBelow.clear();
 }
 
