@@ -87,6 +87,40 @@ struct Insets {
   constexpr Rect Shrink(const Rect& rect) const { return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}}; }
 };
 
+struct SinCos {
+  float sin = 0;
+  float cos = 1;
+};
+
+/// The sine and cosine of an angle in degrees, inline and at a fraction of the standard functions' cost: the placement
+/// of every turned node asks for both. The angle becomes radians in float, as it always has, so that what is drawn
+/// stays as it was; the rest is worked in double, whose error lies far below a float's last place.
+inline SinCos SinCosOfDegrees(float degrees) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const double angle = radians;
+  if (!(std::abs(angle) < 1e5)) return {std::sin(radians), std::cos(radians)};
+  // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number of quarter turns.
+  constexpr double kRounder = 0x1.8p52;
+  const double quarters = (angle * (2 / std::numbers::pi) + kRounder) - kRounder;
+  const double r = angle - quarters * (std::numbers::pi / 2);
+  const double r2 = r * r;
+  // Near-minimax polynomials for an eighth of a turn, within 1.4e-11 for the sine and 7.7e-10 for the cosine.
+  const double sin =
+      r + r * r2 *
+              (-0.16666666663855467 +
+               r2 * (0.008333331874726537 + r2 * (-0.00019840086739500375 + r2 * 2.7249926120829424e-06)));
+  const double cos =
+      1 - r2 / 2 + r2 * r2 * (0.041666664659471504 + r2 * (-0.0013888303034340801 + r2 * 2.4547941907751025e-05));
+  const auto s = static_cast<float>(sin);
+  const auto c = static_cast<float>(cos);
+  switch (static_cast<long long>(quarters) & 3) {
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+  }
+}
+
 /// Takes a point p to `origin + xAxis * p.x + yAxis * p.y`.
 struct Transform {
   Vec2 xAxis{1, 0};
@@ -94,11 +128,9 @@ struct Transform {
   Vec2 origin;
 
   /// In the header, as the placement of every node that moves calls it.
-  static Transform From(Vec2 position, float degrees, Vec2 scale) {
+  [[gnu::always_inline]] static Transform From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const float cos = std::cos(radians);
-    const float sin = std::sin(radians);
+    const auto [sin, cos] = SinCosOfDegrees(degrees);
     return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
   }
 

@@ -111,7 +111,14 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  if (std::exchange(listed, false)) std::erase(parent->movedBelow, this);
+  if (std::exchange(listed, false)) {
+    for (Node** link = &parent->firstMoved; *link; link = &(*link)->nextMoved) {
+      if (*link == this) {
+        *link = std::exchange(nextMoved, nullptr);
+        break;
+      }
+    }
+  }
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   std::exchange(parent, nullptr)->children.erase(place);

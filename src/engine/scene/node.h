@@ -18,8 +18,33 @@ class Scene;
 /// Which nodes a search looks at.
 enum class Search { Active, All };
 
+class Node;
+
+/// What the tree's passes read of every node they visit. A node keeps it first, followed by the placement values of
+/// its properties, so that moving and placing a node touch a few neighbouring cache lines of it and nothing else.
+struct NodeCore {
+  Node* parent = nullptr;
+  /// The first of the children that moved or have something below them that did, so that the pass never looks at the
+  /// others. The rest follow through their `nextMoved`, in no particular order.
+  Node* firstMoved = nullptr;
+  Node* nextMoved = nullptr;
+  std::vector<std::unique_ptr<Node>> children;
+  bool activeSelf = true;
+  bool active = false;
+  bool doomed = false;
+  /// This node is to be placed again, with all below it.
+  bool moved = true;
+  /// Only this node's origin is to be worked out again, and all below it placed.
+  bool shifted = false;
+  /// This node is in its parent's list of moved children.
+  bool listed = false;
+  float squeezed = 1;
+  Pose posed;
+  Transform placed;
+};
+
 /// A named place in a scene's tree, with ordered children and the components that give it looks and behaviour.
-class Node final : public Object, private NodeProperties {
+class Node final : public Object, private NodeCore, private NodeProperties {
  public:
   Node();
   ~Node() override;
@@ -236,7 +261,7 @@ class Node final : public Object, private NodeProperties {
   void ListMove() {
     for (Node* at = this; at->parent && !at->listed; at = at->parent) {
       at->listed = true;
-      at->parent->movedBelow.push_back(at);
+      at->nextMoved = std::exchange(at->parent->firstMoved, at);
     }
   }
   /// Undoes the marks below an inactive node, which the pass does not place: activating it places it all again.
@@ -246,30 +271,18 @@ class Node final : public Object, private NodeProperties {
   Vec2 AnchorPointIn(const Rect* frame) const;
   /// `again` when what is above was placed again in this pass.
   void PlaceUnder(const Transform& above, const Rect* frame, bool again);
+  /// This node's own part of `PlaceUnder`; returns whether what is below is to be placed again.
+  [[gnu::always_inline]] inline bool PlaceSelf(const Transform& above, const Rect* frame, bool again);
+  /// Places `child` under this node, whose rectangle is `rect`.
+  [[gnu::always_inline]] inline void PlaceChild(Node& child, const Rect& rect, bool again);
 
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
 
-  Node* parent = nullptr;
   /// Set on a scene's root only.
   Scene* scene = nullptr;
-  std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
-  bool activeSelf = true;
-  bool active = false;
-  bool doomed = false;
-  /// This node is to be placed again, with all below it.
-  bool moved = true;
-  /// Only this node's origin is to be worked out again, and all below it placed.
-  bool shifted = false;
-  /// This node is in its parent's `movedBelow`.
-  bool listed = false;
-  /// The children that moved or have something below them that did, so that the pass never looks at the others.
-  std::vector<Node*> movedBelow;
-  Pose posed;
-  float squeezed = 1;
-  Transform placed;
   /// What a root was last placed on.
   Vec2 placedScreen;
   static inline uint64_t placementsMade = 0;

@@ -30,23 +30,22 @@ struct Pose {
   Color tint;
 };
 
-/// The plain values of a node: what scene files set and what a copy takes over.
+/// The plain values of a node: what scene files set and what a copy takes over. What every placement reads comes
+/// first, so that it shares cache lines with the node's own placement state.
 struct NodeProperties {
-  std::string name;
-
   /// Of the pivot, from the anchor point on the parent's rectangle.
   Vec2 position;
-  /// Adds up from parent to child; smaller is nearer. It orders the world (layer 0) only.
-  float z = 0;
   float rotation = 0;
   Vec2 scale{1, 1};
+  Anchor anchor;
+  Stretch stretch = Stretch::None;
 
   Vec2 size;
   Anchor pivot;
-  Anchor anchor;
-  Stretch stretch = Stretch::None;
   /// Of a stretched node, from its parent's edges.
   Insets inset;
+  /// Adds up from parent to child; smaller is nearer. It orders the world (layer 0) only.
+  float z = 0;
 
   // These reach the children too.
   float alpha = 1;
@@ -60,6 +59,7 @@ struct NodeProperties {
   int layer = 0;
   /// Adds up from parent to child. Within a layer a higher order is in front, whatever z and the tree say.
   int sortingOrder = 0;
+  std::string name;
 
   FIELDS(name, position, z, rotation, scale, size, pivot, anchor, stretch, inset, alpha, tint, grey, mask, layer,
          sortingOrder)

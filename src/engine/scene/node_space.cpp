@@ -82,7 +82,7 @@ void Node::Place() {
   PlaceUnder(Transform{}, nullptr, std::exchange(placedScreen, screen) != screen);
 }
 
-void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
+bool Node::PlaceSelf(const Transform& above, const Rect* frame, bool again) {
   const NodeProperties& own = Properties();
   again |= std::exchange(moved, false);
   if (again) {
@@ -96,37 +96,50 @@ void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
     again = true;
   }
   shifted = false;
-  // A leaf, the most common node that moves, has no rectangle to work out for anything below it.
-  if (movedBelow.empty() && (!again || children.empty())) return;
-  const Vec2 extent = SizeIn(frame);
+  return again;
+}
+
+void Node::PlaceChild(Node& child, const Rect& rect, bool again) {
+  if (!child.activeSelf) return child.ForgetMoves();
+  // A leaf, the most common node that moves, is placed here, without a call of its own.
+  if (child.children.empty()) {
+    child.PlaceSelf(placed, &rect, again);
+  } else {
+    child.PlaceUnder(placed, &rect, again);
+  }
+}
+
+void Node::PlaceUnder(const Transform& above, const Rect* frame, bool again) {
+  again = PlaceSelf(above, frame, again);
+  if (!firstMoved && (!again || children.empty())) return;
+  const NodeProperties& own = Properties();
+  const Vec2 extent = own.stretch == Stretch::None ? own.size : SizeIn(frame);
   const Rect rect{-extent * own.pivot, extent - extent * own.pivot};
-  const auto placeChild = [&](Node& child) {
-    if (child.activeSelf) {
-      child.PlaceUnder(placed, &rect, again);
-    } else {
-      child.ForgetMoves();
-    }
-  };
   if (again) {
-    for (const auto& child : children) placeChild(*child);
-    for (Node* child : movedBelow) child->listed = false;
+    for (const auto& child : children) PlaceChild(*child, rect, again);
+    for (Node* child = std::exchange(firstMoved, nullptr); child;) {
+      child->listed = false;
+      child = std::exchange(child->nextMoved, nullptr);
+    }
   } else {
     // Placing a child reads nothing of its own mark, so each is cleared on the way.
-    for (Node* child : movedBelow) {
+    for (Node* child = std::exchange(firstMoved, nullptr); child;) {
+      Node* next = std::exchange(child->nextMoved, nullptr);
       child->listed = false;
-      placeChild(*child);
+      PlaceChild(*child, rect, again);
+      child = next;
     }
   }
-  movedBelow.clear();
 }
 
 void Node::ForgetMoves() {
   moved = shifted = false;
-  for (Node* child : movedBelow) {
+  for (Node* child = std::exchange(firstMoved, nullptr); child;) {
+    Node* next = std::exchange(child->nextMoved, nullptr);
     child->listed = false;
     child->ForgetMoves();
+    child = next;
   }
-  movedBelow.clear();
 }
 
 Transform Node::WorldTransform() const {

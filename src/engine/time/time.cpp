@@ -39,6 +39,7 @@ void Time::Advance(double realSeconds) {
     const Ticks elapsed = clock == Clock::Game ? std::llround(static_cast<double>(step) * gameScale) : step;
     now[static_cast<int>(clock)] += elapsed;
     delta[static_cast<int>(clock)] = elapsed;
+    deltaSeconds[static_cast<int>(clock)] = static_cast<float>(ToSeconds(elapsed));
   }
   ++frame;
 }

@@ -29,7 +29,8 @@ class Time : public Service<Time> {
   static constexpr Ticks kTicksPerSecond = 9'000'000;
 
   static double Now(Clock clock = Clock::Game) { return ToSeconds(TicksNow(clock)); }
-  static float Delta(Clock clock = Clock::Game) { return static_cast<float>(ToSeconds(TicksDelta(clock))); }
+  /// Worked out once a frame: every moving thing asks for it.
+  static float Delta(Clock clock = Clock::Game) { return Get().deltaSeconds[static_cast<int>(clock)]; }
   static Ticks TicksNow(Clock clock = Clock::Game) { return Get().now[static_cast<int>(clock)]; }
   static Ticks TicksDelta(Clock clock = Clock::Game) { return Get().delta[static_cast<int>(clock)]; }
   static int64_t Frame() { return Get().frame; }
@@ -63,6 +64,7 @@ class Time : public Service<Time> {
   bool paced = false;
   Ticks now[2] = {};
   Ticks delta[2] = {};
+  float deltaSeconds[2] = {};
   float scale = 1;
   std::vector<Ref<Object>> holders;
   int64_t frame = 0;

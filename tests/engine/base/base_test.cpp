@@ -65,6 +65,18 @@ TEST(Transform, InverseUndoesIt) {
   EXPECT_LT(Distance(transform.Inverse().Apply(transform.Apply({5, 9})), {5, 9}), 1e-4);
 }
 
+TEST(SinCos, WithinALastPlaceOfTheStandardFunctions) {
+  for (const float degrees : {0.f, 1e-3f, 30.f, 44.99f, 45.f, 89.f, 90.f, 135.f, 180.f, 200.5f, 315.f, 719.f, -30.f,
+                              -90.f, -250.f, 1e4f, 1e7f}) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const SinCos got = SinCosOfDegrees(degrees);
+    EXPECT_NEAR(got.sin, std::sin(double{radians}), 6e-8) << degrees;
+    EXPECT_NEAR(got.cos, std::cos(double{radians}), 6e-8) << degrees;
+  }
+  EXPECT_TRUE(std::isnan(SinCosOfDegrees(NAN).sin));
+  EXPECT_TRUE(std::isnan(SinCosOfDegrees(INFINITY).cos));
+}
+
 TEST(Assets, NamesCannotLeaveTheAssetFolder) {
   EXPECT_FALSE(Assets::Read("/etc/passwd"));
   EXPECT_FALSE(Assets::Read("../../bin/panmelody-tests"));

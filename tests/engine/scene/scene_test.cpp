@@ -337,7 +337,8 @@ TEST_F(SceneTest, APassPlacesAgainOnlyWhatMovedWithWhatHangsUnderIt) {
   Node& root = Show(R"(
     <Node name="Moved"><Node name="Under"><Node name="Deeper"/></Node></Node>
     <Node name="Still"><Node name="StillUnder"/></Node>
-    <Node name="Hidden" active="false"><Node name="HiddenUnder"/></Node>)");
+    <Node name="Hidden" active="false"><Node name="HiddenUnder"/></Node>
+    <Node name="Row"><Node name="A"/><Node name="B"/><Node name="C"/></Node>)");
   Node& moved = root.At("Moved");
   Node& deeper = root.At("Deeper");
   const auto everything = [] {
@@ -378,6 +379,13 @@ TEST_F(SceneTest, APassPlacesAgainOnlyWhatMovedWithWhatHangsUnderIt) {
          root.At("Under").SetSiblingIndex(0);
        },
        [] { return 2; }},
+      {"moved siblings, two of them taken away",
+       [&] {
+         for (const char* name : {"A", "B", "C"}) root.At(name).SetPosition({2, 2});
+         root.At("B").SetParent(root.At("Still"));
+         root.At("C").SetParent(root.At("Still"));
+       },
+       [] { return 3; }},
       {"the screen",
        [] {
          Screen::Get().Resize({800, 600});
@@ -391,7 +399,7 @@ TEST_F(SceneTest, APassPlacesAgainOnlyWhatMovedWithWhatHangsUnderIt) {
     StackingOrder();
     EXPECT_EQ(Node::PlacementsMade() - before, static_cast<uint64_t>(placed())) << change;
   }
-  for (const char* name : {"Moved", "Deeper", "StillUnder", "HiddenUnder"}) {
+  for (const char* name : {"Moved", "Deeper", "StillUnder", "HiddenUnder", "A", "B", "C"}) {
     EXPECT_EQ(root.At(name).PlacedTransform(), Transform{} * root.At(name).WorldTransform()) << name;
   }
 }
