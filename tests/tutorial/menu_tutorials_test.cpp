@@ -213,6 +213,24 @@ TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHow
   EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
 }
 
+TEST_F(LevelListTutorialsTest, LeavingTheShopWithNothingBoughtPromisesNoBoosterAndEndsTheShopsGuidance) {
+  constexpr int kBooster = ItemId::kDoubleGold;
+  Reach(14);
+  Forget(kBooster);
+  Forget(TutorialId::BoosterBuy(kBooster).id);
+  Data().AddItem(kBooster, -Data().GetItemQuantity(kBooster));
+  OpenList();
+  driver.Wait(1);
+  driver.Tap("ItemSelectTutorialBuy/Spot");
+  driver.Wait(0.5);
+  ASSERT_TRUE(ShopController::instance->IsOpen());
+  ShopController::instance->OnHide();
+  driver.Wait(2);
+  EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
+  EXPECT_FALSE(ShopController::instance->isTut);
+  EXPECT_THAT(Data().GetTutorialData(), Not(Contains(kBooster)));
+}
+
 // The key that completes the list's box flies in, and the guide opens the box: the map's chest, with its reward.
 TEST_F(LevelListTutorialsTest, TheFirstFullBoxIsOpenedUnderGuidanceUnlessItsChestIsGone) {
   for (const bool chestGone : {false, true}) {

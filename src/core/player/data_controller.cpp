@@ -92,7 +92,12 @@ void DataController::WriteSave() {
   WriteSaveFile(dataPath, gameData);
 }
 
-void DataController::OnApplicationQuit() { FlushSave(); }
+// Not only a pending save: a few records, such as the guides seen, change without asking for one, and would otherwise
+// be lost with the window.
+void DataController::OnApplicationQuit() {
+  FlushSave();
+  WriteSave();
+}
 
 void DataController::ResetData() {
   gameData = GameData(itemsData);

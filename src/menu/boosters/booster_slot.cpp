@@ -119,10 +119,16 @@ void BoosterSlot::OnClickTut() {
   } else if (!OpenShop(ShopTab::Items)) {
     return Refuse(Tr("select_none_left"));
   }
-  // Once the player is back from the shop, the slot shows how to equip what was bought.
+  // Once the player is back from the shop, the slot shows how to equip what was bought. A player who left it without
+  // buying meets that guide with the first one in stock, and the shop is an ordinary one again.
   if (IsEquipTutorialDue() && ShopController::instance) {
     ShopController::instance->onShopClose = [self = Ref(this)] {
-      if (self) self->ShowEquipTutorial();
+      if (!self) return;
+      if (self->Stock() > 0) {
+        self->ShowEquipTutorial();
+      } else if (ShopController::instance) {
+        ShopController::instance->isTut = false;
+      }
     };
   }
   CountAsPopup();

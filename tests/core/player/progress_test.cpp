@@ -39,6 +39,16 @@ class ProgressTest : public PlayerTest {
   static void SetTier(PlayerTier tier) { Data().gameData.playerTier = tier; }
 };
 
+using QuitTest = PlayerTest;
+
+TEST_F(QuitTest, WhatChangedWithoutAskingForASaveIsWrittenOnTheWayOut) {
+  constexpr int kGuide = 4242;
+  driver->Wait(1);
+  Data().GetTutorialData().push_back(kGuide);
+  Launch();
+  EXPECT_THAT(Data().GetTutorialData(), testing::Contains(kGuide));
+}
+
 TEST(GameDataTest, ExperienceCurve) {
   GameData data;
   for (const auto& [xp, level] :
