@@ -54,7 +54,9 @@ void ParticleSystem::Update() {
   for (; emitting && rate > 0 && nextBirth <= now; nextBirth += 1 / std::min(rate, kMaxRate)) Emit(nextBirth);
   if (duration > 0 && now >= startTime + duration) Stop();
 
-  const auto isAlive = [&](const Particle& particle) { return now - particle.birth < life.max; };
+  if (Time::OnBeat(pace, clock)) posedAt = now;
+  // Alive as drawn: one that dies between beats goes with the next pose.
+  const auto isAlive = [&](const Particle& particle) { return posedAt - particle.birth < life.max; };
   particles.erase(particles.begin(), std::ranges::find_if(particles, isAlive));
   playing = emitting || !particles.empty();
   if (!playing && destroyWhenDone) node.Destroy();
@@ -73,10 +75,11 @@ void ParticleSystem::Draw(const Painter& painter) const {
 
 void ParticleSystem::DrawParticle(const Painter& painter, const Particle& particle, const Transform& origin) const {
   Random random(particle.seed);
-  const auto age = static_cast<float>(Time::Now(clock) - particle.birth);
+  // One born since the last pose waits for the next.
+  const auto age = static_cast<float>(posedAt - particle.birth);
   const float fraction = age / life.Draw(random);
   const Picture& picture = random.Pick(pictures);
-  if (!(fraction < 1) || !picture) return;
+  if (age < 0 || !(fraction < 1) || !picture) return;
 
   const Vec2 start = area * Vec2{random.Float(-0.5f, 0.5f), random.Float(-0.5f, 0.5f)};
   const Vec2 direction = Transform::From({}, angle + spread * random.Float(-0.5f, 0.5f), {1, 1}).xAxis;

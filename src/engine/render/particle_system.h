@@ -55,6 +55,8 @@ class ParticleSystem : public Drawable {
   bool worldSpace = false;
   /// Destroys the node once it has played and the last particle is gone.
   bool destroyWhenDone = false;
+  /// Poses a second for slow, soft effects, which need no new pose every frame; 0 poses every frame.
+  float pace = 0;
 
   void Play();
   /// The particles in the air finish their flight.
@@ -65,7 +67,7 @@ class ParticleSystem : public Drawable {
   int ParticleCount() const { return static_cast<int>(particles.size()); }
 
   FIELDS(pictures, colors, rate, burst, duration, area, life, speed, angle, spread, gravity, drag, tilt, spin,
-         particleScale, sizeOverLife, alphaOverLife, clock, playOnEnable, worldSpace, destroyWhenDone)
+         particleScale, sizeOverLife, alphaOverLife, clock, playOnEnable, worldSpace, destroyWhenDone, pace)
   HANDLERS(Play, Stop)
 
  private:
@@ -86,6 +88,8 @@ class ParticleSystem : public Drawable {
   std::vector<Particle> particles;
   double startTime = 0;
   double nextBirth = 0;
+  /// The time that the particles are drawn at: the last beat of the pace.
+  double posedAt = 0;
   int burstDue = 0;
   bool emitting = false;
   bool playing = false;

@@ -197,5 +197,28 @@ TEST_F(DrawingTest, ParticlesFlyOnTheirClockAndCleanUp) {
   EXPECT_FALSE(burst);
 }
 
+TEST_F(DrawingTest, APacedEffectIsDrawnAnewOnlyOnItsBeats) {
+  Node& root = Show(R"(<Node name="Frame" size="200 200">
+    <ParticleSystem name="Twinkle" rate="30" life="2" speed="40" spin="90" clock="real" pace="20"/>
+  </Node>)");
+  root.At("Twinkle").Require<ParticleSystem>().pictures = {Picture(Bitmap(8, 8, kGreen))};
+  const auto changes = [&](int frames) {
+    int changed = 0;
+    Bitmap last = Renderer::Get().Capture(root);
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      Bitmap now = Renderer::Get().Capture(root);
+      changed += !(now == last);
+      last = std::move(now);
+    }
+    return changed;
+  };
+  Run(0.5);
+  EXPECT_EQ(changes(60), 60) << "unpaced, as the lab and tests run";
+  Time::SetPaced(true);
+  EXPECT_EQ(changes(60), 20);
+  Time::SetPaced(false);
+}
+
 }  // namespace
 }  // namespace pan
