@@ -160,6 +160,15 @@ TEST_F(SwitchZoneTutorialTest, TheFirstZonesWayOutIsShownOnceAndItsTapLeadsOn) {
 class LevelListTutorialsTest : public LevelListTest {
  protected:
   void Forget(int tutorial) { std::erase(Data().GetTutorialData(), tutorial); }
+  /// The level list, with none of `booster` and neither of its guides seen.
+  void OpenListWithEmptyUnguided(int booster) {
+    Reach(14);
+    Forget(booster);
+    Forget(TutorialId::BoosterBuy(booster).id);
+    Data().AddItem(booster, -Data().GetItemQuantity(booster));
+    OpenList();
+    driver.Wait(1);
+  }
   void ExpectDeadBackKey(std::string_view tutorial) {
     EXPECT_FALSE(UIController::instance->CanBack);
     driver.Back();
@@ -170,12 +179,7 @@ class LevelListTutorialsTest : public LevelListTest {
 
 TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHowToEquipIt) {
   constexpr int kBooster = ItemId::kDoubleGold;
-  Reach(14);
-  Forget(kBooster);
-  Forget(TutorialId::BoosterBuy(kBooster).id);
-  Data().AddItem(kBooster, -Data().GetItemQuantity(kBooster));
-  OpenList();
-  driver.Wait(1);
+  OpenListWithEmptyUnguided(kBooster);
   ASSERT_TRUE(driver.Sees("ItemSelectTutorialBuy"));
   EXPECT_THAT(Data().GetTutorialData(), Contains(TutorialId::BoosterBuy(kBooster).id));
   EXPECT_THAT(Data().GetTutorialData(), Not(Contains(kBooster)));
@@ -215,12 +219,7 @@ TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHow
 
 TEST_F(LevelListTutorialsTest, LeavingTheShopWithNothingBoughtPromisesNoBoosterAndEndsTheShopsGuidance) {
   constexpr int kBooster = ItemId::kDoubleGold;
-  Reach(14);
-  Forget(kBooster);
-  Forget(TutorialId::BoosterBuy(kBooster).id);
-  Data().AddItem(kBooster, -Data().GetItemQuantity(kBooster));
-  OpenList();
-  driver.Wait(1);
+  OpenListWithEmptyUnguided(kBooster);
   driver.Tap("ItemSelectTutorialBuy/Spot");
   driver.Wait(0.5);
   ASSERT_TRUE(ShopController::instance->IsOpen());
