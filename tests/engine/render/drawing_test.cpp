@@ -157,6 +157,90 @@ TEST_F(DrawingTest, AKeptFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
   }
 }
 
+// What stays below the changes is drawn once into a backdrop, and stays true when something under it changes in place
+// or appears.
+TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
+  Screen::Get().Resize({320, 180});
+  Node& root = Show(R"(
+    <Image name="Back" picture="kit/frames:popup" size="1500 900"/>
+    <Fill name="Bar" size="400 100" y="-300" color="#0000ff60"/>
+    <Image name="Low" picture="kit/icons:gold" x="-500"/>
+    <Image name="Hidden" picture="kit/icons:gold" x="-400" y="100" active="false"/>
+    <Fill name="Veil" size="1920 1080" color="#00000040"/>
+    <Image name="Coin" picture="kit/icons:gold" x="-300"/>)");
+  Node& coin = root.At("Coin");
+  Compositor compositor;
+  const std::pair<int, std::function<void()>> changes[] = {
+      {40, [] {}},
+      {1, [&] { root.At("Bar").Require<Fill>().color = Color::Rgb(0xff8000).WithAlpha(0.5f); }},
+      {1,
+       [&] {
+         root.At("Low").SetPosition({-480, 20});
+       }},
+      {1, [&] { root.At("Hidden").SetActive(true); }},
+      {40, [] {}},
+      {1, [&] { root.At("Hidden").SetActive(false); }},
+  };
+  for (const auto& [frames, make] : changes) {
+    make();
+    size_t items = 0;
+    for (int i = 0; i < frames; ++i) {
+      coin.SetPosition(coin.position + Vec2{9, 0});
+      DrawList list = Renderer::Get().NextFrame();
+      items = list.items.size();
+      Bitmap whole;
+      Composite(list, whole);
+      compositor.Draw(std::move(list));
+      ASSERT_TRUE(compositor.Frame() == whole) << "frame " << i << " of " << frames;
+    }
+    if (frames > 1) {
+      EXPECT_EQ(compositor.BackdropItems(), items - 1) << "all but the moving coin";
+    }
+  }
+}
+
+// A window poses slow things on beats and holds what has moved less than a pixel, so they change on few frames;
+// the lab and the tests see every frame.
+TEST_F(DrawingTest, InAWindowSlowMotionChangesFewFrames) {
+  Screen::Get().Resize({640, 360});
+  Node& root = Show(R"(
+    <Image name="Pulse" picture="kit/icons:gold" x="-400">
+      <Animator play="pulse"><Clip name="pulse" length="1" loop="true" pace="20"><Track scale="1 1.2 1"/></Clip></Animator>
+    </Image>
+    <Image name="Drifter" picture="kit/icons:gold"/>
+    <Image name="Runner" picture="kit/icons:gold" x="400"/>)");
+  const auto changedFrames = [&](const char* mover, float unitsPerFrame) {
+    const std::string moving = mover;
+    for (const char* name : {"Pulse", "Drifter", "Runner"}) root.At(name).SetActive(name == moving);
+    Node& node = root.At(mover);
+    int changed = 0;
+    DrawList last = Renderer::Get().NextFrame();
+    for (int i = 0; i < 60; ++i) {
+      node.SetPosition(node.position + Vec2{unitsPerFrame, 0});
+      Step();
+      DrawList list = Renderer::Get().NextFrame();
+      changed += list != last;
+      last = std::move(list);
+    }
+    return changed;
+  };
+  // A unit is a third of a pixel here.
+  EXPECT_EQ(changedFrames("Drifter", 0.3f), 60) << "unpaced";
+  Time::SetPaced(true);
+  EXPECT_THAT(changedFrames("Pulse", 0), testing::AllOf(testing::Ge(10), testing::Le(20))) << "posed 20 times";
+  EXPECT_THAT(changedFrames("Drifter", 0.3f), testing::AllOf(testing::Ge(4), testing::Le(12)));
+  EXPECT_EQ(changedFrames("Runner", 9), 60);
+  // What stops comes to rest where it is, sharp, within half a second.
+  for (int i = 0; i < 31; ++i) {
+    Step();
+    Renderer::Get().NextFrame();
+  }
+  Bitmap resting;
+  Composite(Renderer::Get().NextFrame(), resting);
+  EXPECT_TRUE(resting == Renderer::Get().Screenshot());
+  Time::SetPaced(false);
+}
+
 TEST_F(DrawingTest, AbsurdTransformsAreHarmless) {
   Screen::Get().Resize({64, 36});
   Node& root = Show("<Image name='It'/>");

@@ -196,21 +196,32 @@ PixelBox Cover(const DrawItem& item, PixelSize frame) {
           std::min(FirstPixelFrom(bounds.max.y) + 1, frame.height)};
 }
 
-/// Draws `boxes` of the frame again from nothing, each on one thread.
-void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes) {
+/// Draws `boxes` of `target` again from the list's items in [begin, end), over `under` where there is one and over
+/// the background otherwise, each box on one thread.
+void Redraw(const DrawList& list, size_t begin, size_t end, const Bitmap* under, Bitmap& target,
+            const std::vector<PixelBox>& boxes) {
   std::vector<ItemRaster> rasters;
-  rasters.reserve(list.items.size());
-  for (const DrawItem& item : list.items) rasters.emplace_back(item, list.size);
+  rasters.reserve(end - begin);
+  for (size_t i = begin; i < end; ++i) rasters.emplace_back(list.items[i], list.size);
   int area = 0;
   for (const PixelBox& box : boxes) area += box.Area();
   const uint32_t background = ToPixel(list.background);
   ParallelFor(static_cast<int>(boxes.size()), std::min((area + kPixelsPerThread - 1) / kPixelsPerThread, kMaxThreads),
               [&](int index) {
                 const PixelBox& box = boxes[index];
-                for (int y = box.top; y < box.bottom; ++y)
-                  std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
+                for (int y = box.top; y < box.bottom; ++y) {
+                  if (under) {
+                    std::copy(under->Row(y) + box.left, under->Row(y) + box.right, target.Row(y) + box.left);
+                  } else {
+                    std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
+                  }
+                }
                 for (const ItemRaster& raster : rasters) raster.Draw(target, box);
               });
+}
+
+void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes) {
+  Redraw(list, 0, list.items.size(), nullptr, target, boxes);
 }
 
 /// The whole frame in bands that stay in the processor's cache while everything is blended into them.
@@ -251,17 +262,44 @@ void JoinWithinBands(std::vector<std::vector<PixelBox>>& bands, std::vector<Pixe
   }
 }
 
-/// Adds to `bands`, by band of rows, the boxes of the items that are not in both lists in the same order. An item
-/// that another has passed counts as changed, so that what lies under and over it is drawn again.
-void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
-                 std::vector<std::vector<PixelBox>>& bands) {
-  const auto add = [&](const DrawItem& item) {
+/// Where a new list differs from the last: by band of rows, the boxes of the items that are not in both lists in the
+/// same order, and those of the items that lie below `backdrop` in either list. An item that another has passed counts
+/// as changed, so that what lies under and over it is drawn again.
+struct Changes {
+  std::vector<std::vector<PixelBox>> bands;
+  std::vector<std::vector<PixelBox>> backdropBands;
+  /// The index in the new list and the area of each item drawn again there.
+  std::vector<std::pair<size_t, int>> redrawn;
+  /// Whether the first `backdrop` items of both lists give the same pixels outside the boxes: each index there holds
+  /// equal items, or items that are both drawn again.
+  bool backdropHolds = true;
+};
+
+Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
+                    size_t backdrop) {
+  const size_t bandCount = (frame.height + kBandHeight - 1) / kBandHeight;
+  Changes changes{.bands = std::vector<std::vector<PixelBox>>(bandCount),
+                  .backdropBands = std::vector<std::vector<PixelBox>>(backdrop > 0 ? bandCount : 0)};
+  std::vector<bool> redrawnBefore(std::min(backdrop, before.size()));
+  std::vector<bool> redrawnAfter(std::min(backdrop, after.size()));
+  const auto add = [&](const DrawItem& item, bool inBackdrop) {
     const PixelBox box = Cover(item, frame);
     if (box.IsEmpty()) return;
     for (int band = box.top / kBandHeight; band * kBandHeight < box.bottom; ++band) {
-      bands[band].push_back(
-          {box.left, std::max(box.top, band * kBandHeight), box.right, std::min(box.bottom, (band + 1) * kBandHeight)});
+      const PixelBox part{box.left, std::max(box.top, band * kBandHeight), box.right,
+                          std::min(box.bottom, (band + 1) * kBandHeight)};
+      changes.bands[band].push_back(part);
+      if (inBackdrop) changes.backdropBands[band].push_back(part);
     }
+  };
+  const auto addAfter = [&](size_t index) {
+    if (index < redrawnAfter.size()) redrawnAfter[index] = true;
+    changes.redrawn.emplace_back(index, Cover(after[index], frame).Area());
+    add(after[index], index < backdrop);
+  };
+  const auto addBefore = [&](size_t index) {
+    if (index < redrawnBefore.size()) redrawnBefore[index] = true;
+    add(before[index], index < backdrop);
   };
   size_t first = 0;
   size_t endBefore = before.size();
@@ -283,19 +321,28 @@ void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem
       if (before[entry->second] == after[i] && (match == to || entry->second < match->second)) match = entry;
     }
     if (match == to) {
-      add(after[i]);
+      addAfter(i);
       continue;
     }
     const size_t index = match->second;
     unmatched.erase(match);
     if (matchedAny && index < lastMatched) {
-      add(after[i]);
+      addAfter(i);
+      if (index < redrawnBefore.size()) redrawnBefore[index] = true;
     } else {
       lastMatched = index;
       matchedAny = true;
     }
   }
-  for (const auto& [hash, index] : unmatched) add(before[index]);
+  for (const auto& [hash, index] : unmatched) addBefore(index);
+  if (backdrop > before.size() || backdrop > after.size()) {
+    changes.backdropHolds = false;
+  } else {
+    for (size_t i = first; i < backdrop && changes.backdropHolds; ++i) {
+      changes.backdropHolds = before[i] == after[i] || (redrawnBefore[i] && redrawnAfter[i]);
+    }
+  }
+  return changes;
 }
 
 }  // namespace
@@ -314,15 +361,65 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
   if (!known || list.size != last.size || list.background != last.background) {
     if (PixelSize{frame.Width(), frame.Height()} != list.size) frame = Bitmap(width, height);
     changed = WholeFrame(list.size);
-  } else {
-    std::vector<std::vector<PixelBox>> bands((height + kBandHeight - 1) / kBandHeight);
-    FindChanges(last.items, list.items, list.size, bands);
-    JoinWithinBands(bands, changed);
+    DropBackdrop();
+    Redraw(list, frame, changed);
+    last = std::move(list);
+    known = true;
+    return changed;
   }
-  if (!changed.empty()) Redraw(list, frame, changed);
+  Changes changes = FindChanges(last.items, list.items, list.size, backdropItems);
+  JoinWithinBands(changes.bands, changed);
+  if (!changes.backdropHolds) DropBackdrop();
+  if (!changed.empty()) {
+    if (backdropItems > 0) {
+      std::vector<PixelBox> under;
+      JoinWithinBands(changes.backdropBands, under);
+      if (!under.empty()) Redraw(list, 0, backdropItems, nullptr, backdrop, under);
+      Redraw(list, backdropItems, list.items.size(), &backdrop, frame, changed);
+    } else {
+      Redraw(list, frame, changed);
+    }
+    WatchForBackdrop(list, changes.redrawn);
+  }
   last = std::move(list);
-  known = true;
   return changed;
+}
+
+void Compositor::DropBackdrop() {
+  if (backdropItems > 0) patience = backdropAge < 2 * patience ? std::min(patience * 2, kMostPatience) : kLeastPatience;
+  backdropItems = 0;
+  steadyFrames = 0;
+  damageByItem.clear();
+}
+
+/// What lies below the items that change most is drawn once into a backdrop, and the changes are then drawn over a
+/// copy of it rather than from the background up; what changes below it now and then is drawn into it again where it
+/// changed. The backdrop goes as deep as it can while what changes below it makes a small share of the changed area,
+/// as counted over a number of changed frames. Each time that one had to be dropped soon after it was drawn, the
+/// next waits for twice as many.
+void Compositor::WatchForBackdrop(const DrawList& list, const std::vector<std::pair<size_t, int>>& redrawn) {
+  constexpr int64_t kSmallShare = 10;
+  ++backdropAge;
+  for (const auto& [index, area] : redrawn) damageByItem[index] += area;
+  if (++steadyFrames < patience) return;
+  int64_t total = 0;
+  for (const auto& [index, area] : damageByItem) total += area;
+  size_t deepest = list.items.size();
+  int64_t below = 0;
+  for (const auto& [index, area] : damageByItem) {
+    below += area;
+    if (below * kSmallShare > total) {
+      deepest = index;
+      break;
+    }
+  }
+  steadyFrames = 0;
+  damageByItem.clear();
+  if (total == 0 || deepest <= backdropItems) return;
+  backdropItems = deepest;
+  backdropAge = 0;
+  if (PixelSize{backdrop.Width(), backdrop.Height()} != list.size) backdrop = Bitmap(list.size.width, list.size.height);
+  Redraw(list, 0, backdropItems, nullptr, backdrop, WholeFrame(list.size));
 }
 
 }  // namespace pan
