@@ -36,13 +36,14 @@ Rect BoundsOf(const std::vector<StackedNode>& stack, const Transform& fromWorld)
 }
 
 /// In a window, something that moves or fades slowly is drawn again only once it has gone this far from where and how
-/// it was last drawn, which gives each slow mover the pace that it needs: a cloud that drifts ten pixels a second is
-/// drawn twenty times a second, a still one not at all, a fast one every frame.
+/// it was last drawn, which gives each slow mover the pace that it needs: a cloud that drifts a few pixels a second is
+/// drawn a few times a second, a still one not at all.
 constexpr float kHeldMotionPixels = 0.5f;
 constexpr float kHeldTint = 1.5f / 255;
-/// A slow mover that has gone that far is drawn again on the next beat that it shares with the others, so that they
-/// change on the same frames, unless it has gone this far already.
+/// Past that, it is drawn again on the next beat that the slow movers share, so that they change on the same frames,
+/// unless it has gone this far already: a fast one is drawn every frame.
 constexpr float kCatchUpPixels = 3;
+constexpr float kCatchUpTint = 16.f / 255;
 constexpr float kHeldPace = 20;
 /// Half a second without a pose, at the frame rate of a window.
 constexpr int64_t kRestFrames = 30;
@@ -56,9 +57,9 @@ float Distance(const Rect& rect, const Transform& from, const Transform& to) {
   return farthest;
 }
 
-bool IsNear(Color a, Color b) {
-  return std::abs(a.r - b.r) < kHeldTint && std::abs(a.g - b.g) < kHeldTint && std::abs(a.b - b.b) < kHeldTint &&
-         std::abs(a.a - b.a) < kHeldTint;
+/// The largest difference of one channel.
+float Difference(Color a, Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
 Bitmap ToBitmap(const DrawList& list) {
@@ -142,7 +143,12 @@ void Renderer::Track(Drawable& drawable, Painter::State& state) const {
       state.toPixels = last.drawnTransform;
     }
   }
-  if (IsNear(state.tint, last.drawnTint) && (state.tint != last.tint || !resting)) state.tint = last.drawnTint;
+  if (state.tint != last.tint || !resting) {
+    const float difference = Difference(state.tint, last.drawnTint);
+    if (difference < kHeldTint || (difference < kCatchUpTint && !Time::OnBeat(kHeldPace, Clock::Real))) {
+      state.tint = last.drawnTint;
+    }
+  }
   seen.drawnTransform = state.toPixels;
   seen.drawnTint = state.tint;
 }

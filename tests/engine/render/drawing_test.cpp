@@ -199,6 +199,37 @@ TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
   }
 }
 
+// A change under something opaque that stays is not drawn again where it is hidden, in both the frame before and after.
+TEST_F(DrawingTest, AKeptFrameSkipsWhatOpaqueThingsHide) {
+  Screen::Get().Resize({320, 180});
+  Node& root = Show(R"(
+    <Image name="Back" picture="kit/frames:popup" size="1500 900"/>
+    <Image name="Coin" picture="kit/icons:gold" x="-200"/>
+    <Fill name="Lid" size="600 600" x="-200" color="#208040"/>
+    <Image name="Flag" size="400 400" x="300" fit="Stretch"/>
+    <Image name="Glass" size="400 400" x="300" fit="Stretch" alpha="0.5"/>)");
+  root.At("Flag").Require<Image>().picture = Flag();
+  root.At("Glass").Require<Image>().picture = Flag();
+  Node& coin = root.At("Coin");
+  Compositor compositor;
+  compositor.Draw(Renderer::Get().NextFrame());
+  const std::tuple<const char*, Vec2, bool> moves[] = {
+      {"under the lid", {-220, 10}, false},     {"under the stretched flag", {300, 0}, false},
+      {"half out of the flag", {440, 0}, true}, {"half out of the lid", {-520, 0}, true},
+      {"under the lid again", {-200, 0}, true},
+  };
+  for (const auto& [where, position, seen] : moves) {
+    coin.SetPosition(position);
+    DrawList list = Renderer::Get().NextFrame();
+    Bitmap whole;
+    Composite(list, whole);
+    int area = 0;
+    for (const PixelBox& box : compositor.Draw(std::move(list))) area += box.Area();
+    EXPECT_TRUE(compositor.Frame() == whole) << where;
+    EXPECT_EQ(area > 0, seen) << where;
+  }
+}
+
 // A window poses slow things on beats and holds what has moved less than a pixel, so they change on few frames;
 // the lab and the tests see every frame.
 TEST_F(DrawingTest, InAWindowSlowMotionChangesFewFrames) {

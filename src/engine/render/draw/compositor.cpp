@@ -275,6 +275,50 @@ struct Changes {
   bool backdropHolds = true;
 };
 
+/// The part of `box` that `item` hides whatever lies below it, as one box: empty unless the item is a rectangle on the
+/// pixel grid, and its colour or the texels that it reads there are opaque.
+PixelBox HiddenBy(const DrawItem& item, const PixelBox& box) {
+  if (item.tint.a < 1 || item.shape.Count() != 4) return {};
+  const Rect bounds = item.shape.Bounds();
+  for (const Vec2 corner : item.shape) {
+    if ((corner.x != bounds.min.x && corner.x != bounds.max.x) ||
+        (corner.y != bounds.min.y && corner.y != bounds.max.y))
+      return {};
+  }
+  const PixelBox hidden{
+      std::max(box.left, FirstPixelFrom(bounds.min.x)), std::max(box.top, FirstPixelFrom(bounds.min.y)),
+      std::min(box.right, FirstPixelFrom(bounds.max.x)), std::min(box.bottom, FirstPixelFrom(bounds.max.y))};
+  if (hidden.IsEmpty() || !item.texture) return hidden;
+  const Transform& map = item.pixelToTexel;
+  if (map.xAxis.y != 0 || map.yAxis.x != 0) return {};
+  // Filtering reads the texel beyond, and the edge rows and columns go on beyond the texture.
+  const Vec2 from = map.Apply({hidden.left + 0.5f, hidden.top + 0.5f});
+  const Vec2 to = map.Apply({hidden.right - 0.5f, hidden.bottom - 0.5f});
+  const Bitmap& texels = item.texture->bitmap;
+  const auto reach = [](float a, float b, int side) {
+    return std::pair{std::clamp(static_cast<int>(std::floor(std::min(a, b) - 0.5f)), 0, side - 1),
+                     std::clamp(static_cast<int>(std::floor(std::max(a, b) - 0.5f)) + 2, 1, side)};
+  };
+  const auto [left, right] = reach(from.x, to.x, texels.Width());
+  const auto [top, bottom] = reach(from.y, to.y, texels.Height());
+  for (int row = top; row < bottom; ++row) {
+    const Texture::Run& run = item.texture->rows[row];
+    if (run.opaqueStart > left || run.opaqueEnd < right) return {};
+  }
+  return hidden;
+}
+
+/// `box` without `hole`, which lies inside it, in up to four boxes.
+void AddAround(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& to) {
+  const PixelBox parts[] = {{box.left, box.top, box.right, hole.top},
+                            {box.left, hole.bottom, box.right, box.bottom},
+                            {box.left, hole.top, hole.left, hole.bottom},
+                            {hole.right, hole.top, box.right, hole.bottom}};
+  for (const PixelBox& part : parts) {
+    if (!part.IsEmpty()) to.push_back(part);
+  }
+}
+
 Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
                     size_t backdrop) {
   const size_t bandCount = (frame.height + kBandHeight - 1) / kBandHeight;
@@ -282,24 +326,16 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
                   .backdropBands = std::vector<std::vector<PixelBox>>(backdrop > 0 ? bandCount : 0)};
   std::vector<bool> redrawnBefore(std::min(backdrop, before.size()));
   std::vector<bool> redrawnAfter(std::min(backdrop, after.size()));
-  const auto add = [&](const DrawItem& item, bool inBackdrop) {
-    const PixelBox box = Cover(item, frame);
-    if (box.IsEmpty()) return;
-    for (int band = box.top / kBandHeight; band * kBandHeight < box.bottom; ++band) {
-      const PixelBox part{box.left, std::max(box.top, band * kBandHeight), box.right,
-                          std::min(box.bottom, (band + 1) * kBandHeight)};
-      changes.bands[band].push_back(part);
-      if (inBackdrop) changes.backdropBands[band].push_back(part);
-    }
-  };
+  // The items drawn again: from the new list, or else from the last, with their index there.
+  std::vector<std::pair<bool, size_t>> redrawn;
   const auto addAfter = [&](size_t index) {
     if (index < redrawnAfter.size()) redrawnAfter[index] = true;
     changes.redrawn.emplace_back(index, Cover(after[index], frame).Area());
-    add(after[index], index < backdrop);
+    redrawn.emplace_back(true, index);
   };
   const auto addBefore = [&](size_t index) {
     if (index < redrawnBefore.size()) redrawnBefore[index] = true;
-    add(before[index], index < backdrop);
+    redrawn.emplace_back(false, index);
   };
   size_t first = 0;
   size_t endBefore = before.size();
@@ -309,6 +345,10 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     --endBefore;
     --endAfter;
   }
+  // Where each item of the new list that is in both, in the same order, stood in the last; -1 for the others.
+  std::vector<ptrdiff_t> lastIndex(after.size(), -1);
+  for (size_t i = 0; i < first; ++i) lastIndex[i] = static_cast<ptrdiff_t>(i);
+  for (size_t i = endAfter; i < after.size(); ++i) lastIndex[i] = static_cast<ptrdiff_t>(i - endAfter + endBefore);
   std::unordered_multimap<size_t, size_t> unmatched;
   for (size_t i = first; i < endBefore; ++i) unmatched.emplace(Hash(before[i]), i);
   size_t lastMatched = 0;
@@ -332,9 +372,44 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     } else {
       lastMatched = index;
       matchedAny = true;
+      lastIndex[i] = static_cast<ptrdiff_t>(index);
     }
   }
   for (const auto& [hash, index] : unmatched) addBefore(index);
+
+  // What an unchanged opaque item hides in both frames, above a change in both, need not be drawn again; the backdrop
+  // is drawn whole in its boxes, since what hides it now may move away.
+  std::vector<size_t> covers;
+  for (size_t i = after.size(); i-- > 0;) {
+    if (lastIndex[i] >= 0 && after[i].tint.a >= 1 && after[i].shape.Count() == 4) covers.push_back(i);
+  }
+  std::vector<PixelBox> pieces;
+  std::vector<PixelBox> next;
+  for (const auto& [isNew, index] : redrawn) {
+    const DrawItem& item = isNew ? after[index] : before[index];
+    const PixelBox box = Cover(item, frame);
+    if (box.IsEmpty()) continue;
+    const bool inBackdrop = index < backdrop;
+    pieces.assign({box});
+    for (const size_t cover : covers) {
+      if (isNew ? cover <= index : lastIndex[cover] <= static_cast<ptrdiff_t>(index)) break;
+      next.clear();
+      for (const PixelBox& piece : pieces) {
+        const PixelBox hidden = HiddenBy(after[cover], piece);
+        hidden.IsEmpty() ? next.push_back(piece) : AddAround(piece, hidden, next);
+      }
+      pieces.swap(next);
+      if (pieces.empty()) break;
+    }
+    const auto addToBands = [&](const PixelBox& part, std::vector<std::vector<PixelBox>>& bands) {
+      for (int band = part.top / kBandHeight; band * kBandHeight < part.bottom; ++band) {
+        bands[band].push_back({part.left, std::max(part.top, band * kBandHeight), part.right,
+                               std::min(part.bottom, (band + 1) * kBandHeight)});
+      }
+    };
+    for (const PixelBox& piece : pieces) addToBands(piece, changes.bands);
+    if (inBackdrop) addToBands(box, changes.backdropBands);
+  }
   if (backdrop > before.size() || backdrop > after.size()) {
     changes.backdropHolds = false;
   } else {
