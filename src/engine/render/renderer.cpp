@@ -95,6 +95,8 @@ Renderer::View Renderer::ScreenView(bool still) {
 
 DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view) {
   DrawList list{view.size, view.background};
+  // A frame is much like the last.
+  list.items.reserve(lastItemCount);
   const Polygon whole(Rect{{}, {view.size.width, view.size.height}});
   for (const StackedNode& entry : stack) {
     if (entry.tint.a <= 0) continue;
@@ -111,6 +113,7 @@ DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view)
     }
   }
   textures.FinishFrame(TextureBudget());
+  lastItemCount = list.items.size();
   return list;
 }
 

@@ -46,6 +46,7 @@ class Renderer : public Service<Renderer> {
 
   TextureCache textures;
   int64_t frame = 0;
+  size_t lastItemCount = 0;
 };
 
 }  // namespace pan

@@ -1,5 +1,7 @@
 #include "engine/render/draw/polygon.h"
 
+#include <algorithm>
+
 namespace pan {
 namespace {
 
@@ -55,6 +57,18 @@ Polygon Polygon::Rounded(float step) const {
 Polygon Polygon::Intersection(const Polygon& other) const {
   const float area = other.SignedArea();
   if (!std::isnormal(area) || !std::isnormal(SignedArea())) return {};
+  // Most things lie wholly inside the screen or an upright mask, which every cut below would leave as it is.
+  if (other.count == 4) {
+    const Rect outer = other.Bounds();
+    const bool upright = std::ranges::all_of(other, [&](Vec2 corner) {
+      return (corner.x == outer.min.x || corner.x == outer.max.x) && (corner.y == outer.min.y || corner.y == outer.max.y);
+    });
+    const Rect inner = Bounds();
+    if (upright && inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+        inner.max.y <= outer.max.y) {
+      return *this;
+    }
+  }
   Polygon result = *this;
   for (int i = 0; i < other.count; ++i) {
     const Vec2 edge = other.points[(i + 1) % other.count] - other.points[i];
