@@ -1,3 +1,4 @@
+#include "lab/bot/trial.h"
 #include "stations/machine.h"
 #include "stations/plates/plates.h"
 #include "support/level_test.h"
@@ -77,6 +78,21 @@ TEST_F(KitchenHelp, ASecondChanceRevivesTheBurnedDish) {
   driver->Wait(2);
   EXPECT_EQ(pan.state, MachineStates::Completed);
   EXPECT_TRUE(Level().isPlaying);
+}
+
+// The cafe's floor teaches the double tap that throws food away, except where throwing loses the level.
+TEST_F(PlayerTest, TheBinSignIsOnTheFloorOfEveryCafeLevelButThoseThatForbidThrowing) {
+  struct Case {
+    int level;
+    StageRule rule;
+  };
+  for (const Case& each : {Case{6, StageRule::None}, Case{7, StageRule::NoBurn}, Case{9, StageRule::NoThrow},
+                           Case{12, StageRule::NoLostCustomer}}) {
+    PassLevels(1, each.level - 1);
+    lab::EnterLevel(*driver, Data().GetLevel(1, each.level));
+    ASSERT_EQ(GameController::instance->stage.rule, each.rule) << each.level;
+    EXPECT_EQ(driver->Sees("BinSign"), each.rule != StageRule::NoThrow) << each.level;
+  }
 }
 
 }  // namespace
