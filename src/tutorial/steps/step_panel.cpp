@@ -6,10 +6,18 @@
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/cover.h"
 
 namespace pan {
 
 REGISTER_COMPONENT(StepPanel, Component);
+
+void StepPanel::Start() {
+  if (target || !shield) return;
+  if (const Ref<Button> button = spot->Get<Button>())
+    shield->onTap.Connect(*this, [button] { button->onClick.Emit(); });
+}
 
 // Every frame, since the target may still be settling into its place or moving with its dish.
 void StepPanel::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "core/player/level_data_controller.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/cover.h"
 #include "play/customers/customer_controller.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
@@ -16,10 +17,11 @@ REGISTER_COMPONENT(StepTutorial, Component);
 
 namespace {
 
-/// The cover that dims the room is a target too: the button is the one that acts.
+/// The shield over the room is a target too, which may pass its taps to the button: the button is the one to name.
 Ref<Node> ActingTargetIn(Node& panel) {
   for (const auto& component : panel.Components()) {
     const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    if (dynamic_cast<const Cover*>(target)) continue;
     if (target && target->ActsOnTap() && target->IsActiveAndEnabled()) return panel;
   }
   for (const Ref<Node>& child : panel.Children()) {
