@@ -5,6 +5,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/scene/scenes.h"
+#include "lab/bot/lesson.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
 #include "support/game.h"
@@ -96,6 +97,38 @@ TEST_F(FirstPlayTest, LeavingTheApplicationOpensThePausePanelOnlyBetweenPanels) 
   EXPECT_TRUE(driver.Panels().empty());
   TapHand();
   EXPECT_EQ(NextPanel(), 4);
+}
+
+// A player who reads slowly lets the toast burn on the step that leaves the game running.
+TEST_F(FirstPlayTest, ABurnedToastIsThrownAwayAndToastedAgainAndTheLessonStillServesTheOrder) {
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    TapHand();
+  }
+  ASSERT_EQ(NextPanel(), 3);
+  const Machine& toaster = *FindComponent<Machine>();
+  driver.Until([&] { return tutorial->BurnedStep() == 3; });
+  EXPECT_EQ(toaster.state, MachineStates::Burned);
+  // The lesson says what to do itself: no tip lies over it, and the game waits for the player.
+  EXPECT_TRUE(driver.Panels().empty());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(tutorial->OpenStep(), -1);
+  driver.Back();
+  driver.Step();
+  EXPECT_TRUE(driver.Panels().empty());
+  // One tap is not yet a throw.
+  TapHand();
+  driver.Wait(1);
+  EXPECT_EQ(toaster.state, MachineStates::Burned);
+  TapHand();
+  driver.Step(2);
+  TapHand();
+  driver.Step();
+  EXPECT_EQ(toaster.state, MachineStates::Standby);
+  EXPECT_EQ(NextPanel(), 2) << "back to putting bread in the toaster";
+  lab::FollowLesson(driver);
+  EXPECT_EQ(GameController::instance->servedFoods, std::vector<int>{22500});
+  EXPECT_GT(GameController::instance->totalGold, 0);
 }
 
 TEST_F(FirstPlayTest, APanelOpensOnlyAfterItsWaitOfGameTime) {

@@ -191,14 +191,20 @@ TEST_F(TipsTest, AViolationShowsEachTimeIgnoresTapsForASecondAndGoesByItself) {
   EXPECT_FALSE(IsRecorded(3013));
 }
 
-TEST_F(TipsTest, ClosingAHintLeavesTheBackKeyToALessonThatHoldsTheLevel) {
+// A lesson teaches what happens while it holds the level: a hint would stack its panel on the lesson's.
+TEST_F(TipsTest, AHintWaitsForTheLevelsOwnPlayWhileALessonHoldsIt) {
   Open({.rule = StageRule::NoBurn, .attributes = R"(tutorial="true")"});
-  driver->Until([] { return bool(OpenTip()); });
-  driver->Tap("NoBurnTip/Cover");
-  driver->Wait(0.5);
+  driver->Wait(5);
+  CountingPan& pan = FindNode("Stations")->AddChild("Pan").Add<CountingPan>();
+  Burn(StageRule::None, pan);
+  EXPECT_FALSE(OpenTip());
+  EXPECT_FALSE(IsRecorded(kTossTip));
   EXPECT_FALSE(CanBack());
   Level().ManualStartGameLoop();
   EXPECT_TRUE(CanBack());
+  Burn(StageRule::None, pan);
+  ASSERT_TRUE(OpenTip());
+  EXPECT_EQ(OpenTip()->node.name, "TossTip");
 }
 
 TEST_F(TipsTest, TheWaterHintClosesOnceInAKitchenWithoutCoolers) {

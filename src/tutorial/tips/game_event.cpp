@@ -8,6 +8,7 @@
 #include "engine/data/data_folder.h"
 #include "engine/data/json.h"
 #include "engine/scene/registry.h"
+#include "play/level/game_controller.h"
 #include "tutorial/tips/tip_panel.h"
 
 namespace pan {
@@ -36,6 +37,10 @@ REGISTER_COMPONENT(HeartGoalTutorial, GameEvent);
 REGISTER_COMPONENT(PlayBtnTutorial, GameEvent);
 
 void GameEvent::Handle(const Message& message) {
+  // A lesson that holds the level teaches what happens there itself: a tip would stack its panel on the lesson's, and
+  // waits for the level's own play.
+  const Ref<GameController> game = GameController::instance;
+  if (game && game->IsHeldByTutorial()) return;
   const std::optional<TipCue> cue = Read(message);
   if (!cue) return;
   if (rules.takesBackKey) UIController::instance->CanBack = false;
