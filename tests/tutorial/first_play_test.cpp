@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
@@ -129,6 +131,25 @@ TEST_F(FirstPlayTest, ABurnedToastIsThrownAwayAndToastedAgainAndTheLessonStillSe
   lab::FollowLesson(driver);
   EXPECT_EQ(GameController::instance->servedFoods, std::vector<int>{22500});
   EXPECT_GT(GameController::instance->totalGold, 0);
+}
+
+// The frame is drawn round the tap area and what shows with it: the toaster's clock above its corner, the coin at
+// the gold bar's end.
+TEST_F(FirstPlayTest, TheFrameOfAStepHoldsWhatShowsWithItsTarget) {
+  const auto contains = [](const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+  };
+  const std::map<int, std::string> shown = {{3, "MachineClock/Burning/Done"}, {6, "TopPanel/FillSlider/GoalIcon"}};
+  for (int step = 0; step < 7; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    if (const auto found = shown.find(step); found != shown.end()) {
+      const Ref<Node> part = FindNode(found->second);
+      ASSERT_TRUE(part) << found->second;
+      const Rect frame = tutorial->OpenButton()->Parent()->Find("Frame")->WorldRect();
+      EXPECT_TRUE(contains(frame, part->WorldRect())) << found->second;
+    }
+    TapHand();
+  }
 }
 
 TEST_F(FirstPlayTest, APanelOpensOnlyAfterItsWaitOfGameTime) {
