@@ -90,7 +90,11 @@ TEST_F(FirstPlayTest, LeavingTheApplicationOpensThePausePanelOnlyBetweenPanels) 
   driver.Foreground();
   driver.Wait(0.5);
   EXPECT_EQ(driver.Panels(), std::vector<std::string>{"PausePage"});
+  // The cook and the dimming of the wait step aside while it is open.
+  EXPECT_FALSE(driver.Sees("Toasting"));
   driver.Tap("Continue");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Sees("Toasting"));
   // The panel that lets the game run lies over the pause button: one that opened there could not be closed.
   ASSERT_EQ(NextPanel(), 3);
   driver.Background();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "engine/data/data_folder.h"
@@ -150,6 +152,45 @@ TEST_F(TipsTest, ATossIsOnlyShownWhereThrowingIsAllowedAndNeedsTwoQuickTaps) {
   EXPECT_EQ(pan.tossed, 1);
   EXPECT_FALSE(OpenTip());
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The pause panel would open under the hint, its buttons out of reach until the hint closed.
+TEST_F(TipsTest, TheBackKeyOpensNoPausePanelUnderAHintThatLeavesItOn) {
+  Open({});
+  driver->Wait(5);
+  CountingPan& pan = FindNode("Stations")->AddChild("Pan").Add<CountingPan>();
+  struct Case {
+    const char* tip;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"TossTip", [&] { Burn(StageRule::None, pan); },
+       [&] {
+         driver->Tap("TossTip/Spot");
+         driver->Tap("TossTip/Spot");
+       }},
+      {"WaterTip",
+       [] {
+         MessageManager::Send(msg::OnFoodOrder{.foodId = 29500, .position = {0, 200}});
+       },
+       [&] { driver->Tap("WaterTip/Cover"); }},
+  };
+  for (const Case& each : cases) {
+    each.open();
+    ASSERT_TRUE(OpenTip()) << each.tip;
+    driver->Back();
+    driver->Wait(0.3);
+    EXPECT_EQ(driver->Panels(), std::vector<std::string>{each.tip});
+    each.close();
+    driver->Wait(0.5);
+    ASSERT_FALSE(OpenTip()) << each.tip;
+    driver->Back();
+    driver->Wait(0.3);
+    EXPECT_EQ(driver->Panels(), std::vector<std::string>{"PausePage"}) << "the key answers again after " << each.tip;
+    driver->Back();
+    driver->Wait(0.5);
+  }
 }
 
 TEST_F(TipsTest, TheGameRunsAgainOnlyWhenTheLastHintAndTheContinueOfferAreGone) {

@@ -77,8 +77,10 @@ void StepTutorial::Start() {
 
 void StepTutorial::Update() {
   if (leading < 0 || burned >= 0) return;
-  const Ref<Machine>& dish = steps.at(leading).dishIn;
-  if (dish && dish->state == MachineStates::Burned) OnBurned(leading);
+  const TutorialStep& step = steps.at(leading);
+  if (step.dishIn && step.dishIn->state == MachineStates::Burned) return OnBurned(leading);
+  // The pause panel may open between panels; the wait's dimming and words would lie over it.
+  if (step.focus && open < 0) step.focus->SetActive(UIController::instance->ListUI().empty());
 }
 
 Routine StepTutorial::Lead(int index) {

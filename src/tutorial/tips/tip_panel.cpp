@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/panels/ui_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -55,6 +56,8 @@ Ref<TipPanel> TipPanel::Spawn(const Template& panel, const TipCue& cue) {
 
 void TipPanel::Init(const TipCue& given) {
   cue = given;
+  // In a level the back key would open the pause panel under the hint, its buttons out of reach until the hint goes.
+  if (!style.inMenu) Input::InterceptBack(*this, [] {});
   if (style.light == TipLight::OnCue) PlaceLight(cue.position);
   ShowPage();
   if (style.hidesBoard) {
