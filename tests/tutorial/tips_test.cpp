@@ -4,6 +4,7 @@
 #include "core/panels/ui_controller.h"
 #include "engine/data/data_folder.h"
 #include "lab/bot/bot.h"
+#include "lab/bot/trial.h"
 #include "play/customers/seat_controller.h"
 #include "stations/machine.h"
 #include "support/game.h"
@@ -191,6 +192,27 @@ TEST_F(TipsTest, TheBackKeyOpensNoPausePanelUnderAHintThatLeavesItOn) {
     driver->Back();
     driver->Wait(0.5);
   }
+}
+
+// The tap that closes a hint goes on to what it landed on: the cup that the tea's hint lights, or Pause.
+TEST_F(TipsTest, ATapOnWhatAHintPointsAtClosesItAndActs) {
+  PassLevels(1, 2);
+  lab::EnterLevel(*driver, Data().GetLevel(1, 3));
+  driver->Until("GreenTeaTip");
+  const Vec2 cup = FindNode("Stations/Cups/Cup1")->WorldPosition();
+  EXPECT_LT(Distance(OpenTip()->mask->WorldPosition(), cup), 1) << "the light is on the cup that serves the tea";
+  EXPECT_FALSE(driver->Sees("Hint/Hand")) << "a second hand, dimmed under the hint";
+  driver->TapAt(cup);
+  driver->Wait(1);
+  EXPECT_FALSE(OpenTip());
+  EXPECT_EQ(Level().servedFoods, std::vector<int>{kTea});
+
+  PassLevels(1, 8);
+  lab::EnterLevel(*driver, Data().GetLevel(1, 9));
+  driver->Until("NoThrowTip");
+  driver->TapAt(FindNode("TopPanel/Pause")->WorldPosition());
+  driver->Wait(0.5);
+  EXPECT_EQ(driver->Panels(), std::vector<std::string>{"PausePage"});
 }
 
 TEST_F(TipsTest, TheGameRunsAgainOnlyWhenTheLastHintAndTheContinueOfferAreGone) {

@@ -53,6 +53,11 @@ void HintHand::LateUpdate() {
     instructionTime = Time::Now();
     TurnOff();
   }
+  // Whatever holds the game, a hint or a panel, has the player's attention, and its own hand where one is needed.
+  if (Time::IsHeld()) {
+    if (IsShowing()) TurnOff();
+    return;
+  }
   if (Time::Now() - instructionTime < kIdleSeconds) return;
   // Looked for again while the hand shows: the customer who wanted what it points at may have been served or left.
   const auto hint = FindHint();
