@@ -67,6 +67,21 @@ TEST_F(KitchenHelp, TheHintHandLeavesADishThatNobodyWaitingWantsAnyMore) {
   EXPECT_TRUE(hasLedToJam);
 }
 
+// Throwing the burned dish away is the way on, except where the rule forbids throwing: there it would lose the level.
+TEST_F(KitchenHelp, TheHintHandShowsTheDoubleTapOnABurnedDishOnlyWhereThrowingIsAllowed) {
+  PassLevels(1, 2);
+  for (const StageRule rule : {StageRule::None, StageRule::NoThrow}) {
+    OpenWithStations({.id = {1, 3}, .rule = rule});
+    driver->TapWhenReady("Bread");
+    const Machine& pan = FindNode("Pan")->Require<Machine>();
+    driver->Until([&] { return pan.state == MachineStates::Burned; }, 60);
+    driver->Wait(10);
+    const Ref<Node> hand = FindNode("Hint/Hand");
+    const bool pointsAtPan = hand && hand->IsActive() && Distance(hand->WorldPosition(), pan.node.WorldPosition()) < 1;
+    EXPECT_EQ(pointsAtPan, rule != StageRule::NoThrow) << EnumName(rule);
+  }
+}
+
 TEST_F(KitchenHelp, ASecondChanceRevivesTheBurnedDish) {
   OpenWithStations({.id = {1, 3}, .rule = StageRule::NoBurn});
   driver->TapWhenReady("Bread");

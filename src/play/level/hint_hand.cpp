@@ -119,6 +119,8 @@ std::optional<HintHand::Hint> HintHand::FindWayToBase(int ingredientId) const {
   if (const auto ready = stationIn(MachineStates::Completed)) return Hint{ready->node};
   if (const auto holder = HolderOf(ingredientId); holder && stationIn(MachineStates::Standby))
     return Hint{holder->node};
+  // Where throwing food away is against the rule, the hand never shows how: it would lose the level.
+  if (GameController::instance->stage.rule == StageRule::NoThrow) return std::nullopt;
   if (const auto burned = stationIn(MachineStates::Burned)) return Hint{burned->node, "click_2"};
   return std::nullopt;
 }
