@@ -138,11 +138,12 @@ std::optional<TipCue> FoodTossTutorial::Read(const Message& message) const {
 
 void FoodTossTutorial::Open(const TipCue& cue) { TipPanel::Spawn(foodTossTutorialPrefab, cue); }
 
-// The light goes on what serves the dish, which a tap then serves from; in a kitchen without it, on the order.
+TipCue FoodTutorial::CueFor(int foodId, Vec2 ordered) { return {.position = ServedFrom(foodId).value_or(ordered)}; }
+
 std::optional<TipCue> FoodTutorial::Read(const Message& message) const {
   const auto* order = message.If<msg::OnFoodOrder>();
   if (!order || order->foodId != foodId) return std::nullopt;
-  return TipCue{.position = ServedFrom(foodId).value_or(order->position)};
+  return CueFor(foodId, order->position);
 }
 
 void FoodTutorial::Open(const TipCue& cue) { TipPanel::Spawn(foodTutorialPrefab, cue); }
