@@ -66,6 +66,10 @@ void StepTutorial::Start() {
     if (step.skip) continue;
     if (!step.panel) throw Error("a step of {} has no panel", node.name);
     if (step.dishIn && !tossTut) throw Error("a dish of {} can burn, and it has no tossTut", node.name);
+    // Only while the game runs under a panel can a dish burn before its tap takes it out.
+    if (!step.freeze && step.cooking && !step.dishIn) {
+      throw Error("a step of {} lets its dish burn, and names no dishIn to throw it away", node.name);
+    }
     step.panel->SetActive(false);
     if (step.focus) step.focus->SetActive(false);
   }
