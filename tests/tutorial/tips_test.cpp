@@ -210,9 +210,19 @@ TEST_F(TipsTest, ATapOnWhatAHintPointsAtClosesItAndActs) {
   PassLevels(1, 8);
   lab::EnterLevel(*driver, Data().GetLevel(1, 9));
   driver->Until("NoThrowTip");
-  driver->TapAt(FindNode("TopPanel/Pause")->WorldPosition());
+  const Vec2 pause = FindNode("TopPanel/Pause")->WorldPosition();
+  driver->TapAt(pause);
   driver->Wait(0.5);
   EXPECT_EQ(driver->Panels(), std::vector<std::string>{"PausePage"});
+
+  // A broken rule's panel points at nothing: the tap that closes it goes no further.
+  driver->Back();
+  driver->Wait(0.5);
+  MessageManager::Send(msg::OnConditionViolate{.rule = StageRule::NoThrow, .position = {0, -300}});
+  driver->Wait(1.5);
+  driver->TapAt(pause);
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Panels().empty());
 }
 
 TEST_F(TipsTest, TheGameRunsAgainOnlyWhenTheLastHintAndTheContinueOfferAreGone) {

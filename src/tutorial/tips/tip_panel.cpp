@@ -150,7 +150,8 @@ void TipPanel::OnCoverTap() {
   const Vec2 tapped = Input::PointerPosition();
   const bool wasOpen = !closing;
   OnClick();
-  if (!wasOpen || !closing || style.action != TipAction::None) return;
+  // A broken rule's panel is no pointer to act on, and what the level opens next may lie under it.
+  if (!wasOpen || !closing || style.action != TipAction::None || style.close != TipClose::Tap) return;
   // A hint under this one waits for a tap of its own.
   for (const Ref<TipPanel>& other : FindComponents<TipPanel>()) {
     if (other.Get() != this && !other->closing) return;
