@@ -25,6 +25,7 @@ namespace pan {
 
 REGISTER_COMPONENT(ShopItemBtnController, Component);
 REGISTER_COMPONENT(ShopRubyBtnController, Component);
+REGISTER_COMPONENT(ShopRubyInGameBtnController, Component);
 REGISTER_COMPONENT(ShopPackController, Component);
 REGISTER_COMPONENT(ShopPackIngameBtnController, Component);
 REGISTER_COMPONENT(ShopRemoveAds, Component);
@@ -36,6 +37,8 @@ constexpr int kItemsPerBundle = 3;
 constexpr int kRubyProps = 5;
 constexpr int kPackItemProps = 10;
 constexpr int kInLevelItemProps = 5;
+/// Real seconds between an in-level ruby purchase and its flight.
+constexpr double kInLevelRubyDelay = 0.1;
 
 const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
 const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
@@ -48,6 +51,14 @@ Ref<Node> TargetOf(const Node& row, Ref<Node> own, Ref<Node> (ShopController::*s
 }
 
 void PlayPurchaseSound() { AudioController::instance->PlaySfx(Sound("reward/ruby")); }
+
+// A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+int RubiesOfPack(const std::string& packId, int templateAmount) {
+  if (packId.empty()) return templateAmount;
+  const Packs catalogue = IAPPackHelper::Catalogue();
+  const Pack* pack = catalogue.GetPackById(packId);
+  return pack ? pack->rubyAmount : templateAmount;
+}
 
 }  // namespace
 
@@ -155,11 +166,7 @@ void ShopItemBtnController::OnClickBuy() {
 }
 
 void ShopRubyBtnController::Start() {
-  // A product that the catalogue does not list keeps the template's amount rather than selling nothing.
-  if (!packId.empty()) {
-    const Packs catalogue = IAPPackHelper::Catalogue();
-    if (const Pack* pack = catalogue.GetPackById(packId)) rubyAmount = pack->rubyAmount;
-  }
+  rubyAmount = RubiesOfPack(packId, rubyAmount);
   if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
 }
 
@@ -180,6 +187,20 @@ void ShopRubyBtnController::OnClickBuyRuby() {
 
 void ShopRubyBtnController::OnClickShowMore() {
   if (const Ref<ShopController> shop = node.GetInParents<ShopController>()) shop->OnShowMore();
+}
+
+void ShopRubyInGameBtnController::Start() {
+  rubyAmount = RubiesOfPack(packId, rubyAmount);
+  if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
+}
+
+void ShopRubyInGameBtnController::OnClickBuy() {
+  GrantPurchase(ProductOf(node), {.rubies = rubyAmount}, {.rubySource = "buy_iap"});
+  PlayPurchaseSound();
+  if (!node.IsActive() || !rubyIcon) return;
+  AfterReal(kInLevelRubyDelay, [this] {
+    if (rubyIcon) FlyCurvedInLevel(rubyPropPrefab, *rubyIcon, kRubyProps);
+  });
 }
 
 void ShopPackController::Start() {

@@ -77,6 +77,24 @@ class ShopRubyBtnController final : public Component {
   double timeStamp = -1;
 };
 
+/// A pack of rubies in a level's ruby shop, which stays open for more. The rubies fly to the shop's counter on real
+/// time, since the level stands frozen under it.
+class ShopRubyInGameBtnController final : public Component {
+ public:
+  void OnClickBuy();
+  HANDLERS(OnClickBuy)
+
+ private:
+  void Start() override;
+
+  Template rubyPropPrefab;
+  Ref<Node> rubyIcon;
+  int rubyAmount = 0;
+  Ref<Label> rubyAmountText;
+  std::string packId;
+  FIELDS(rubyPropPrefab, rubyIcon, rubyAmount, rubyAmountText, packId)
+};
+
 /// A bundle of rubies, boosters and unlimited energy. A row that stands for a pass shows only while the pass's
 /// premium track is for sale, and its button opens the pass's own offer.
 class ShopPackController final : public Component {
