@@ -24,8 +24,9 @@
 namespace pan {
 
 REGISTER_COMPONENT(ShopItemBtnController, Component);
-REGISTER_COMPONENT(ShopRubyBtnController, Component);
-REGISTER_COMPONENT(ShopRubyInGameBtnController, Component);
+REGISTER_COMPONENT(RubyPackRow, Component);
+REGISTER_COMPONENT(ShopRubyBtnController, RubyPackRow);
+REGISTER_COMPONENT(ShopRubyInGameBtnController, RubyPackRow);
 REGISTER_COMPONENT(ShopPackController, Component);
 REGISTER_COMPONENT(ShopPackIngameBtnController, Component);
 REGISTER_COMPONENT(ShopRemoveAds, Component);
@@ -51,14 +52,6 @@ Ref<Node> TargetOf(const Node& row, Ref<Node> own, Ref<Node> (ShopController::*s
 }
 
 void PlayPurchaseSound() { AudioController::instance->PlaySfx(Sound("reward/ruby")); }
-
-// A product that the catalogue does not list keeps the template's amount rather than selling nothing.
-int RubiesOfPack(const std::string& packId, int templateAmount) {
-  if (packId.empty()) return templateAmount;
-  const Packs catalogue = IAPPackHelper::Catalogue();
-  const Pack* pack = catalogue.GetPackById(packId);
-  return pack ? pack->rubyAmount : templateAmount;
-}
 
 }  // namespace
 
@@ -165,8 +158,12 @@ void ShopItemBtnController::OnClickBuy() {
   APIController::instance->LogEventSpentRuby(price, "buy_item");
 }
 
-void ShopRubyBtnController::Start() {
-  rubyAmount = RubiesOfPack(packId, rubyAmount);
+// A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+void RubyPackRow::Start() {
+  if (!packId.empty()) {
+    const Packs catalogue = IAPPackHelper::Catalogue();
+    if (const Pack* pack = catalogue.GetPackById(packId)) rubyAmount = pack->rubyAmount;
+  }
   if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
 }
 
@@ -187,11 +184,6 @@ void ShopRubyBtnController::OnClickBuyRuby() {
 
 void ShopRubyBtnController::OnClickShowMore() {
   if (const Ref<ShopController> shop = node.GetInParents<ShopController>()) shop->OnShowMore();
-}
-
-void ShopRubyInGameBtnController::Start() {
-  rubyAmount = RubiesOfPack(packId, rubyAmount);
-  if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
 }
 
 void ShopRubyInGameBtnController::OnClickBuy() {
