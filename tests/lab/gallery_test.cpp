@@ -25,6 +25,9 @@ TEST_F(GalleryTest, AWidgetOrWordsThatAFrameHidesInPartAreCut) {
         </Node>
       </ScrollView>
       <Button name="AtTheEdge" size="200 100" x="900"/>
+      <SnapScroller name="Carousel" y="-400" size="1920 200">
+        <Button name="NextIsland" size="200 100" x="900"/>
+      </SnapScroller>
     </Canvas>)");
   EXPECT_THAT(CutSights(), UnorderedElementsAre(testing::EndsWith("Window/Hanging"), testing::EndsWith("Window/Words"),
                                                 testing::EndsWith("Content/Below"), testing::EndsWith("/AtTheEdge")));
