@@ -1,4 +1,7 @@
 #include "core/player/data_controller.h"
+#include "engine/scene/scene_element.h"
+#include "engine/scene/scene_library.h"
+#include "events/christmas/christmas_event_config.h"
 #include "events/passes/pass_cell.h"
 #include "events/passes/pass_data_controllers.h"
 #include "events/passes/pass_rewards.h"
@@ -26,6 +29,18 @@ CONTENT_CHECK("passes: reward names") {
       if (!cell.PictureOf(name)) problems.Add("{}'s cell has no picture for \"{}\"", pass.name, name);
       if (!IsPassRewardName(pass.id, name))
         problems.Add("{}'s cell draws \"{}\", which it does not pay", pass.name, name);
+    }
+  }
+}
+
+CONTENT_CHECK("christmas: festive figures") {
+  SceneLibrary& library = SceneLibrary::Get();
+  for (const std::string& name : library.TemplateNames()) {
+    if (library.FindTemplate(name)->Value("abstract") == "true") continue;
+    const Node& root = library.Original(name);
+    for (const Ref<ChristmasEventUIController>& piece :
+         root.GetAllInChildren<ChristmasEventUIController>(Search::All)) {
+      problems.AddAll(piece->SkeletonFaults());
     }
   }
 }
