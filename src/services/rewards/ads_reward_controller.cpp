@@ -22,7 +22,7 @@ const IntPref kDay{"ads_reward_day"};
 const IntPref kPage{"ads_reward_progress"};
 const IntPref kCellsPaid{"received_ads_progress"};
 
-constexpr int kPages = 4;
+constexpr int kPages = AdsRewards::kPages;
 constexpr Vec2 kBarPerCell{216, 25};
 constexpr double kPayoutDelay = 0.2;
 
