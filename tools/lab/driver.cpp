@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "core/remote/firebase_service_controller.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/screen.h"
@@ -45,7 +46,14 @@ void Driver::Launch(ZonedTime clock) {
                    .offline = options.offline},
       .language = options.language,
   });
+  hasFetchEnded = false;
+  FirebaseServiceController::instance->fetchEnded.Connect([this] { hasFetchEnded = true; });
   Step();
+}
+
+void Driver::AwaitRemoteConfig() {
+  constexpr double kFetchPatience = 10;
+  StepUntil([this] { return hasFetchEnded; }, kFetchPatience);
 }
 
 void Driver::Restart() {

@@ -106,6 +106,9 @@ class Driver {
 
   /// Gets through the logo and login scenes by taps, and waits for the scene that follows.
   void Start();
+  /// Steps until the launch's fetch of the remote configuration has ended, which the logo and login scenes leave time
+  /// for, so that a command that enters a scene without `start` reads the `--remote` values too.
+  void AwaitRemoteConfig();
 
  private:
   void Launch(ZonedTime clock);
@@ -116,6 +119,7 @@ class Driver {
   DriverOptions options;
   bool ownsData = false;
   std::unique_ptr<Game> game;
+  bool hasFetchEnded = false;
 };
 
 }  // namespace pan::lab
