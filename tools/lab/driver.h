@@ -66,6 +66,8 @@ class Driver {
   // Time
 
   void Step(int frames = 1);
+  /// One frame that lasts that long, as in a window that draws a still screen at a slower pace.
+  void StepBy(double frame);
   void Wait(double seconds);
   /// Steps until that scene is active, or, for a name that is not a scene's, that node or label text is visible.
   void Until(std::string_view what, double limit = kPatience);

@@ -25,12 +25,10 @@ class CountdownTick {
   /// The next call is due whatever it is given, as after a label was rewritten by other means.
   void Reset() { last.reset(); }
 
-  /// The real seconds until the shown value changes, for a countdown that waits between its redraws.
-  static double UntilNext(double secondsLeft) {
-    if (secondsLeft <= 0) return 1;
-    const double fraction = secondsLeft - std::floor(secondsLeft);
-    return fraction > 0 ? fraction : 1;
-  }
+  /// The real seconds to just past the next whole second of the wall clock. A countdown that waits this long between
+  /// its redraws redraws once a wall second and never drifts, where a wait of one second would end a frame late each
+  /// time and skip a second about once a minute.
+  static double ToNextWallSecond();
 
  private:
   std::optional<long long> last;
