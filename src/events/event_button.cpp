@@ -61,13 +61,10 @@ void EventButton::Update() {
   if (tick.Due(left)) ShowTimeLeft(left);
 }
 
+// Written while hidden too, as when a panel has sent the bars away, so that the button comes back on time.
 void EventButton::ShowTimeLeft(double left) {
-  if (eventCountdown && eventBtn->IsActive() && eventCountdown->node.IsActive()) {
-    eventCountdown->SetText(EventCountdown(left, kind.countdownStyle));
-  }
-  if (introCountdown && introBtn && introBtn->IsActive() && introCountdown->node.IsActive()) {
-    introCountdown->SetText(EventCountdown(left, kind.introCountdownStyle));
-  }
+  if (eventCountdown) eventCountdown->SetText(EventCountdown(left, kind.countdownStyle));
+  if (introCountdown) introCountdown->SetText(EventCountdown(left, kind.introCountdownStyle));
 }
 
 void EventButton::OnClickOpenPanel() {

@@ -196,9 +196,9 @@ int ShownSeconds(const std::string& text) {
   return seconds;
 }
 
-// A float holds the stamps of these years only to 64 s. Whatever the date, the button and then its panel show the
-// whole seconds to the stored end at every frame, so that they agree and tick once a second, and the panel closes as
-// the period ends.
+// A float holds the stamps of these years only to 64 s. Whatever the date, the button, its panel, and the button again
+// once the panel has closed show the whole seconds to the stored end at every frame, so that they agree and tick once a
+// second, and the panel closes as the period ends.
 TEST_F(PassButtonTest, APassButtonAndItsPanelCountTheSecondsToTheEndOfThePeriod) {
   struct Case {
     int year;
@@ -235,6 +235,9 @@ TEST_F(PassButtonTest, APassButtonAndItsPanelCountTheSecondsToTheEndOfThePeriod)
     Tap("EventPassButton");
     ASSERT_THAT(driver->Panels(), testing::ElementsAre("EventPassPanel")) << c.clock;
     expectSecondsTicking("EventPassPanel/Body/Timer/Time", c.clock);
+    Back();
+    expectSecondsTicking("EventPassButton/Countdown", c.clock);
+    Tap("EventPassButton");
 
     const Pass& pass = *EventPassDataController::instance;
     driver->Skip(TimeStamp::Until(pass.hash.Get(), TimeStamp::LocalNow()) - 1);

@@ -154,13 +154,10 @@ void PassButton::Update() {
   if (tick.Due(remaining)) RefreshCountdowns(remaining);
 }
 
+// Written while hidden too, as when a panel has sent the bars away, so that the button comes back on time.
 void PassButton::RefreshCountdowns(double remaining) {
-  if (btn->IsActive() && countdown && countdown->node.IsActive()) {
-    countdown->SetText(EventCountdown(remaining, member.countdownStyle));
-  }
-  if (btn0 && btn0->IsActive() && countdownFirstTime && countdownFirstTime->node.IsActive()) {
-    countdownFirstTime->SetText(EventCountdown(remaining, EventCountdownStyle::Compact));
-  }
+  if (countdown) countdown->SetText(EventCountdown(remaining, member.countdownStyle));
+  if (countdownFirstTime) countdownFirstTime->SetText(EventCountdown(remaining, EventCountdownStyle::Compact));
 }
 
 void PassButton::EndPeriod() {

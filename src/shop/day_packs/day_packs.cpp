@@ -148,10 +148,8 @@ void DayPackController::Update() {
     vdPackBtn->SetActive(false);
     return;
   }
-  if (!tick.Due(left)) return;
-  if (vdPackBtn->IsActive() && vdPackCountdown->node.IsActive()) {
-    vdPackCountdown->SetText(BlankClock(left));
-  }
+  // Written while hidden too, so that the button comes back on time.
+  if (tick.Due(left)) vdPackCountdown->SetText(BlankClock(left));
 }
 
 void DayPackController::OnClickOpenPanel() {

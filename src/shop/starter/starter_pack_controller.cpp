@@ -39,9 +39,8 @@ bool StarterPackController::CanDisplayPack() {
 }
 
 bool StarterPackController::ShouldOffer90PercentSale(int lifeTime) {
-  const double first = prefs::kStarterPack.Get();
-  return first != 0 && TimeStamp::Since(prefs::kStarterPack.Get(), TimeStamp::UtcNow()) > lifeTime &&
-         PurchaseTotal() < 0.1;
+  const float first = prefs::kStarterPack.Get();
+  return first != 0 && TimeStamp::Since(first, TimeStamp::UtcNow()) > lifeTime && PurchaseTotal() < 0.1;
 }
 
 void StarterPackController::CalculateTimeAndDisplay() {
@@ -59,6 +58,7 @@ void StarterPackController::CalculateTimeAndDisplay() {
 }
 
 void StarterPackController::Update() {
+  if (!starterPackBtn->IsActive()) return;
   const double left = SecondsLeftOf(IsOpenStarterPack90, starterPackLifeTime);
   if (tick.Due(left)) starterPackCountdown->SetText(BlankClock(left));
 }
