@@ -7,6 +7,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "lab/bot/lesson.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
@@ -139,13 +140,17 @@ TEST_F(FirstPlayTest, ABurnedToastIsThrownAwayAndToastedAgainAndTheLessonStillSe
 
 // The frame is drawn round the tap area and what shows with it: the toaster's clock above its corner, the coin at
 // the gold bar's end.
-TEST_F(FirstPlayTest, TheFrameOfAStepHoldsWhatShowsWithItsTarget) {
+TEST_F(FirstPlayTest, TheFrameOfAStepHoldsWhatShowsWithItsTargetAndStaysOnTheScreen) {
   const auto contains = [](const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
   };
   const std::map<int, std::string> shown = {{3, "MachineClock/Burning/Done"}, {6, "TopPanel/FillSlider/GoalIcon"}};
   for (int step = 0; step < 7; ++step) {
     ASSERT_EQ(NextPanel(), step);
+    // The bread basket and the plates stand on the screen's bottom edge.
+    if (const Ref<Node> button = tutorial->OpenButton()) {
+      EXPECT_TRUE(contains(Screen::Bounds(), button->Parent()->Find("Frame")->WorldRect())) << "step " << step;
+    }
     if (const auto found = shown.find(step); found != shown.end()) {
       const Ref<Node> part = FindNode(found->second);
       ASSERT_TRUE(part) << found->second;

@@ -25,9 +25,12 @@ void StepPanel::Start() {
 // Every frame, since the target may still be settling into its place or moving with its dish.
 void StepPanel::LateUpdate() {
   if (target) {
+    // A target on the screen's edge keeps its whole frame in sight: the frame stops at the edge.
+    const Vec2 around{margin, margin};
     const Rect rect = TargetRect();
-    spot->SetWorldPosition(rect.Centre());
-    spot->SetSize(rect.Size() + Vec2{2 * margin, 2 * margin});
+    const Rect framed = Rect{rect.min - around, rect.max + around}.Intersection(Screen::Bounds());
+    spot->SetWorldPosition(framed.Centre());
+    spot->SetSize(framed.Size());
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;
