@@ -32,7 +32,7 @@ void ChooseZone() {
   // A zone beyond the player's keys is left over from a save that has since been replaced.
   const int furthest = ZoneReachedWith(DataController::instance->GetTotalKeyGranted());
   if (ShownZoneIndex() != kNoZone && ShownZoneIndex() <= furthest) return;
-  prefs::kZoneIndex.Set(DataController::GetZoneIndexByChapter(FirstLockedRestaurant() - 1));
+  prefs::kZoneIndex.Set(OpeningZoneFor(FirstLockedRestaurant()));
 }
 
 /// The analytics segment of a player who has bought nothing.
