@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,12 @@ class MainMenuController final : public Component {
   void OnOpenMaxResInZone();
   void FindLevel();
   void UnlockResAndCollectReward();
+  /// Keeps `maxZone` up to date: as the menu opens, and as a chest counts its keys.
+  void LoadMaxResZone();
+  /// Pulled further than this past an end, the map goes straight back to it.
+  void OnScrollValueChange(Vec2 value);
+  /// The end, 0 or 1, that a map pulled to that normalised place is put back at; none while it is within reach.
+  static std::optional<float> OverscrollSnap(float normalizedX);
 
   HANDLERS(setIndexTab, ShowHandPlayBtn, OnClickPlay, OnClickZoneBtn, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
 
@@ -109,6 +116,8 @@ class MainMenuController final : public Component {
   int tabIndex = MenuTab::kMap;
   /// The restaurant last opened.
   int currentChapter = 1;
+  /// The number of restaurants unlocked, as of the last `LoadMaxResZone`.
+  int maxZone = 0;
   /// The level won before this menu opened; 0 without one.
   int lastedChapter = 0;
   int lastedId = 0;

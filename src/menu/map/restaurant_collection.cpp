@@ -140,8 +140,12 @@ void RestaurantCollection::ShowSwitchZoneTutorial() {
   if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
   if (id != kSwitchTutorialIds.end() && !AddOnce(DataController::instance->GetTutorialData(), id->second)) return;
+  ShowSwitchZoneGuide();
+}
+
+void RestaurantCollection::ShowSwitchZoneGuide() {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-  if (!menu) return;
+  if (!menu || !switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const Ref<RestaurantCollection> self(*this);
   MenuTutorial::Open(*menu->cameraCanvas,
                      {{.overlay = Template("SwitchZoneTutorial"),

@@ -1,4 +1,5 @@
 #include "engine/data/data_folder.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/button_level_ui.h"
@@ -180,6 +181,81 @@ TEST_F(ZoneMapTest, WhatIsLockedTellsItsKeysAndLeadsToTheLatestRestaurant) {
     EXPECT_EQ(UIController::instance->GetCurrentUi(), Ref<UIView>(Menu().detailPanel));
     CloseEverything();
   }
+}
+
+TEST_F(ZoneMapTest, TheFirstZonesEndIsRecordedOnlyWithAnEarnedGateKey) {
+  // A player who came by the chests has no key for the first restaurant, which needs none.
+  ChestProgress::Initialise();
+  EarnKeys(127);
+  prefs::kZoneIndex.Set(0);
+  OpenMap();
+  CloseEverything();
+  Menu().OnSelectRestaurant(4, false, false, false);
+  driver->Wait(1);
+  EXPECT_FALSE(Menu().detailPanel->IsOpen()) << "behind its gate";
+  EXPECT_FALSE(prefs::kCurrentChapter.Has());
+
+  ChestProgress::OpenGatesUpTo(ChestProgress::boxKeyIndexChangeRes.back());
+  Menu().OnSelectRestaurant(4, false, false, false);
+  driver->Wait(1);
+  EXPECT_TRUE(Menu().detailPanel->IsOpen());
+  EXPECT_EQ(prefs::kCurrentChapter.Get(), 4);
+
+  prefs::kCurrentChapter.Delete();
+  prefs::kZoneIndex.Set(1);
+  OpenMap();
+  CloseEverything();
+  Menu().OnSelectRestaurant(5, false, false, false);
+  driver->Wait(1);
+  EXPECT_TRUE(Menu().detailPanel->IsOpen());
+  EXPECT_FALSE(prefs::kCurrentChapter.Has()) << "without the first restaurant's gate key";
+}
+
+TEST_F(ZoneMapTest, PulledFarPastAnEndTheMapIsPutStraightBackThere) {
+  EarnKeys(5);
+  OpenMap();
+  CloseEverything();
+  ScrollView& view = *Map().resBackground;
+  const struct {
+    float pulledTo;
+    std::optional<float> end;
+  } cases[] = {{-0.2f, 0.f}, {1.2f, 1.f}, {-0.03f, std::nullopt}, {1.03f, std::nullopt}};
+  for (const auto& [pulledTo, end] : cases) {
+    SCOPED_TRACE(pulledTo);
+    view.SetNormalizedX(pulledTo);
+    driver->Wait(1.0 / 60);
+    const float x = view.NormalizedPosition().x;
+    if (end) {
+      EXPECT_NEAR(x, *end, 1e-4);
+    } else {
+      // Within reach it springs back by itself, over a few frames.
+      EXPECT_GT(std::abs(x - std::clamp(pulledTo, 0.f, 1.f)), 0.01);
+    }
+  }
+}
+
+TEST_F(ZoneMapTest, KeyCShowsTheFirstZonesWayOutWithoutRecordingItsTutorial) {
+  constexpr int kSwitchZoneTutorial = 205;
+  EarnKeys(5);
+  OpenMap();
+  CloseEverything();
+  driver->Press(Key::C);
+  driver->Until("SwitchZoneTutorial", 2);
+  EXPECT_FALSE(UIController::instance->CanBack);
+  driver->TapWhenReady("SwitchZoneTutorial/Spot");
+  driver->Until("ZoneLockedPanel", 2);
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), testing::Not(testing::Contains(kSwitchZoneTutorial)));
+  CloseEverything();
+
+  EarnKeys(127);
+  prefs::kZoneIndex.Set(1);
+  OpenMap();
+  CloseEverything();
+  driver->Press(Key::C);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial")) << "only in the first zone";
 }
 
 TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {
