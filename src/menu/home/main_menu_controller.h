@@ -140,6 +140,8 @@ class MainMenuController final : public Component {
   Ref<Node> levelSelectTabBtn;
   Ref<Node> LuckyNumberIcon;
   Ref<Node> IceCreamCarBtn;
+  /// The column of feature buttons over the map's left side.
+  Ref<Node> leftButtons;
 
   /// Where the pieces land.
   Ref<Node> coinIcon;
@@ -172,6 +174,8 @@ class MainMenuController final : public Component {
   void Update() override;
 
   void AnswerSharedPanels();
+  /// Lets the map's start be scrolled out from under the column of buttons on the left, however many it holds.
+  void KeepMapClearOfButtons();
   void OnTouch();
   void ShowIdleHint();
   Routine DelayShowHandPlayBtn();
@@ -220,7 +224,7 @@ class MainMenuController final : public Component {
   Sound backgroundAudio{"music/menu"};
   FIELDS(detailPanel, levelSelectorController, levelSelectHelper, sandwichPanel, instructionController, zoneCanvas,
          cameraCanvas, overlayCanvas, goBlockEvent, bgLocked, barAnimator, goldText, rubyText, restaurantCollections,
-         levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, coinIcon, rubyIcon, shopIcon, evPassIcon,
+         levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, leftButtons, coinIcon, rubyIcon, shopIcon, evPassIcon,
          christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp, itemProp,
          evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
          preOderPanelPrefabs, unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab,

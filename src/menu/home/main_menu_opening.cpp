@@ -7,6 +7,7 @@
 #include "core/prefs.h"
 #include "core/scenes/login_controller.h"
 #include "engine/input/input.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
@@ -94,6 +95,9 @@ void MainMenuController::ShowFeatureButtons() {
 
 void MainMenuController::BuildMap() {
   activeRestaurantCollection = restaurantCollections.at(ZoneIndex()).Instantiate<RestaurantCollection>(*zoneCanvas);
+  // The map opens clear of the buttons that are on show from the start.
+  if (leftButtons) Layout::ArrangeOn(*leftButtons);
+  KeepMapClearOfButtons();
   activeRestaurantCollection->InitiateResBtns();
   activeRestaurantCollection->resBackground->onValueChanged.Connect(*this,
                                                                     [this](Vec2 value) { OnScrollValueChange(value); });

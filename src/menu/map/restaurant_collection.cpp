@@ -8,7 +8,6 @@
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
@@ -66,7 +65,7 @@ void RestaurantCollection::LoadData() {
   if (GetBoxKeyOnZoneController()) prefs::kOpenChestPerLevels.Set(due);
 
   const int highestRes = DataController::instance->GetHighestRestaurant() - 1;
-  ratio = (kSkySpan - highestRes * kSkySpanPerRestaurant) / (Screen::Size().x / 2);
+  ratio = (kSkySpan - highestRes * kSkySpanPerRestaurant) / (node.Size().x / 2);
   ScrollBG();
 }
 

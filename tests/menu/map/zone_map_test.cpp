@@ -1,4 +1,5 @@
 #include "engine/data/data_folder.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
@@ -256,6 +257,30 @@ TEST_F(ZoneMapTest, KeyCShowsTheFirstZonesWayOutWithoutRecordingItsTutorial) {
   driver->Press(Key::C);
   driver->Wait(1);
   EXPECT_FALSE(driver->Sees("SwitchZoneTutorial")) << "only in the first zone";
+}
+
+TEST_F(ZoneMapTest, TheMapFillsEveryWindowAndItsStartComesOutFromUnderTheButtons) {
+  EarnKeys(30);
+  OpenMap();
+  CloseEverything();
+  const Node& buttons = *FindNode("LeftButtons");
+  const Node& land = Map().node.At("View/Content/Land");
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{1680, 720}, Vec2{500, 700}, Vec2{640, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    Screen::Get().Resize(window);
+    driver->Wait(0.5);
+    const Rect screen = Screen::Bounds();
+    const float groundBottom = land.At("Ground").Child(0).At("Road").WorldRect().min.y;
+    EXPECT_LE(groundBottom, screen.min.y) << "no band under the map";
+    EXPECT_GE(Map().node.At("Sky").WorldRect().max.y, screen.max.y);
+
+    ASSERT_GT(buttons.WorldRect().Size().x, 300) << "a column or two of buttons";
+    Map().resBackground->SetNormalizedX(0);
+    driver->Wait(0.1);
+    constexpr float kRounding = 0.5;
+    EXPECT_GE(land.WorldTransform().Apply({}).x + kRounding, buttons.WorldRect().max.x)
+        << "the map's start lies clear of them";
+  }
 }
 
 TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {
