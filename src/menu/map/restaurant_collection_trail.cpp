@@ -164,10 +164,10 @@ void RestaurantCollection::ScrollBG() {
 }
 
 void RestaurantCollection::Update() {
-  // For the developers, on a keyboard: C brings up the first zone's way out, once the map has come to rest somewhere.
-  // Typing into a field is not a shortcut.
+  // For the developers, on a keyboard: C brings up the first zone's way out, once the map has come to rest somewhere
+  // and nothing stands over it. Typing into a field is not a shortcut.
   if (Input::KeyWentDown(Key::C) && !Input::Focused() && ShownZoneIndex() <= 0 && checkScroll &&
-      !FindComponent<MenuTutorial>()) {
+      MenuTutorial::IsMenuClear() && !FindComponent<MenuTutorial>()) {
     ScrollToTarget(*switchZoneBtn);
     AfterReal(kScrollSeconds, [this] { ShowSwitchZoneGuide(); });
   }

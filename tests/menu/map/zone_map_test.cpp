@@ -250,6 +250,13 @@ TEST_F(ZoneMapTest, KeyCShowsTheFirstZonesWayOutWithoutRecordingItsTutorial) {
   EXPECT_THAT(Data().GetTutorialData(), testing::Not(testing::Contains(kSwitchZoneTutorial)));
   CloseEverything();
 
+  Menu().OnOpenMaxResInZone();
+  driver->Wait(1);
+  driver->Press(Key::C);
+  driver->Wait(1.5);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial")) << "over a panel";
+  CloseEverything();
+
   EarnKeys(127);
   prefs::kZoneIndex.Set(1);
   OpenMap();
