@@ -94,6 +94,9 @@ void MainMenuController::OnChooseZone(int zoneIndex) { EnterZone(zoneIndex); }
 void MainMenuController::OpenLastestRestaurant() {
   int chapter = 1;
   while (DataController::instance->IsRestaurantUnlocked(chapter + 1)) ++chapter;
+  // The zone that the keys are heading for may be shown before its first restaurant opens: the way to those keys is
+  // back in the zone before it, which opens with its highest restaurant.
+  if (!ShownZone().Holds(chapter)) return EnterZone(DataController::GetZoneIndexByChapter(chapter));
   OnSelectRestaurant(chapter, false, false, false);
 }
 

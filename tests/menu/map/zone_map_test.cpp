@@ -290,6 +290,23 @@ TEST_F(ZoneMapTest, TheMapFillsEveryWindowAndItsStartComesOutFromUnderTheButtons
   }
 }
 
+TEST_F(ZoneMapTest, ShownTheZoneAheadTheWayToItsKeysLeadsBackToTheLatestRestaurant) {
+  EarnKeys(400);
+  ASSERT_FALSE(Data().IsRestaurantUnlocked(14));
+  OpenMap();
+  CloseEverything();
+  ASSERT_EQ(ShownZoneIndex(), 3);
+  // The popups of the app's start are behind the player.
+  Data().countShowPopupMainHome = MainMenuController::kEntryPopupsOver;
+  driver->TapWhenReady("PlayButton");
+  driver->TapWhenReady("Find");
+  // The menu loads again, on the zone before.
+  driver->Wait(5);
+  ASSERT_EQ(ShownZoneIndex(), 2);
+  EXPECT_TRUE(Menu().detailPanel->IsOpen());
+  EXPECT_EQ(Data().currentChapter, 13);
+}
+
 TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {
   Node& button = Scenes::Get().Lasting().Root().AddChild("2_7");
   button.SetPosition({10.9, -4.9});
