@@ -1,4 +1,5 @@
 #include "core/audio/audio_controller.h"
+#include "core/player/player_classify_controller.h"
 #include "core/prefs.h"
 #include "engine/data/localization.h"
 #include "engine/ui/text_input.h"
@@ -169,6 +170,22 @@ TEST_F(SettingsTest, RatingFromTheSettingsLeavesThemOnTop) {
   Tap("Stars");
   EXPECT_THAT(Calls("opener", "url"), ElementsAre("https://example.org/store"));
   EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
+}
+
+TEST_F(SettingsTest, ContactUsAsksForFeedbackAndTheMailNamesThePlayer) {
+  OpenSettings();
+  Data().SaveUserID("user7");
+  Tap("Contact");
+  EXPECT_THAT(Calls("opener"), testing::IsEmpty()) << "nothing is written before the player asks";
+  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup", "FeedbackPanel"));
+  Tap("Send");
+  const DeviceFacts& device = Device::Get().Facts();
+  EXPECT_THAT(Calls("opener", "subject"),
+              ElementsAre(fmt::format("Tarnwell F Feedback_id_user7{}{}{}", device.id, device.model,
+                                      PlayerClassifyController::instance->GetPlayerClassifyLevel())));
+  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
+  Tap("Contact");
+  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup", "FeedbackPanel")) << "it opens again";
 }
 
 TEST_F(SettingsTest, OnlyTestersGetTheToolsAndAMissingLevelStartsNothing) {

@@ -10,12 +10,6 @@ namespace pan {
 
 REGISTER_COMPONENT(FeedbackController, UIView);
 
-void WriteToSupport(std::string_view sender) {
-  Opener& opener = Opener::Get();
-  opener.ComposeMail(opener.GetLinks().supportAddress, fmt::format("Tarnwell F Feedback_id_{}", sender),
-                     "Your feedback here:");
-}
-
 Ref<FeedbackController> FeedbackController::Spawn(Node& parent) {
   return Template("FeedbackPanel").Instantiate<FeedbackController>(parent);
 }
@@ -23,8 +17,10 @@ Ref<FeedbackController> FeedbackController::Spawn(Node& parent) {
 void FeedbackController::OnClickSendEmail() {
   if (!Close()) return;
   const DeviceFacts& device = Device::Get().Facts();
-  WriteToSupport(fmt::format("{}{}{}{}", DataController::instance->GetGameData().userID, device.id, device.model,
-                             PlayerClassifyController::instance->GetPlayerClassifyLevel()));
+  const std::string sender = fmt::format("{}{}{}{}", DataController::instance->GetGameData().userID, device.id,
+                                         device.model, PlayerClassifyController::instance->GetPlayerClassifyLevel());
+  Opener& opener = Opener::Get();
+  opener.ComposeMail(opener.GetLinks().supportAddress, "Tarnwell F Feedback_id_" + sender, "Your feedback here:");
 }
 
 }  // namespace pan
