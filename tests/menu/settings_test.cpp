@@ -1,4 +1,5 @@
 #include "core/audio/audio_controller.h"
+#include "core/notices/feedback_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "core/prefs.h"
 #include "engine/data/localization.h"
@@ -172,20 +173,21 @@ TEST_F(SettingsTest, RatingFromTheSettingsLeavesThemOnTop) {
   EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
 }
 
-TEST_F(SettingsTest, ContactUsAsksForFeedbackAndTheMailNamesThePlayer) {
+TEST_F(SettingsTest, ContactUsAndTheFeedbackPopupEachMailSupportNamingThePlayer) {
   OpenSettings();
   Data().SaveUserID("user7");
-  Tap("Contact");
-  EXPECT_THAT(Calls("opener"), testing::IsEmpty()) << "nothing is written before the player asks";
-  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup", "FeedbackPanel"));
-  Tap("Send");
   const DeviceFacts& device = Device::Get().Facts();
+  Tap("Contact");
+  EXPECT_THAT(Calls("opener", "subject"), ElementsAre(fmt::format("Tarnwell F Feedback_id_user7_{}_{}_{}", device.id,
+                                                                  device.model, device.appVersion)));
+  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
+
+  FeedbackController::Spawn(*FindNode("SettingsPopup")->Parent());
+  Tap("Send");
   EXPECT_THAT(Calls("opener", "subject"),
               ElementsAre(fmt::format("Tarnwell F Feedback_id_user7{}{}{}", device.id, device.model,
                                       PlayerClassifyController::instance->GetPlayerClassifyLevel())));
   EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
-  Tap("Contact");
-  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup", "FeedbackPanel")) << "it opens again";
 }
 
 TEST_F(SettingsTest, OnlyTestersGetTheToolsAndAMissingLevelStartsNothing) {

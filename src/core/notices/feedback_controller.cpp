@@ -10,6 +10,12 @@ namespace pan {
 
 REGISTER_COMPONENT(FeedbackController, UIView);
 
+void WriteToSupport(std::string_view sender) {
+  Opener& opener = Opener::Get();
+  opener.ComposeMail(opener.GetLinks().supportAddress, fmt::format("Tarnwell F Feedback_id_{}", sender),
+                     "Your feedback here:");
+}
+
 Ref<FeedbackController> FeedbackController::Spawn(Node& parent) {
   return Template("FeedbackPanel").Instantiate<FeedbackController>(parent);
 }
@@ -17,10 +23,8 @@ Ref<FeedbackController> FeedbackController::Spawn(Node& parent) {
 void FeedbackController::OnClickSendEmail() {
   if (!Close()) return;
   const DeviceFacts& device = Device::Get().Facts();
-  const std::string sender = fmt::format("{}{}{}{}", DataController::instance->GetGameData().userID, device.id,
-                                         device.model, PlayerClassifyController::instance->GetPlayerClassifyLevel());
-  Opener& opener = Opener::Get();
-  opener.ComposeMail(opener.GetLinks().supportAddress, "Tarnwell F Feedback_id_" + sender, "Your feedback here:");
+  WriteToSupport(fmt::format("{}{}{}{}", DataController::instance->GetGameData().userID, device.id, device.model,
+                             PlayerClassifyController::instance->GetPlayerClassifyLevel()));
 }
 
 }  // namespace pan

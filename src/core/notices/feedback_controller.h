@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/panels/ui_view.h"
 #include "engine/scene/template.h"
 
 namespace pan {
 
-/// Invites the player to write to support, in a mail whose subject tells them who is writing. Its template is
-/// "FeedbackPanel"; the settings open it.
+/// Opens a mail to support, whose subject ends with `sender`: what tells them who is writing.
+void WriteToSupport(std::string_view sender);
+
+/// Invites the player to write to support. Its template is "FeedbackPanel".
 class FeedbackController final : public UIView {
  public:
   FeedbackController() : UIView({.stacks = false, .closeDelay = 0, .afterClose = AfterClose::Hide}) {}

@@ -19,6 +19,7 @@
 #include "menu/settings/languages_panel.h"
 #include "menu/settings/slider_controller.h"
 #include "menu/settings/store_popups.h"
+#include "platform/device.h"
 #include "platform/opener.h"
 #include "platform/reachability.h"
 #include "services/analytics/qbx_controller.h"
@@ -126,7 +127,11 @@ void SettingPanelController::OnClickGiftCodeBtn() {
 
 void SettingPanelController::OnClickRateUs() { OpenBeside(rateUsPrefab); }
 
-void SettingPanelController::OnClickContactUs() { FeedbackController::Spawn(*node.Parent()); }
+void SettingPanelController::OnClickContactUs() {
+  const DeviceFacts& device = Device::Get().Facts();
+  WriteToSupport(fmt::format("{}_{}_{}_{}", DataController::instance->gameData.userID, device.id, device.model,
+                             device.appVersion));
+}
 
 void SettingPanelController::OnclickPrivacy() { Opener::Get().OpenUrl(Opener::Get().GetLinks().privacyPage); }
 
