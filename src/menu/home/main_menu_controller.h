@@ -105,7 +105,7 @@ class MainMenuController final : public Component {
   void UnlockResAndCollectReward();
   /// Keeps `maxZone` up to date: as the menu opens, and as a chest counts its keys.
   void LoadMaxResZone();
-  /// Pulled further than this past an end, the map goes straight back to it.
+  /// The map's scroll handler: a map pulled well past an end goes straight back to it.
   void OnScrollValueChange(Vec2 value);
   /// The end, 0 or 1, that a map pulled to that normalised place is put back at; none while it is within reach.
   static std::optional<float> OverscrollSnap(float normalizedX);

@@ -119,8 +119,8 @@ std::optional<float> MainMenuController::OverscrollSnap(float normalizedX) {
 
 void MainMenuController::OnScrollValueChange(Vec2 value) {
   // The ends are the map's own, which the window's shape moves.
-  if (const std::optional<float> end = OverscrollSnap(value.x))
-    activeRestaurantCollection->resBackground->SetNormalizedX(*end);
+  const std::optional<float> end = OverscrollSnap(value.x);
+  if (end) activeRestaurantCollection->resBackground->SetNormalizedX(*end);
 }
 
 void MainMenuController::UnlockResAndCollectReward() {
