@@ -37,7 +37,6 @@ constexpr Vec2 kWateringPlace{-292, 12};
 constexpr float kCanFlight = 1;
 /// From the can's first drop to the trees' growth.
 constexpr double kGrowthAfterPouring = 1.3;
-constexpr double kCountdownStep = 1;
 /// The trees' last stage, which they keep once every milestone is claimed.
 constexpr int kFullGrown = 4;
 /// The box of the milestone that waits swells to this and back, each way in half a second.
@@ -90,7 +89,7 @@ PumkinPanelController::PumkinPanelController()
 void HarvestPanelController::OnStart() {
   Harvest& data = Data();
   const FloatPref hash = data.hash;
-  if (LocalNow() >= static_cast<double>(hash.Get())) hash.Set(hash.Get() + static_cast<float>(traits.periodOnExpiry));
+  if (TimeStamp::Until(hash.Get(), LocalNow()) <= 0) hash.Set(TimeStamp::ToStored(hash.Get() + traits.periodOnExpiry));
   firstLoseTutPrefab->SetActive(data.firstLose.Get() == Harvest::kTutorialDue);
   if (data.firstTutorial.Get() == Harvest::kTutorialDue) {
     for (const Ref<Node>& open : spBoxRewardOpen) open->SetActive(false);
@@ -203,11 +202,15 @@ void HarvestPanelController::PayMilestone() {
     offer.itemAmounts.push_back(milestone->itemQuantity);
   }
   // The popup calls back after this panel is gone: it keeps the event's keeper and the way to its button, no more.
-  // The menu's popups wait until the reward is taken: handed back with the panel, the next would open beneath it.
-  offer.closeCallBack = [harvest = traits.harvest, button = traits.button, handsBack = traits.handsBackAfterClaim] {
+  // The milestone is recorded as the popup pays it, however it ends, a quit included, so that it is never paid twice.
+  offer.onGranted = [harvest = traits.harvest] {
     Harvest& event = harvest();
     if (event.claimReward.Get() <= Harvest::kMilestones - 1) event.claimReward.Add(1);
     if (event.claimReward.Get() == Harvest::kMilestones) event.doneEvent.Set(1);
+  };
+  // The menu's popups wait until the reward is taken: handed back with the panel, the next would open beneath it.
+  offer.closeCallBack = [harvest = traits.harvest, button = traits.button, handsBack = traits.handsBackAfterClaim] {
+    Harvest& event = harvest();
     bool reopened = false;
     if (const Ref<HarvestEventController> onMenu = button()) {
       onMenu->FillButtonPreLevelPlay();
@@ -263,7 +266,7 @@ void HarvestPanelController::OnDestroy() {
 
 void HarvestPanelController::Update() {
   if (!IsOpen()) return;
-  const double left = static_cast<double>(packTimeStamp) - LocalNow();
+  const double left = TimeStamp::Until(packTimeStamp, LocalNow());
   if (left <= 0) {
     hasExpired = true;
     isClaiming = false;
@@ -271,10 +274,7 @@ void HarvestPanelController::Update() {
     Close();
     return;
   }
-  const double now = Time::Now(Clock::Real);
-  if (timeStamp >= 0 && now - timeStamp < kCountdownStep) return;
-  timeStamp = now;
-  countDownText->SetText(EventCountdown(left, EventCountdownStyle::Colon));
+  if (tick.Due(left)) countDownText->SetText(EventCountdown(left, EventCountdownStyle::Colon));
 }
 
 void HarvestPanelController::BTN_Click_Tooltips(int index) {
