@@ -36,6 +36,15 @@ Rect Polygon::Bounds() const {
   return bounds;
 }
 
+bool Polygon::IsUprightRectangle() const {
+  if (count != 4) return false;
+  const Rect bounds = Bounds();
+  return std::ranges::all_of(*this, [&](Vec2 corner) {
+    return (corner.x == bounds.min.x || corner.x == bounds.max.x) &&
+           (corner.y == bounds.min.y || corner.y == bounds.max.y);
+  });
+}
+
 float Polygon::SignedArea() const {
   float twice = 0;
   for (int i = 2; i < count; ++i) twice += Cross(points[i - 1] - points[0], points[i] - points[0]);
@@ -58,13 +67,10 @@ Polygon Polygon::Intersection(const Polygon& other) const {
   const float area = other.SignedArea();
   if (!std::isnormal(area) || !std::isnormal(SignedArea())) return {};
   // Most things lie wholly inside the screen or an upright mask, which every cut below would leave as it is.
-  if (other.count == 4) {
+  if (other.IsUprightRectangle()) {
     const Rect outer = other.Bounds();
-    const bool upright = std::ranges::all_of(other, [&](Vec2 corner) {
-      return (corner.x == outer.min.x || corner.x == outer.max.x) && (corner.y == outer.min.y || corner.y == outer.max.y);
-    });
     const Rect inner = Bounds();
-    if (upright && inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+    if (inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
         inner.max.y <= outer.max.y) {
       return *this;
     }
