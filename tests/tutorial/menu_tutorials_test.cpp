@@ -1,4 +1,5 @@
 #include "core/content/item_ids.h"
+#include "core/find_in.h"
 #include "core/player/level_data_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/box_key_on_zone_controller.h"
@@ -8,6 +9,7 @@
 #include "support/home_test.h"
 #include "support/level_list_test.h"
 #include "support/map_test.h"
+#include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -19,6 +21,7 @@ using testing::Not;
 
 constexpr int kLevelListTutorial = 202;
 constexpr int kIceCreamCarTutorial = 102000;
+constexpr int kTruckClaimTutorial = 102001;
 constexpr int kKeyBoxTutorial = 6000;
 constexpr int kSwitchZoneTutorial = 205;
 constexpr int kLevelDetailTutorial = 62;
@@ -55,6 +58,8 @@ TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOp
   EXPECT_THAT(Data().GetTutorialData(), Contains(kIceCreamCarTutorial));
   ExpectDeadBackKey("IceCreamCarTutorial");
 
+  // The truck's own claim guide would take the key in turn.
+  Data().GetTutorialData().push_back(kTruckClaimTutorial);
   Tap("IceCreamCarTutorial/Spot");
   EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
   ASSERT_THAT(driver->Panels(), ElementsAre("TruckPopup"));
@@ -66,6 +71,53 @@ TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOp
 
   ReturnFrom(gates::kIceCreamTruck);
   EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+}
+
+// Every menu guide keeps one rule, which the truck's and the harvests' intros broke when a panel opened while they
+// settled: a guide shows only while its button is in sight with nothing over it, holds the back key only while it
+// shows, and leaves unrecorded with a button that goes.
+TEST_F(MenuTutorialsTest, AGuideWaitsForThePanelOverItsButtonAndLeavesUnrecordedWithIt) {
+  lab::PassLevelsUpTo({1, 5});
+  lab::EnterQuietMenu(*driver);
+  const Ref<Node> button = FindNode("ShopButton");
+  ASSERT_TRUE(button);
+  int recorded = 0;
+  int tapped = 0;
+  const auto open = [&] {
+    MenuTutorial::Open(*Menu().cameraCanvas,
+                       {{.overlay = Template("IceCreamCarTutorial"),
+                         .target = [button] { return button; },
+                         .action = [&tapped] { ++tapped; }}},
+                       {.record = [&recorded] { ++recorded; }});
+  };
+
+  open();
+  OpenShop(ShopTab::Items);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_EQ(recorded, 0);
+  Back();
+  if (driver->Sees("FreeRubyPanel")) Back();
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Sees("IceCreamCarTutorial"));
+  EXPECT_EQ(recorded, 1);
+  ExpectDeadBackKey("IceCreamCarTutorial");
+  Tap("IceCreamCarTutorial/Spot");
+  EXPECT_EQ(tapped, 1);
+  EXPECT_TRUE(UIController::instance->CanBack);
+
+  // Switched off for good, and then gone: either way the guide leaves, unrecorded, and the menu stays free.
+  for (const bool isDestroyed : {false, true}) {
+    SCOPED_TRACE(isDestroyed ? "destroyed" : "switched off");
+    open();
+    button->SetActive(false);
+    if (isDestroyed) button->Destroy();
+    driver->Wait(2);
+    EXPECT_FALSE(FindComponent<MenuTutorial>());
+    EXPECT_EQ(recorded, 1);
+    EXPECT_TRUE(UIController::instance->CanBack);
+  }
 }
 
 TEST_F(MenuTutorialsTest, TheFirstFullChestIsOpenedUnderGuidanceOnce) {
@@ -90,8 +142,8 @@ TEST_F(MenuTutorialsTest, AChestGoneBeforeTheGuideCanPointLeavesTheMapFree) {
   FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
   driver->Wait(kChestSettles);
   EXPECT_FALSE(driver->Sees("MysteryBoxTutorialPanel"));
-  // It opened, found no chest to point at, and closed with the back key given back.
-  EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
+  // It found no chest to point at and left the map free, unrecorded, to come with the next full chest.
+  EXPECT_THAT(Data().GetTutorialData(), Not(Contains(kKeyBoxTutorial)));
   ExpectFreeMap();
 }
 
@@ -240,7 +292,7 @@ TEST_F(LevelListTutorialsTest, TheFirstFullBoxIsOpenedUnderGuidanceUnlessItsChes
     OpenList();
     if (chestGone) FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
     driver.Wait(2);
-    EXPECT_THAT(Data().GetTutorialData(), Contains(6000));
+    EXPECT_EQ(Holds(Data().GetTutorialData(), 6000), !chestGone);
     if (chestGone) {
       EXPECT_FALSE(driver.Sees("MysteryBoxTutorialPanel"));
       EXPECT_TRUE(UIController::instance->CanBack);

@@ -139,7 +139,8 @@ Routine RestaurantCollection::Introduce() {
 void RestaurantCollection::ShowSwitchZoneTutorial() {
   if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
-  if (id != kSwitchTutorialIds.end() && !AddOnce(DataController::instance->GetTutorialData(), id->second)) return;
+  const bool hasId = id != kSwitchTutorialIds.end();
+  if (hasId && Holds(DataController::instance->GetTutorialData(), id->second)) return;
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   if (!menu) return;
   const Ref<RestaurantCollection> self(*this);
@@ -149,7 +150,10 @@ void RestaurantCollection::ShowSwitchZoneTutorial() {
                        .action =
                            [self] {
                              if (self) self->OnClickSwitchZone();
-                           }}});
+                           }}},
+                     {.record = [hasId, tutorial = hasId ? id->second : 0] {
+                       if (hasId) AddOnce(DataController::instance->GetTutorialData(), tutorial);
+                     }});
 }
 
 void RestaurantCollection::OnClickSwitchZone() { FindComponent<MainMenuController>()->OnClickSwitchZone(); }
