@@ -23,7 +23,9 @@
 namespace pan {
 
 REGISTER_COMPONENT(ShopItemBtnController, Component);
-REGISTER_COMPONENT(ShopRubyBtnController, Component);
+REGISTER_COMPONENT(RubyPackRow, Component);
+REGISTER_COMPONENT(ShopRubyBtnController, RubyPackRow);
+REGISTER_COMPONENT(ShopRubyInGameBtnController, RubyPackRow);
 REGISTER_COMPONENT(ShopPackController, Component);
 REGISTER_COMPONENT(ShopPackIngameBtnController, Component);
 REGISTER_COMPONENT(ShopRemoveAds, Component);
@@ -35,6 +37,8 @@ constexpr int kItemsPerBundle = 3;
 constexpr int kRubyProps = 5;
 constexpr int kPackItemProps = 10;
 constexpr int kInLevelItemProps = 5;
+/// Real seconds between an in-level ruby purchase and its flight.
+constexpr double kInLevelRubyDelay = 0.1;
 
 const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
 const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
@@ -156,8 +160,8 @@ void ShopItemBtnController::OnClickBuy() {
   APIController::instance->LogEventSpentRuby(price, "buy_item");
 }
 
-void ShopRubyBtnController::Start() {
-  // A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+// A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+void RubyPackRow::Start() {
   if (!packId.empty()) {
     const Packs catalogue = IAPPackHelper::Catalogue();
     if (const Pack* pack = catalogue.GetPackById(packId)) rubyAmount = pack->rubyAmount;
@@ -182,6 +186,15 @@ void ShopRubyBtnController::OnClickBuyRuby() {
 
 void ShopRubyBtnController::OnClickShowMore() {
   if (const Ref<ShopController> shop = node.GetInParents<ShopController>()) shop->OnShowMore();
+}
+
+void ShopRubyInGameBtnController::OnClickBuy() {
+  GrantPurchase(ProductOf(node), {.rubies = rubyAmount}, {.rubySource = "buy_iap"});
+  PlayPurchaseSound();
+  if (!node.IsActive() || !rubyIcon) return;
+  AfterReal(kInLevelRubyDelay, [this] {
+    if (rubyIcon) FlyCurvedInLevel(rubyPropPrefab, *rubyIcon, kRubyProps);
+  });
 }
 
 void ShopPackController::Start() {
