@@ -34,14 +34,9 @@ TEST_F(TruckTest, ALockedTruckExplainsItselfAndANewOneTeachesTheClaim) {
   Tap("TruckButton");
   Tap("TruckClaimGuide/Spot");
   EXPECT_EQ(IceCreamTruck::Stock(), 5);
-  // The upgrade's guide holds the back key, and its tap is the upgrade button's own.
-  ASSERT_TRUE(driver->Sees("TruckUpgradeGuide"));
-  EXPECT_FALSE(UIController::instance->CanBack);
-  Data().AddRuby(1000);
-  const int level = IceCreamTruck::Level();
-  Tap("TruckUpgradeGuide/Spot");
-  EXPECT_EQ(IceCreamTruck::Level(), level + 1);
-  EXPECT_FALSE(driver->Sees("TruckUpgradeGuide"));
+  // Leaving in the middle of a lesson leaves nothing of it behind.
+  EXPECT_TRUE(driver->Sees("TruckUpgradeGuide"));
+  Back();
   while (!driver->Panels().empty()) Back();
   Tap("TruckButton");
   EXPECT_TRUE(driver->CanTap("UpgradeTruck"));

@@ -21,7 +21,6 @@ using testing::Not;
 
 constexpr int kLevelListTutorial = 202;
 constexpr int kIceCreamCarTutorial = 102000;
-constexpr int kTruckClaimTutorial = 102001;
 constexpr int kKeyBoxTutorial = 6000;
 constexpr int kSwitchZoneTutorial = 205;
 constexpr int kLevelDetailTutorial = 62;
@@ -58,8 +57,6 @@ TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOp
   EXPECT_THAT(Data().GetTutorialData(), Contains(kIceCreamCarTutorial));
   ExpectDeadBackKey("IceCreamCarTutorial");
 
-  // The truck's own claim guide would take the key in turn.
-  Data().GetTutorialData().push_back(kTruckClaimTutorial);
   Tap("IceCreamCarTutorial/Spot");
   EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
   ASSERT_THAT(driver->Panels(), ElementsAre("TruckPopup"));
@@ -82,12 +79,9 @@ TEST_F(MenuTutorialsTest, AGuideWaitsForThePanelOverItsButtonAndLeavesUnrecorded
   const Ref<Node> button = FindNode("ShopButton");
   ASSERT_TRUE(button);
   int recorded = 0;
-  int tapped = 0;
   const auto open = [&] {
     MenuTutorial::Open(*Menu().cameraCanvas,
-                       {{.overlay = Template("IceCreamCarTutorial"),
-                         .target = [button] { return button; },
-                         .action = [&tapped] { ++tapped; }}},
+                       {{.overlay = Template("IceCreamCarTutorial"), .target = [button] { return button; }}},
                        {.record = [&recorded] { ++recorded; }});
   };
 
@@ -103,9 +97,12 @@ TEST_F(MenuTutorialsTest, AGuideWaitsForThePanelOverItsButtonAndLeavesUnrecorded
   ASSERT_TRUE(driver->Sees("IceCreamCarTutorial"));
   EXPECT_EQ(recorded, 1);
   ExpectDeadBackKey("IceCreamCarTutorial");
+  // A page without an action of its own presses its button.
   Tap("IceCreamCarTutorial/Spot");
-  EXPECT_EQ(tapped, 1);
+  EXPECT_TRUE(ShopController::instance->IsOpen());
   EXPECT_TRUE(UIController::instance->CanBack);
+  Back();
+  if (driver->Sees("FreeRubyPanel")) Back();
 
   // Switched off for good, and then gone: either way the guide leaves, unrecorded, and the menu stays free.
   for (const bool isDestroyed : {false, true}) {

@@ -60,10 +60,13 @@ void CertificationPanelController::SetupData(int restaurant, bool isFulKey, bool
     MenuTutorial::Open(
         node,
         {{.overlay = certiTut, .target = [button = playBtn] { return button; }, .action = [this] { OnClickPlay(); }}},
-        {.delay = 0, .record = [] {
-           AddOnce(DataController::instance->GetTutorialData(), kCertificateTutorial);
-           DataController::instance->SaveData();
-         }});
+        {.delay = 0,
+         .record =
+             [] {
+               AddOnce(DataController::instance->GetTutorialData(), kCertificateTutorial);
+               DataController::instance->SaveData();
+             },
+         .holdsBackKey = false});
   }
 }
 

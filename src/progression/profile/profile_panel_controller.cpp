@@ -62,15 +62,16 @@ Routine ProfilePanelController::PointOutFirstCertificate() {
   DataController& data = *DataController::instance;
   if (!IsOpen() || data.HighestRestaurant() != 1 || Holds(data.GetTutorialData(), kProfileTutorial)) co_return;
   const Ref<CertificateItemController> first = certis.at(0);
-  MenuTutorial::Open(
-      node,
-      {{.overlay = profileTut,
-        .target = [first] { return first ? Ref(first->node) : Ref<Node>(); },
-        .action =
-            [first] {
-              if (first) first->OnClickCertificate();
-            }}},
-      {.delay = 0, .record = [] { AddOnce(DataController::instance->GetTutorialData(), kProfileTutorial); }});
+  MenuTutorial::Open(node,
+                     {{.overlay = profileTut,
+                       .target = [first] { return first ? Ref(first->node) : Ref<Node>(); },
+                       .action =
+                           [first] {
+                             if (first) first->OnClickCertificate();
+                           }}},
+                     {.delay = 0,
+                      .record = [] { AddOnce(DataController::instance->GetTutorialData(), kProfileTutorial); },
+                      .holdsBackKey = false});
 }
 
 void ProfilePanelController::DisplayCertiCoverNotify(int index) {

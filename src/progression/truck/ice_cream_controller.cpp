@@ -161,21 +161,22 @@ void IceCreamController::OnClickInfo() { infoPanel->OnShow(); }
 
 void IceCreamController::OfferClaimTutorial() {
   if (!IsOpen() || !BtnClaim->IsActive() || Holds(Tutorials(), kClaimTutorial)) return;
-  tutorial = MenuTutorial::Open(node,
-                                {{.overlay = iceCreamClaimPrefab,
-                                  .target = [button = BtnClaim] { return button; },
-                                  .action = [this] { OnBtnClaimClick(); }}},
-                                {.delay = 0, .record = [] { AddOnce(Tutorials(), kClaimTutorial); }})
-                 ->node;
+  tutorial =
+      MenuTutorial::Open(node,
+                         {{.overlay = iceCreamClaimPrefab,
+                           .target = [button = BtnClaim] { return button; },
+                           .action = [this] { OnBtnClaimClick(); }}},
+                         {.delay = 0, .record = [] { AddOnce(Tutorials(), kClaimTutorial); }, .holdsBackKey = false})
+          ->node;
 }
 
 // Its tap is the upgrade button's own.
 void IceCreamController::OfferUpgradeTutorial() {
   if (IsTutorialDone(TutorialId::IceCreamUpgrade()) || !btnUpgrade->IsActive()) return;
-  tutorial =
-      MenuTutorial::Open(node, {{.overlay = iceCreamUpgradePrefab, .target = [button = btnUpgrade] { return button; }}},
-                         {.delay = 0, .record = [] { CheckAndRecord(TutorialId::IceCreamUpgrade()); }})
-          ->node;
+  tutorial = MenuTutorial::Open(
+                 node, {{.overlay = iceCreamUpgradePrefab, .target = [button = btnUpgrade] { return button; }}},
+                 {.delay = 0, .record = [] { CheckAndRecord(TutorialId::IceCreamUpgrade()); }, .holdsBackKey = false})
+                 ->node;
 }
 
 }  // namespace pan

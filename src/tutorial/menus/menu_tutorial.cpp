@@ -33,6 +33,7 @@ Ref<MenuTutorial> MenuTutorial::Open(Node& parent, std::vector<MenuTutorialPage>
   MenuTutorial& tutorial = host.Add<MenuTutorial>();
   tutorial.pages = std::move(pages);
   tutorial.record = std::move(options.record);
+  tutorial.takesBackKey = options.holdsBackKey;
   if (options.delay > 0) {
     tutorial.After(options.delay, [&tutorial] {
       tutorial.isSettled = true;
@@ -122,7 +123,7 @@ void MenuTutorial::OnTap() {
 }
 
 void MenuTutorial::TakeBackKey() {
-  if (std::exchange(holdsBackKey, true)) return;
+  if (!takesBackKey || std::exchange(holdsBackKey, true)) return;
   UIController::instance->CanBack = false;
 }
 

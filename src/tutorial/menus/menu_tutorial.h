@@ -37,6 +37,8 @@ struct MenuTutorialOptions {
   double delay = kMenuSettle;
   /// Remembers that the tutorial has been seen, as its first page first shows: one that never showed comes again.
   std::function<void()> record;
+  /// False for a guide inside a panel that the back key may close, guide and all.
+  bool holdsBackKey = true;
 };
 
 class MenuTutorial final : public Component {
@@ -75,6 +77,7 @@ class MenuTutorial final : public Component {
 
   std::vector<MenuTutorialPage> pages;
   std::function<void()> record;
+  bool takesBackKey = true;
   int page = 0;
   bool isSettled = false;
   bool hasShown = false;
