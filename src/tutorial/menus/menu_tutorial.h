@@ -58,6 +58,9 @@ class MenuTutorial final : public Component {
 
   /// The page on show, from 0; -1 while none shows.
   int Page() const { return overlay ? page : -1; }
+  int PageCount() const { return static_cast<int>(pages.size()); }
+  /// The name of its first page's overlay.
+  const std::string& Name() const { return pages.front().overlay.Root().name; }
 
  private:
   /// Shows, hides or ends the page by what it points at.
