@@ -1,6 +1,7 @@
 #include "core/content/item_ids.h"
 #include "core/find_in.h"
 #include "core/player/level_data_controller.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
@@ -26,6 +27,7 @@ constexpr int kSwitchZoneTutorial = 205;
 constexpr int kLevelDetailTutorial = 62;
 constexpr double kChestSettles = 2.5;
 constexpr double kChestOpens = 4;
+constexpr int kFreeGoldLater = 3600;
 
 class MenuTutorialsTest : public HomeTest {
  protected:
@@ -264,6 +266,34 @@ TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHow
   driver.Wait(1);
   EXPECT_FALSE(driver.Sees("ItemSelectTutorialBuy"));
   EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
+}
+
+// The list closed, as a chest's certificate closes it, before a slot's guide could show: the guide leaves with the
+// slot rather than point at the empty map over everything, and comes with the list's next opening.
+TEST_F(LevelListTutorialsTest, ASlotsGuideLeavesUnrecordedWithTheListThatClosedBeforeItShowed) {
+  constexpr int kBooster = ItemId::kDoubleGold;
+  Reach(14);
+  Forget(kBooster);
+  Forget(TutorialId::BoosterBuy(kBooster).id);
+  Data().AddItem(kBooster, -Data().GetItemQuantity(kBooster));
+  DataController::instance->currentChapter = 1;
+  const auto menu = FindComponent<MainMenuController>();
+  menu->detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  driver.Wait(0.2);
+  // No free gold on the way out, whose panel would stand over the list's next opening.
+  Data().timeCoinRV = static_cast<float>(Time::Now());
+  Data().timeDelayCoinRV = kFreeGoldLater;
+  menu->detailPanel->OnHide();
+  driver.Wait(2);
+  EXPECT_FALSE(driver.Sees("ItemSelectTutorialBuy"));
+  EXPECT_FALSE(FindComponent<MenuTutorial>());
+  EXPECT_THAT(Data().GetTutorialData(), Not(Contains(TutorialId::BoosterBuy(kBooster).id)));
+  EXPECT_TRUE(UIController::instance->CanBack);
+
+  OpenList();
+  driver.Wait(1);
+  ASSERT_TRUE(driver.Sees("ItemSelectTutorialBuy"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(TutorialId::BoosterBuy(kBooster).id));
 }
 
 TEST_F(LevelListTutorialsTest, LeavingTheShopWithNothingBoughtPromisesNoBoosterAndEndsTheShopsGuidance) {
