@@ -63,6 +63,30 @@ TEST_F(ReturnFlowTest, EarningsFlyHomeAndAreCreditedOnce) {
   EXPECT_EQ(Data().Gold(), 235);
 }
 
+// The coins land 0.06 s apart, closer than a count lasts: each landing carries the count on towards the balance.
+TEST_F(ReturnFlowTest, TheCountersRiseToTheNewBalanceAsThePiecesLandAndNeverFall) {
+  Data().SetGold(32);
+  Data().SetRuby(5);
+  Win({1, 3}, 44, 12);
+  for (const int machine : {1100, 1105}) Data().SetMachineLevel(machine, 2);
+  Scenes::Get().Load("MainMenu");
+  std::map<std::string, std::vector<int>> shown;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    driver->Step();
+    for (const char* counter : {"GoldCounter/Text", "RubyCounter/Text"}) {
+      const int value = std::stoi(TextOf(counter));
+      std::vector<int>& values = shown[counter];
+      if (values.empty() || values.back() != value) values.push_back(value);
+    }
+  }
+  for (const auto& [counter, values] : shown) {
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << counter << ": " << testing::PrintToString(values);
+    EXPECT_GT(values.size(), 2u) << counter << " counts up: " << testing::PrintToString(values);
+  }
+  EXPECT_EQ(shown["GoldCounter/Text"].back(), 76);
+  EXPECT_EQ(shown["RubyCounter/Text"].back(), 17);
+}
+
 TEST_F(ReturnFlowTest, ACounterFollowsWhileTheOtherCurrencyFliesIn) {
   ShowMapAfter({1, 3});
   Menu().IncreaseGem({}, 10);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "core/remote/firebase_service_controller.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/screen.h"
@@ -45,7 +46,14 @@ void Driver::Launch(ZonedTime clock) {
                    .offline = options.offline},
       .language = options.language,
   });
+  hasFetchEnded = false;
+  FirebaseServiceController::instance->fetchEnded.Connect([this] { hasFetchEnded = true; });
   Step();
+}
+
+void Driver::AwaitRemoteConfig() {
+  constexpr double kFetchPatience = 10;
+  StepUntil([this] { return hasFetchEnded; }, kFetchPatience);
 }
 
 void Driver::Restart() {
@@ -55,13 +63,15 @@ void Driver::Restart() {
 }
 
 void Driver::Step(int frames) {
-  for (; frames > 0; --frames) {
-    // A real server takes real time, so frames do too while it is being asked.
-    if (Http::Get().PendingCount() > 0) Http::Get().Wait(kFrame);
-    if (stepping) stepping();
-    const double seconds = SecondsTaken([this] { game->application.Step(kFrame); });
-    if (stepped) stepped(seconds);
-  }
+  for (; frames > 0; --frames) StepBy(kFrame);
+}
+
+void Driver::StepBy(double frame) {
+  // A real server takes real time, so frames do too while it is being asked.
+  if (Http::Get().PendingCount() > 0) Http::Get().Wait(frame);
+  if (stepping) stepping();
+  const double seconds = SecondsTaken([this, frame] { game->application.Step(frame); });
+  if (stepped) stepped(seconds);
 }
 
 void Driver::Wait(double seconds) { Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - 1e-6, 0.0, 1e9)))); }

@@ -57,7 +57,7 @@ void MainMenuController::Start() { StartRoutine(OpenMenu()); }
 Routine MainMenuController::OpenMenu() {
   DataController& data = *DataController::instance;
   ShowFeatureButtons();
-  if (prefs::kSaleRuby7.Get() == 0) prefs::kSaleRuby7.Set(static_cast<float>(TimeStamp::LocalNow()));
+  if (prefs::kSaleRuby7.Get() == 0) prefs::kSaleRuby7.Set(TimeStamp::ToStored(TimeStamp::LocalNow()));
   Input::SetMultiTouch(false);
   // Whatever the last scene left behind must not hold the menu up.
   Time::SetScale(1);

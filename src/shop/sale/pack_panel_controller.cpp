@@ -32,7 +32,7 @@ bool IsTopTierProduct(const SaleTiers& tiers, const std::string& productId) {
 void PackPanelController::OnStart() {
   packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
   packTimeStamp = prefs::SaleStamp(packId).Get();
-  countDownImg->SetActive(SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow()) > 0);
+  countDownImg->SetActive(SecondsLeft() > 0);
   if (oldPriceImg) oldPriceImg->SetActive(!oldPackId.empty());
   ShowCountdown();
   rubyAmountText->SetText(rubyAmount);
@@ -46,15 +46,14 @@ void PackPanelController::OnStart() {
 }
 
 void PackPanelController::Update() {
-  const double now = Time::Now(Clock::Real);
-  if (now - timeStamp <= 1 || !countDownImg->IsActive()) return;
-  timeStamp = now;
-  ShowCountdown();
+  if (countDownImg->IsActive() && tick.Due(SecondsLeft())) ShowCountdown();
 }
 
-void PackPanelController::ShowCountdown() {
-  countDownText->SetText(LongClock(SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow())));
+double PackPanelController::SecondsLeft() const {
+  return SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow());
 }
+
+void PackPanelController::ShowCountdown() { countDownText->SetText(LongClock(SecondsLeft())); }
 
 void PackPanelController::OnClickBuy() {
   // The store completes each order once; a second order of a pack already granted is not paid for twice by a tap.
@@ -88,11 +87,10 @@ double PackSaleTimeController::SecondsLeft() const {
 }
 
 void PackSaleTimeController::Update() {
-  const double now = Time::Now(Clock::Real);
-  if (!canShow || now - timeStamp <= 1) return;
-  timeStamp = now;
-  if (SecondsLeft() <= 0) return ShowNormalLook();
-  countDownText->SetText(BlankClock(SecondsLeft()));
+  if (!canShow) return;
+  const double left = SecondsLeft();
+  if (left <= 0) return ShowNormalLook();
+  if (tick.Due(left)) countDownText->SetText(BlankClock(left));
 }
 
 void PackSaleTimeController::ShowNormalLook() {
