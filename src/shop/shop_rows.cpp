@@ -3,7 +3,6 @@
 #include "core/audio/audio_controller.h"
 #include "core/notices/tooltip_controller.h"
 #include "core/player/data_controller.h"
-#include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/image.h"
@@ -102,13 +101,16 @@ void ShopItemBtnController::OnEnable() {
   if (isUnlocked && IsFreeClaimTutorialDue()) StartRoutine(OfferFreeClaim());
 }
 
+// Right after the player has first passed the level that brings the item: that is the newest level of the player's
+// progress. The level last picked says nothing of that, and is the first one until a level is picked.
 bool ShopItemBtnController::IsFreeClaimTutorialDue() const {
-  if (!IsFree()) return false;
-  const LevelPtr& current = LevelDataController::instance->currentLevel;
-  const ItemData* item = DataController::instance->GetItemDataById(itemId);
-  if (!current || !item) return false;
+  DataController& data = *DataController::instance;
+  const ItemData* item = data.GetItemDataById(itemId);
+  if (!IsFree() || !item) return false;
+  const int chapter = data.HighestRestaurant();
+  const LevelId newest{chapter, data.GetHighestLevel(chapter)};
   const LevelId unlock = item->GetUnlockCondition();
-  return current->chapter == unlock.chapter && current->id == unlock.level;
+  return unlock == newest && unlock.IsPassed();
 }
 
 Routine ShopItemBtnController::OfferFreeClaim() {
