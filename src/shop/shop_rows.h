@@ -161,10 +161,10 @@ Text UnlimitedTimeText(int minutes);
 /// The product of the store button among a row's children; empty for a row without one.
 std::string ProductOf(const Node& row);
 
-/// Grants a bundle row's contents from the completion of its own product, then flies them in: the rubies, when there
-/// are any, and ten gifts for the rest. A row out of sight is paid all the same, without its flights.
-void SellBundle(Node& row, const PackContents& contents, const SellerRules& rules, const Template& rubyProp,
-                const Template& itemProp, Ref<Node> rubyTarget, Ref<Node> itemTarget);
+/// Shows a bundle row's purchase, which the order desk has paid: the rubies fly in, when there are any, and ten gifts
+/// for the rest. A row out of sight shows nothing.
+void ShowBundleBought(Node& row, bool hasRubies, const Template& rubyProp, const Template& itemProp,
+                      Ref<Node> rubyTarget, Ref<Node> itemTarget);
 
 class ShopRubyConfigShowAdsIconController final : public Component {
   void Start() override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "engine/data/data_folder.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/screen.h"
@@ -58,6 +59,8 @@ void Driver::Step(int frames) {
   for (; frames > 0; --frames) {
     // A real server takes real time, so frames do too while it is being asked.
     if (Http::Get().PendingCount() > 0) Http::Get().Wait(kFrame);
+    // The disk, too: what a frame asked it to write is there by the next, whose step then goes the same way each run.
+    DataFolder::Get().Await();
     if (stepping) stepping();
     const double seconds = SecondsTaken([this] { game->application.Step(kFrame); });
     if (stepped) stepped(seconds);

@@ -7,7 +7,7 @@
 #include "platform/purchase_button.h"
 #include "play/play_prefs.h"
 #include "shop/iap_pack_helper.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 
@@ -25,11 +25,11 @@ void BuyRubyBtnController::Awake() {
   const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
   rubyAmount = static_cast<int>(IAPPackHelper::GetPackRubyCount(productId));
   amountText->SetText(rubyAmount);
+  OrderDesk::Sell(
+      node, [this] { return OrderGrant{.contents = {.rubies = rubyAmount}, .rules = {.rubySource = "buy_iap"}}; });
 }
 
 void BuyRubyBtnController::OnClick() {
-  const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
-  GrantPurchase(productId, {.rubies = rubyAmount}, {.rubySource = "buy_iap"});
   AudioController::instance->PlaySfx(Sound("reward/ruby"));
   node.GetInParents<GamePlayBuyRuby>()->OnHide();
 }
