@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_consent.h"
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/desktop_remote_config.h"
+#include "platform/desktop/desktop_screen_sleep.h"
 #include "platform/desktop/device_facts.h"
 #include "platform/desktop/journal_services.h"
 #include "platform/journal.h"
@@ -55,6 +56,7 @@ struct Platform::Services {
   JournalPushMessaging pushMessaging;
   JournalNotifications notifications;
   JournalVibration vibration;
+  DesktopScreenSleep screenSleep;
 
   std::unique_ptr<Store> store = Choose<Store, DesktopStore, ScriptedStore>(options);
   std::unique_ptr<AdMediation> ads = Choose<AdMediation, DesktopAdMediation, ScriptedAdMediation>(options);

@@ -19,8 +19,7 @@ std::optional<T> LoadRecordFile(std::string_view name) {
     if (file.IsUnreadable()) throw Error("{}", file.problem);
     return FromJson<T>(DecodeStringFile(file.bytes));
   } catch (const Error& error) {
-    Log::Warning("{}: {}", name, error.what());
-    DataFolder::Get().SetAside(name);
+    DataFolder::Get().SetAside(name, fmt::format("cannot be used ({}), so it starts over", error.what()));
     return std::nullopt;
   }
 }

@@ -25,7 +25,9 @@
 namespace pan {
 
 REGISTER_COMPONENT(ShopItemBtnController, Component);
-REGISTER_COMPONENT(ShopRubyBtnController, Component);
+REGISTER_COMPONENT(RubyPackRow, Component);
+REGISTER_COMPONENT(ShopRubyBtnController, RubyPackRow);
+REGISTER_COMPONENT(ShopRubyInGameBtnController, RubyPackRow);
 REGISTER_COMPONENT(ShopPackController, Component);
 REGISTER_COMPONENT(ShopPackIngameBtnController, Component);
 REGISTER_COMPONENT(ShopRemoveAds, Component);
@@ -37,6 +39,8 @@ constexpr int kItemsPerBundle = 3;
 constexpr int kRubyProps = 5;
 constexpr int kPackItemProps = 10;
 constexpr int kInLevelItemProps = 5;
+/// Real seconds between an in-level ruby purchase and its flight.
+constexpr double kInLevelRubyDelay = 0.1;
 
 const ScatterFlight kItemFlight{.pieces = kItemsPerBundle, .spread = 100.5f, .outSeconds = 0.75, .staggersOut = false};
 const ScatterFlight kRubyFlight{.pieces = kRubyProps, .spread = 40.5f, .outSeconds = 0.5};
@@ -154,8 +158,8 @@ void ShopItemBtnController::OnClickBuy() {
   APIController::instance->LogEventSpentRuby(price, "buy_item");
 }
 
-void ShopRubyBtnController::Start() {
-  // A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+// A product that the catalogue does not list keeps the template's amount rather than selling nothing.
+void RubyPackRow::Start() {
   if (!packId.empty()) {
     const Packs catalogue = IAPPackHelper::Catalogue();
     if (const Pack* pack = catalogue.GetPackById(packId)) rubyAmount = pack->rubyAmount;
@@ -163,8 +167,11 @@ void ShopRubyBtnController::Start() {
   if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
   // The row that shows more packs sells nothing itself.
   if (!node.GetInChildren<PurchaseButton>(Search::All)) return;
-  OrderDesk::Sell(node,
-                  [this] { return OrderGrant{.contents = {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy}}; });
+  OrderDesk::Sell(node, [this] { return Grant(); });
+}
+
+OrderGrant ShopRubyBtnController::Grant() const {
+  return {.contents = {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy}};
 }
 
 void ShopRubyBtnController::Update() {
@@ -183,6 +190,18 @@ void ShopRubyBtnController::OnClickBuyRuby() {
 
 void ShopRubyBtnController::OnClickShowMore() {
   if (const Ref<ShopController> shop = node.GetInParents<ShopController>()) shop->OnShowMore();
+}
+
+OrderGrant ShopRubyInGameBtnController::Grant() const {
+  return {.contents = {.rubies = rubyAmount}, .rules = {.rubySource = "buy_iap"}};
+}
+
+void ShopRubyInGameBtnController::OnClickBuy() {
+  PlayPurchaseSound();
+  if (!node.IsActive() || !rubyIcon) return;
+  AfterReal(kInLevelRubyDelay, [this] {
+    if (rubyIcon) FlyCurvedInLevel(rubyPropPrefab, *rubyIcon, kRubyProps);
+  });
 }
 
 void ShopPackController::Start() {

@@ -55,26 +55,48 @@ class ShopItemBtnController final : public Component {
 
 /// A pack of rubies. With a `packId` it sells what the catalogue gives that product; without, or for a product that
 /// the catalogue does not list, what the template says.
-class ShopRubyBtnController final : public Component {
+class RubyPackRow : public Component {
+ protected:
+  void Start() override;
+  /// What the row's order pays.
+  virtual OrderGrant Grant() const = 0;
+
+  Template rubyPropPrefab;
+  /// Where the rubies fly.
+  Ref<Node> rubyIcon;
+  int rubyAmount = 0;
+  Ref<Label> rubyAmountText;
+  std::string packId;
+  FIELDS(rubyPropPrefab, rubyIcon, rubyAmount, rubyAmountText, packId)
+};
+
+/// A ruby pack of the shop's rubies tab, which may give unlimited energy as well.
+class ShopRubyBtnController final : public RubyPackRow {
  public:
   void OnClickBuyRuby();
   void OnClickShowMore();
   HANDLERS(OnClickBuyRuby, OnClickShowMore)
 
  private:
-  void Start() override;
   void Update() override;
+  OrderGrant Grant() const override;
 
-  Template rubyPropPrefab;
-  Ref<Node> rubyIcon;
-  int rubyAmount = 0;
-  Ref<Label> rubyAmountText;
   /// Minutes.
   int limitedEnergy = 0;
-  std::string packId;
-  FIELDS(rubyPropPrefab, rubyIcon, rubyAmount, rubyAmountText, limitedEnergy, packId)
+  FIELDS(limitedEnergy)
 
   double timeStamp = -1;
+};
+
+/// A ruby pack of a level's ruby shop, which stays open for more. The rubies fly to the shop's counter on real time,
+/// since the level stands frozen under it.
+class ShopRubyInGameBtnController final : public RubyPackRow {
+ public:
+  void OnClickBuy();
+  HANDLERS(OnClickBuy)
+
+ private:
+  OrderGrant Grant() const override;
 };
 
 /// A bundle of rubies, boosters and unlimited energy. A row that stands for a pass shows only while the pass's

@@ -43,6 +43,11 @@ TEST_F(PanelFrameTest, APanelPopsOnlyItselfAndTheLastOneBringsTheBarsBack) {
   EXPECT_EQ(Frame().StackLenght(), 0) << "opened while the back key was off";
 }
 
+TEST_F(PanelFrameTest, TheFrameKeepsTheScreenAwakeFromTheStartOfEachRun) {
+  driver->Restart();
+  EXPECT_THAT(Calls("screen"), ElementsAre("KeepAwake"));
+}
+
 TEST_F(PanelFrameTest, OneNotificationShowsAtATime) {
   Show();
   std::string heard;

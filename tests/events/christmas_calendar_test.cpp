@@ -1,6 +1,9 @@
 #include "core/rewards/reward_panel_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/render/image.h"
 #include "events/christmas/christmas_event_config.h"
 #include "events/christmas/daily_noel.h"
+#include "menu/decor/air_plane_animation_controller.h"
 #include "platform/scripted/script.h"
 #include "support/home_test.h"
 #include "tutorial/menus/menu_tutorial.h"
@@ -93,6 +96,30 @@ TEST_F(ChristmasTest, TheRecordCountsOnlyAfterASuccessfulFetch) {
   Data().LoadLocalData();
   lab::PassLevelsUpTo(kPastUnlock);
   EXPECT_FALSE(Config().IsActiveDailyNoel());
+}
+
+// In the season the map's airplane is made again in its winter figure, which keeps the everyday one's moves, at each
+// of its flights; outside it the everyday figure flies.
+TEST_F(ChristmasTest, TheMapsAirplaneFliesInItsWinterFigureOnlyInTheSeason) {
+  for (const bool inSeason : {false, true}) {
+    if (inSeason) LaunchInSeason();
+    ShowMapAfter(kPastUnlock);
+    AirPlaneAnimationController& plane = *FindComponent<AirPlaneAnimationController>();
+    for (int flight = 0; flight < 2; ++flight) {
+      plane.PlayAnimation("on", false);
+      driver->Wait(1);
+      const Node& airplane = plane.node.At("Flight/Airplane");
+      ASSERT_EQ(airplane.ChildCount(), 1) << inSeason << flight;
+      const Node& figure = airplane.Child(0);
+      EXPECT_EQ(figure.name, "Figure");
+      EXPECT_EQ(figure.At("Body").Require<Image>().picture,
+                Picture(inSeason ? "events/christmas/sky:airplane" : "menu/sky:airplane"))
+          << inSeason;
+      EXPECT_EQ(figure.Require<Animator>().Current(), "cruise");
+      plane.PlayAnimation("idle", false);
+      driver->Wait(1);
+    }
+  }
 }
 
 TEST_F(ChristmasTest, TheCalendarOpensFromItsLevelWithinItsDatesAndFaultyContentKeepsItShut) {

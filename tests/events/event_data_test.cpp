@@ -124,5 +124,32 @@ TEST_F(LiveEventDataTest, TheLeaderboardFindsThePlayerByNameAndSurvivesADamagedF
   EXPECT_EQ(rows().size(), 100);
 }
 
+// A damaged file is reported once, with what is wrong with it, what the game does instead and where it is kept.
+TEST_F(LiveEventDataTest, ADamagedFileIsReportedOnceWithItsReason) {
+  struct Case {
+    std::string_view file;
+    std::string_view contents;
+    std::string_view reason;
+  };
+  const Case cases[] = {
+      {"SuperCheftData.json", "{\"superChef", "starting table"},
+      {"SuperCheftData.json", R"({"superChefNameData":[{"point":3,"nameUserFake":"Ada"}]})", "player's row is missing"},
+      {"event_data.dat", "not a save", "header record is missing"},
+  };
+  for (const Case& c : cases) {
+    driver.reset();  // Its quit would write over the damage.
+    ReplaceFile(folder.path / "data" / c.file, c.contents);
+    const TestLog damage;
+    Launch();
+    driver->Wait(1);
+    std::vector<std::string> about;
+    std::ranges::copy_if(damage.warnings, std::back_inserter(about),
+                         [&](const std::string& line) { return line.find(c.file) != std::string::npos; });
+    ASSERT_EQ(about.size(), 1) << c.contents << ": " << testing::PrintToString(about);
+    EXPECT_THAT(about[0], testing::HasSubstr(c.reason));
+    EXPECT_THAT(about[0], testing::HasSubstr(fmt::format("kept as {}.damaged-", c.file)));
+  }
+}
+
 }  // namespace
 }  // namespace pan

@@ -130,6 +130,41 @@ TEST_F(HarvestTest, EachMilestonePaysOnceThroughTheRewardPopupAndTheLastEndsTheE
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// The popup pays as the game quits; the milestone is recorded in the same save, so the next launch neither offers nor
+// pays it again.
+TEST_F(HarvestTest, QuittingWithTheRewardOpenClaimsTheMilestoneOnce) {
+  struct Case {
+    const char* name;
+    Harvest& (*harvest)();
+    const char* panel;
+    int firstItem;
+  };
+  const Case cases[] = {{"orange", Orange, "OrangeHarvestPanel", kFirstItem},
+                        {"pumpkin", Pumpkin, "PumkinPanel", ItemId::kPudding}};
+  for (const Case& c : cases) {
+    ShowMapAfter({2, 6});
+    PumpkinInSeason();
+    Running(c.harvest(), 4, 0);
+    const int rubies = Data().Ruby();
+    const int items = Data().GetItemQuantity(c.firstItem);
+    lab::EnterQuietMenu(*driver);
+    ASSERT_TRUE(driver->Sees(c.panel)) << c.name;
+    driver->Until([] { return RewardPanelController::instance->IsShowingPanel(); }, kClaimTime);
+    ASSERT_TRUE(RewardPanelController::instance->IsShowingPanel()) << c.name;
+
+    LaunchAt();
+    EXPECT_EQ(c.harvest().claimReward.Get(), 1) << c.name;
+    const int paid = Data().Ruby() - rubies;
+    EXPECT_GE(paid, 3) << c.name;
+    EXPECT_EQ(Data().GetItemQuantity(c.firstItem), items + 1) << c.name;
+    lab::EnterQuietMenu(*driver);
+    driver->Wait(kClaimTime);
+    EXPECT_FALSE(RewardPanelController::instance->IsShowingPanel()) << c.name;
+    EXPECT_EQ(Data().Ruby() - rubies, paid) << c.name;
+    c.harvest().hasShow.Set(Harvest::kFinished);
+  }
+}
+
 TEST_F(HarvestTest, PointsBeyondTheBarStillFillItAndClaim) {
   ShowMapAfter({2, 6});
   Running(Orange(), 21, 2);

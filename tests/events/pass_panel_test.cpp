@@ -93,8 +93,17 @@ TEST(PassRewardsTest, EachRewardIsPaidByItsKindAndAmountAndUnknownOnesAreLeftOut
       {PassId::EventPass, {"Avatar CN", 1}, {}},
       {PassId::ChristmasNight, {"Customer New", 1}, {.itemIds = {320000}, .itemAmounts = {1}}},
       {PassId::EasterDayPass, {"Customer New ETD", 1}, {.itemIds = {330000}, .itemAmounts = {1}}},
-      {PassId::EasterDayPass, {"Customer New", 1}, {}},
+      {PassId::EasterDayPass, {"Customer New", 1}, {.itemIds = {310000}, .itemAmounts = {1}}},
+      {PassId::EasterDayPass, {"Avatar", 1}, {.itemIds = {9}, .itemAmounts = {1}}},
+      {PassId::EasterDayPass, {"Avatar 2", 1}, {.itemIds = {50}, .itemAmounts = {1}}},
+      {PassId::EasterDayPass, {"Avatar CN", 1}, {.itemIds = {8}, .itemAmounts = {1}}},
+      {PassId::EasterDayPass, {"Avatar CN 2", 1}, {.itemIds = {60}, .itemAmounts = {1}}},
+      {PassId::ChristmasNight, {"Avatar", 1}, {.itemIds = {9}, .itemAmounts = {1}}},
+      {PassId::ChristmasNight, {"Avatar 2", 1}, {.itemIds = {50}, .itemAmounts = {1}}},
+      {PassId::ChristmasNight, {"Avatar ETD", 1}, {}},
       {PassId::CollectHeart, {"Customer New", 1}, {.itemIds = {310000}, .itemAmounts = {1}}},
+      {PassId::CollectHeart, {"Avatar 2", 1}, {.itemIds = {50}, .itemAmounts = {1}}},
+      {PassId::CollectHeart, {"avatar", 1}, {}},
   };
   for (const Case& c : cases) {
     RewardOffer offer;
@@ -103,6 +112,33 @@ TEST(PassRewardsTest, EachRewardIsPaidByItsKindAndAmountAndUnknownOnesAreLeftOut
         std::tie(offer.goldAmount, offer.rubyAmount, offer.unlimitEnergyTime, offer.itemIds, offer.itemAmounts),
         std::tie(c.paid.goldAmount, c.paid.rubyAmount, c.paid.unlimitEnergyTime, c.paid.itemIds, c.paid.itemAmounts))
         << c.reward.typeReward << " " << c.reward.number;
+  }
+}
+
+TEST(PassRewardsTest, TheNamesThatAPassDoesNotPayAreFoundOnce) {
+  std::vector<PassTier> tiers(2);
+  tiers[0].itemFree.items = {{"Add Time", 1}, {"Mystery", 1}};
+  tiers[0].itemVip.items = {{"Avatar ETD", 1}, {"Avatar", 1}};
+  tiers[1].item.items = {{"Mystery", 2}, {"Gem", 3}};
+  EXPECT_THAT(UnknownRewardNames(PassId::ChristmasNight, tiers), ElementsAre("Mystery", "Avatar ETD"));
+  EXPECT_THAT(UnknownRewardNames(PassId::EasterDayPass, tiers), ElementsAre("Mystery"));
+}
+
+// The later passes' cells draw the rewards that they share with the earlier ones.
+TEST_F(PassPanelTest, ACellDrawsEveryRewardThatItsPassPays) {
+  struct Case {
+    const char* cell;
+    const char* reward;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"EasterDayPassCell", "Customer New", "core/skins:310000"},
+      {"EasterDayPassCell", "Avatar CN 2", "kit/avatars:avatar-60"},
+      {"ChristmasNightCell", "Avatar", "kit/borders:border-9"},
+      {"CollectHeartCell", "Avatar 2", "kit/avatars:avatar-50"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Template(c.cell).Inspect<PassCellController>().PictureOf(c.reward), Picture(c.picture)) << c.reward;
   }
 }
 

@@ -1,4 +1,6 @@
 #include "core/audio/audio_controller.h"
+#include "core/notices/feedback_controller.h"
+#include "core/player/player_classify_controller.h"
 #include "core/prefs.h"
 #include "engine/data/localization.h"
 #include "engine/ui/text_input.h"
@@ -168,6 +170,23 @@ TEST_F(SettingsTest, RatingFromTheSettingsLeavesThemOnTop) {
   Tap("Rate");
   Tap("Stars");
   EXPECT_THAT(Calls("opener", "url"), ElementsAre("https://example.org/store"));
+  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
+}
+
+TEST_F(SettingsTest, ContactUsAndTheFeedbackPopupEachMailSupportNamingThePlayer) {
+  OpenSettings();
+  Data().SaveUserID("user7");
+  const DeviceFacts& device = Device::Get().Facts();
+  Tap("Contact");
+  EXPECT_THAT(Calls("opener", "subject"), ElementsAre(fmt::format("Tarnwell F Feedback_id_user7_{}_{}_{}", device.id,
+                                                                  device.model, device.appVersion)));
+  EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
+
+  FeedbackController::Spawn(*FindNode("SettingsPopup")->Parent());
+  Tap("Send");
+  EXPECT_THAT(Calls("opener", "subject"),
+              ElementsAre(fmt::format("Tarnwell F Feedback_id_user7{}{}{}", device.id, device.model,
+                                      PlayerClassifyController::instance->GetPlayerClassifyLevel())));
   EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
 }
 

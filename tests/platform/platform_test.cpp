@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/data_folder.h"
 #include "engine/render/label.h"
+#include "engine/render/window.h"
 #include "engine/ui/button.h"
 #include "platform/ad_mediation.h"
 #include "platform/cloud_copy.h"
@@ -10,6 +12,7 @@
 #include "platform/opener.h"
 #include "platform/purchase_button.h"
 #include "platform/remote_config.h"
+#include "platform/screen_sleep.h"
 #include "platform/settings.h"
 #include "platform/social_login.h"
 #include "platform/store.h"
@@ -17,6 +20,7 @@
 #include "support/platform_stage.h"
 #include "support/test_log.h"
 #include "support/test_server.h"
+#include "support/virtual_display.h"
 
 namespace pan {
 namespace {
@@ -227,6 +231,16 @@ TEST_F(PlatformTest, TheDesktopsOpenerGetsALinkAsOneArgumentAndItsAbsenceIsExpla
   EXPECT_EQ(heard([] { Opener::Get().ComposeMail("help@example.org", "id_a&cc=b@example.org\nBcc: c", "Hi:"); }),
             "mailto:help@example.org?subject=id_a%26cc%3Db%40example.org%0ABcc%3A%20c&body=Hi%3A|");
   setenv("PATH", searchPath.c_str(), 1);
+}
+
+TEST_F(PlatformTest, TheScreenSleepsAsTheDesktopSaysUntilTheGameKeepsItAwake) {
+  StartPlatform();
+  const VirtualDisplay display{320, 180};
+  const Window window({.title = "Test", .size = {320, 180}});
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "opening a window decides nothing";
+  ScreenSleep::Get().KeepAwake();
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  EXPECT_THAT(Calls("screen"), ElementsAre("KeepAwake"));
 }
 
 TEST_F(PlatformTest, VideoFramesComeWhenDueAndPlaylistsAreRefused) {

@@ -120,5 +120,19 @@ TEST_F(VideoRewardsTest, AFreePanelGivesOneTryAndPaysOnTheReward) {
   EXPECT_EQ(UIController::instance->StackLenght(), 0);
 }
 
+// The video has been watched: a game that quits before the reward popup opens still pays it.
+TEST_F(VideoRewardsTest, AFreePanelQuitAfterItsVideoStillPays) {
+  const int gold = Data().Gold();
+  const Ref<FreeCoinPanelController> panel = Template("FreeCoinPanel").Instantiate<FreeCoinPanelController>(*canvas);
+  panel->Init(250);
+  Script::Get().ad = AdOutcome::Complete;
+  driver->TapWhenReady("Watch");
+  driver->Until([&] { return !panel->IsOpen(); }, 5);
+  ASSERT_FALSE(RewardPanelController::instance->IsShowingPanel());
+
+  Launch();
+  EXPECT_EQ(Data().Gold(), gold + 250);
+}
+
 }  // namespace
 }  // namespace pan

@@ -1,12 +1,18 @@
 #include "lab/gallery.h"
 
+#include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/stacking.h"
 #include "engine/scene/template.h"
+#include "engine/ui/cover.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/shrink_to_fit.h"
 #include "lab/workers.h"
+#include "menu/zones/snap_scroller.h"
 
 namespace pan::lab {
 namespace {
@@ -25,6 +31,35 @@ bool IsSqueezed(const Node& label) {
   return row && row->node.scale.x < kSmallestRowScale;
 }
 
+/// World units that a cut must pass before it counts: antialiasing and rounding are not cuts.
+constexpr float kCutTolerance = 2;
+
+struct Scrolling {
+  bool x = false;
+  bool y = false;
+};
+
+/// The axes along which something above `node` scrolls it: a scroll view, or a carousel, which runs sideways.
+Scrolling ScrollingOf(const Node& node) {
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (const Ref<ScrollView> scroll = above->Get<ScrollView>()) {
+      return {.x = scroll->axis != ScrollView::Axis::Vertical, .y = scroll->axis != ScrollView::Axis::Horizontal};
+    }
+    if (above->Get<SnapScroller>()) return {.x = true};
+  }
+  return {};
+}
+
+/// Whether the screen, a mask or a scroll view's viewport hides part of a node that the player should see whole. What
+/// scrolls is hidden along its axis on purpose, so that the player can tell that there is more.
+bool IsCut(const StackedNode& stacked, const Rect& whole) {
+  const Rect window = stacked.clip ? stacked.clip->Intersection(Screen::Bounds()) : Screen::Bounds();
+  const Scrolling scrolling = ScrollingOf(*stacked.node);
+  const bool cutX = whole.min.x < window.min.x - kCutTolerance || whole.max.x > window.max.x + kCutTolerance;
+  const bool cutY = whole.min.y < window.min.y - kCutTolerance || whole.max.y > window.max.y + kCutTolerance;
+  return (cutX && !scrolling.x) || (cutY && !scrolling.y);
+}
+
 Value Draw(const std::string& name, const std::filesystem::path& folder, const DriverOptions& options) {
   Driver driver(options);
   Catalogue<GalleryPicture>::All().at(name).arrange(driver);
@@ -37,10 +72,34 @@ Value Draw(const std::string& name, const std::filesystem::path& folder, const D
     }
     if (label.HasMissingGlyphs()) Log::Error("{}: no font has all of \"{}\"", name, sight.text);
   }
+  for (const std::string& path : CutSights()) overflows.Push(fmt::format("{}: {} is cut", name, path));
   return overflows;
 }
 
 }  // namespace
+
+std::vector<std::string> CutSights() {
+  std::unordered_map<const Node*, const StackedNode*> stacking;
+  const std::vector<StackedNode> order = StackingOrder();
+  for (const StackedNode& stacked : order) stacking.emplace(stacked.node, &stacked);
+  std::vector<std::string> cut;
+  for (const Input::Reachable& reachable : Input::ReachableTargets()) {
+    const Node& node = reachable.target->node;
+    const auto found = stacking.find(&node);
+    // A viewport is the clip and not what it clips; a cover shows nothing of its own.
+    if (found == stacking.end() || node.mask || node.Get<Cover>()) continue;
+    if (IsCut(*found->second, found->second->transform.Bounds(node.LocalRect()))) cut.push_back(node.Path());
+  }
+  for (const StackedNode& stacked : order) {
+    const Ref<Label> label = stacked.node->Get<Label>();
+    if (!label || !label->IsEnabled() || label->PlainText().empty()) continue;
+    const Rect whole = stacked.transform.Bounds(label->TextRect());
+    const Rect window = stacked.clip ? stacked.clip->Intersection(Screen::Bounds()) : Screen::Bounds();
+    if (window.Intersection(whole).IsEmpty()) continue;
+    if (IsCut(stacked, whole)) cut.push_back(stacked.node->Path());
+  }
+  return cut;
+}
 
 Node& ShowBackdrop(Driver& driver) {
   if (!SceneLibrary::Get().HasScene("Backdrop")) SceneLibrary::Get().Add("backdrop", std::string(kBackdrop));

@@ -20,6 +20,10 @@ Node& ShowBackdrop(Driver& driver);
 /// A copy of a template on that backdrop, once it has had time to appear.
 Node& ShowTemplate(Driver& driver, std::string name);
 
+/// The paths of the tappable widgets and the labels that the screen, a mask or a scroll view's viewport hides in
+/// part. What scrolls may hide what lies along its axis: the player can bring it into sight.
+std::vector<std::string> CutSights();
+
 /// Draws the pictures whose names contain `only` into `folder`.
 Value DrawGallery(const std::filesystem::path& folder, const DriverOptions& options, std::string_view only);
 

@@ -6,6 +6,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/scene/registry.h"
+#include "platform/screen_sleep.h"
 
 namespace pan {
 namespace {
@@ -18,6 +19,9 @@ bool IsGone(const Ref<UIView>& view) { return !view || view->node.IsDoomed(); }
 }  // namespace
 
 REGISTER_COMPONENT(UIController, Component);
+
+// A player who watches the kitchen between taps, or waits out a countdown, must not find the screen dark.
+void UIController::Start() { ScreenSleep::Get().KeepAwake(); }
 
 void UIController::PushUitoStack(UIView& uiView) {
   ForgetDestroyed();

@@ -47,6 +47,8 @@ class UIController final : public Keeper<UIController> {
     Ref<UIView> view;
   };
 
+  void Start() override;
+
   void ForgetDestroyed();
   static bool HasMenuSettled();
 

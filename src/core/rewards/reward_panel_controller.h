@@ -23,7 +23,8 @@ struct RewardOffer {
   /// Whether a video may double it, and the placement that the video counts against.
   bool canDouble = false;
   std::string adsName;
-  /// Runs once, after the claim.
+  /// Runs once, after the claim, to move the menu on. A game that quits with the popup open never runs it: whatever
+  /// records the reward as given belongs in `onGranted`.
   std::function<void()> closeCallBack;
   /// Marks the reward as given. It runs as the reward is granted, however the popup ends, and is saved with it.
   std::function<void()> onGranted;

@@ -16,8 +16,7 @@ std::optional<GameData> ReadSaveFile(std::string_view name, const ItemsData& ite
     gameData.UpdateGameData(itemsData);
     return gameData;
   } catch (const Error& error) {
-    DataFolder::Get().SetAside(name);
-    Log::Warning("{} cannot be used, so a new one is begun: {}", name, error.what());
+    DataFolder::Get().SetAside(name, fmt::format("cannot be used ({}), so a new one is begun", error.what()));
     return std::nullopt;
   }
 }

@@ -225,9 +225,9 @@ void DataFolder::Write(std::string_view name, std::string bytes) {
 
 void DataFolder::Remove(std::string_view name) { writer->Queue({PathOf(name), nullptr}); }
 
-void DataFolder::SetAside(std::string_view name) {
+void DataFolder::SetAside(std::string_view name, std::string_view why) {
   writer->Flush();
-  if (!SetFileAside(PathOf(name)) && Exists(name)) protectedNames.emplace_back(name);
+  if (!SetFileAside(PathOf(name), why) && Exists(name)) protectedNames.emplace_back(name);
 }
 
 void DataFolder::ClearTemporary() {

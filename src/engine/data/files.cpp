@@ -88,7 +88,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& 
   }
 }
 
-std::optional<fs::path> SetFileAside(const fs::path& path) {
+std::optional<fs::path> SetFileAside(const fs::path& path, std::string_view why) {
   std::error_code problem;
   fs::path aside;
   int number = 0;
@@ -98,10 +98,10 @@ std::optional<fs::path> SetFileAside(const fs::path& path) {
 
   fs::rename(path, aside, problem);
   if (problem) {
-    Log::Warning("cannot set {} aside: {}", path.string(), problem.message());
+    Log::Warning("{} {}; it cannot be set aside: {}", path.string(), why, problem.message());
     return std::nullopt;
   }
-  Log::Warning("{} could not be read and is kept as {}", path.string(), aside.filename().string());
+  Log::Warning("{} {}; the damaged file is kept as {}", path.string(), why, aside.filename().string());
   return aside;
 }
 

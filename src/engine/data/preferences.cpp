@@ -59,8 +59,7 @@ void Preferences::Load() {
     if (!file) throw Error("{}", file.problem);
     tables = FromJson<Tables>(file.bytes);
   } catch (const Error& error) {
-    Log::Warning("{}: {}", kFileName, error.what());
-    folder.SetAside(kFileName);
+    folder.SetAside(kFileName, fmt::format("cannot be used ({}), so every preference starts over", error.what()));
   }
 }
 

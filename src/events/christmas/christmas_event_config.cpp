@@ -15,6 +15,14 @@ bool IsWindowOpen(bool open, const std::string& start, const std::string& end) {
   return open && DateWindow::Parse(start, end).Contains(WallClock::LocalNow());
 }
 
+/// The first child that carries an animator and is not on its way out.
+Ref<Node> FigureOf(Node& holder) {
+  for (const Ref<Node>& child : holder.Children()) {
+    if (child->IsActiveSelf() && child->Get<Animator>()) return child;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ChristmasEventConfig, Component);
@@ -88,7 +96,44 @@ void ChristmasEventUIController::UpdateEventUI() {
       if (j < christmasImage.size()) image->picture = christmasImage[j];
     }
   }
+  if (isChangeSkeleton) ChangeSkeletons();
   if (isSwitchSkin) SwitchSkins("noel");
+}
+
+// Each figure is made again from its festive template, so that it starts from that figure's own first pose and clip.
+void ChristmasEventUIController::ChangeSkeletons() {
+  for (size_t j = 0; j < defaultUI.size(); ++j) {
+    if (const std::string fault = SkeletonFault(j); !fault.empty()) {
+      Log::Warning("{}", fault);
+      continue;
+    }
+    Node& holder = *defaultUI[j];
+    const Ref<Node> figure = FigureOf(holder);
+    const int place = figure->SiblingIndex();
+    std::string name = figure->name;
+    figure->SetActive(false);
+    figure->Destroy();
+    const Ref<Node> festive = christmasSkeleton[j].Instantiate(holder);
+    festive->name = std::move(name);
+    festive->SetSiblingIndex(place);
+  }
+}
+
+std::string ChristmasEventUIController::SkeletonFault(size_t j) const {
+  const Ref<Node>& holder = defaultUI.at(j);
+  const std::string where = holder ? holder->Path() : node.Path();
+  if (!holder || !FigureOf(*holder)) return fmt::format("{} has no figure to dress for Christmas", where);
+  if (j >= christmasSkeleton.size()) return fmt::format("{} is given no Christmas figure", where);
+  return {};
+}
+
+std::vector<std::string> ChristmasEventUIController::SkeletonFaults() const {
+  std::vector<std::string> faults;
+  if (!isChangeSkeleton) return faults;
+  for (size_t j = 0; j < defaultUI.size(); ++j) {
+    if (std::string fault = SkeletonFault(j); !fault.empty()) faults.push_back(std::move(fault));
+  }
+  return faults;
 }
 
 void ChristmasEventUIController::SwitchSkins(const char* skin) {

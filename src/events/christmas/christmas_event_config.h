@@ -7,6 +7,7 @@
 #include "core/keeper.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace pan {
 
@@ -81,22 +82,33 @@ class ChristmasDecor final : public Component {
 };
 
 /// Switches a piece of the interface between its everyday and its festive look each time it is enabled: objects shown
-/// only in the season, pictures swapped on the everyday objects, and their animators' skins "normal" and "noel".
+/// only in the season, pictures swapped on the everyday objects, figures made afresh from festive ones, and their
+/// animators' skins "normal" and "noel". An everyday object's figure is its first child that carries an animator.
 class ChristmasEventUIController final : public Component {
  public:
   void UpdateEventUI();
+  /// What keeps an everyday object from its festive figure: it has no figure, or no festive one is given for it. For
+  /// the content check; in play such an object keeps its everyday look.
+  std::vector<std::string> SkeletonFaults() const;
 
  private:
   void OnEnable() override { UpdateEventUI(); }
   void SwitchSkins(const char* skin);
+  void ChangeSkeletons();
+  /// Empty when the object at `j` of `defaultUI` can change its figure.
+  std::string SkeletonFault(size_t j) const;
 
   bool isChangeImage = false;
   bool isActiveUI = true;
+  bool isChangeSkeleton = false;
   bool isSwitchSkin = false;
   std::vector<Picture> christmasImage;
+  /// The festive figure of each everyday object, in the order of `defaultUI`.
+  std::vector<Template> christmasSkeleton;
   std::vector<Ref<Node>> christmasEventUI;
   std::vector<Ref<Node>> defaultUI;
-  FIELDS(isChangeImage, isActiveUI, isSwitchSkin, christmasImage, christmasEventUI, defaultUI)
+  FIELDS(isChangeImage, isActiveUI, isChangeSkeleton, isSwitchSkin, christmasImage, christmasSkeleton, christmasEventUI,
+         defaultUI)
 
   bool isChristmasEventOpen = false;
 };

@@ -203,11 +203,15 @@ void HarvestPanelController::PayMilestone() {
     offer.itemAmounts.push_back(milestone->itemQuantity);
   }
   // The popup calls back after this panel is gone: it keeps the event's keeper and the way to its button, no more.
-  // The menu's popups wait until the reward is taken: handed back with the panel, the next would open beneath it.
-  offer.closeCallBack = [harvest = traits.harvest, button = traits.button, handsBack = traits.handsBackAfterClaim] {
+  // The milestone is recorded as the popup pays it, however it ends, a quit included, so that it is never paid twice.
+  offer.onGranted = [harvest = traits.harvest] {
     Harvest& event = harvest();
     if (event.claimReward.Get() <= Harvest::kMilestones - 1) event.claimReward.Add(1);
     if (event.claimReward.Get() == Harvest::kMilestones) event.doneEvent.Set(1);
+  };
+  // The menu's popups wait until the reward is taken: handed back with the panel, the next would open beneath it.
+  offer.closeCallBack = [harvest = traits.harvest, button = traits.button, handsBack = traits.handsBackAfterClaim] {
+    Harvest& event = harvest();
     bool reopened = false;
     if (const Ref<HarvestEventController> onMenu = button()) {
       onMenu->FillButtonPreLevelPlay();

@@ -46,13 +46,15 @@ const std::vector<std::string>& PassCellController::ItemNames(PassId pass) {
   static const std::vector<std::string> kEventPass{
       "2 Chance", "Add Customer", "Add Time",    "Anti Over", "Auto Serve",       "Avatar",  "Caramen", "Gem",
       "Coin",     "Customer New", "Double Coin", "Energy",    "Limitless Energy", "Instant", "Avatar 2"};
+  // The later passes also pay the rewards of the earlier ones; their pictures follow the pass's own fifteen.
   static const std::vector<std::string> kChristmasNight{
-      "2 Chance", "Add Customer", "Add Time",    "Anti Over", "Auto Serve",       "Avatar CN", "Caramen",    "Gem",
-      "Coin",     "Customer New", "Double Coin", "Energy",    "Limitless Energy", "Instant",   "Avatar CN 2"};
+      "2 Chance",         "Add Customer", "Add Time",    "Anti Over",    "Auto Serve",  "Avatar CN",
+      "Caramen",          "Gem",          "Coin",        "Customer New", "Double Coin", "Energy",
+      "Limitless Energy", "Instant",      "Avatar CN 2", "Avatar",       "Avatar 2"};
   static const std::vector<std::string> kEasterDayPass{
-      "2 Chance",         "Add Customer", "Add Time",    "Anti Over",        "Auto Serve",  "Avatar ETD",
-      "Caramen",          "Gem",          "Coin",        "Customer New ETD", "Double Coin", "Energy",
-      "Limitless Energy", "Instant",      "Avatar ETD 2"};
+      "2 Chance",     "Add Customer", "Add Time",         "Anti Over",   "Auto Serve",  "Avatar ETD",       "Caramen",
+      "Gem",          "Coin",         "Customer New ETD", "Double Coin", "Energy",      "Limitless Energy", "Instant",
+      "Avatar ETD 2", "Avatar",       "Avatar 2",         "Avatar CN",   "Avatar CN 2", "Customer New"};
   switch (pass) {
     case PassId::EventPass: return kEventPass;
     case PassId::EasterDayPass: return kEasterDayPass;

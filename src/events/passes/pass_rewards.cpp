@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
+#include "core/content/item_ids.h"
 #include "engine/base/random.h"
 
 namespace pan {
@@ -21,32 +23,64 @@ constexpr std::array<NameId, 9> kItems{{{"2 Chance", 100300},
                                         {"Energy", 121212},
                                         {"Instant", 120000}}};
 
-constexpr std::array<NameId, 3> kEventPass{{{"Avatar", 9}, {"Avatar 2", 50}, {"Customer New", 310000}}};
-constexpr std::array<NameId, 3> kChristmasNight{{{"Avatar CN", 8}, {"Avatar CN 2", 60}, {"Customer New", 320000}}};
-constexpr std::array<NameId, 3> kEasterDayPass{
-    {{"Avatar ETD", 10}, {"Avatar ETD 2", 70}, {"Customer New ETD", 330000}}};
-constexpr std::array<NameId, 3> kCollectHeart{{{"Avatar CN", 8}, {"Avatar CN 2", 60}, {"Customer New", 310000}}};
+constexpr std::array<NameId, 2> kFirstAvatars{{{"Avatar", 9}, {"Avatar 2", 50}}};
+constexpr std::array<NameId, 2> kChristmasAvatars{{{"Avatar CN", 8}, {"Avatar CN 2", 60}}};
+constexpr std::array<NameId, 3> kEasterRewards{
+    {{"Avatar ETD", 10}, {"Avatar ETD 2", 70}, {"Customer New ETD", RewardId::kEasterSkin}}};
+constexpr std::string_view kNewCustomer = "Customer New";
 
-const std::array<NameId, 3>& OwnNames(PassId pass) {
+/// The rewards of a pass beyond the stock items. Every pass knows the first avatars; the later passes add their own.
+struct OwnRewards {
+  bool christmasAvatars = false;
+  bool easterRewards = false;
+  /// The customer skin that "Customer New" gives.
+  int newCustomer = 0;
+};
+
+OwnRewards OwnRewardsOf(PassId pass) {
   switch (pass) {
-    case PassId::EventPass: return kEventPass;
-    case PassId::ChristmasNight: return kChristmasNight;
-    case PassId::EasterDayPass: return kEasterDayPass;
-    case PassId::CollectHeart: return kCollectHeart;
+    case PassId::EventPass: return {.newCustomer = RewardId::kEventPassSkin};
+    case PassId::ChristmasNight: return {.christmasAvatars = true, .newCustomer = RewardId::kChristmasSkin};
+    case PassId::EasterDayPass:
+      return {.christmasAvatars = true, .easterRewards = true, .newCustomer = RewardId::kEventPassSkin};
+    case PassId::CollectHeart: return {.christmasAvatars = true, .newCustomer = RewardId::kEventPassSkin};
   }
-  return kEventPass;
+  return {};
+}
+
+int IdIn(std::span<const NameId> names, std::string_view name) {
+  const auto known = std::ranges::find(names, name, &NameId::first);
+  return known == names.end() ? 0 : known->second;
 }
 
 }  // namespace
 
 int PassRewardId(PassId pass, std::string_view name) {
-  for (const auto& [known, id] : kItems) {
-    if (known == name) return id;
+  const OwnRewards own = OwnRewardsOf(pass);
+  if (name == kNewCustomer) return own.newCustomer;
+  int id = IdIn(kItems, name);
+  if (id == 0) id = IdIn(kFirstAvatars, name);
+  if (id == 0 && own.christmasAvatars) id = IdIn(kChristmasAvatars, name);
+  if (id == 0 && own.easterRewards) id = IdIn(kEasterRewards, name);
+  return id;
+}
+
+bool IsPassRewardName(PassId pass, std::string_view name) {
+  return name == "Coin" || name == "Gem" || name == "Limitless Energy" || PassRewardId(pass, name) != 0;
+}
+
+std::vector<std::string> UnknownRewardNames(PassId pass, const std::vector<PassTier>& tiers) {
+  std::vector<std::string> unknown;
+  for (const PassTier& tier : tiers) {
+    for (const PassRewards* list : {&tier.itemFree, &tier.itemVip, &tier.item}) {
+      for (const NamedReward& reward : list->items) {
+        if (!IsPassRewardName(pass, reward.typeReward) && std::ranges::count(unknown, reward.typeReward) == 0) {
+          unknown.push_back(reward.typeReward);
+        }
+      }
+    }
   }
-  for (const auto& [known, id] : OwnNames(pass)) {
-    if (known == name) return id;
-  }
-  return 0;
+  return unknown;
 }
 
 bool AddPassReward(RewardOffer& offer, PassId pass, const NamedReward& reward) {

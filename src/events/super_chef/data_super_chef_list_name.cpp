@@ -14,9 +14,12 @@ using Row = DataSuperChefNameUserFake;
 template <class Table>
 Table StoredOrShipped(std::string_view fileName) {
   if (const FileContents file = DataFolder::Get().Read(fileName); !file.IsMissing()) {
-    if (std::optional<Table> table = TryFromJson<Table>(file.bytes); table && table->IsUsable()) return *table;
-    Log::Warning("{} cannot be used, so the starting table is", fileName);
-    DataFolder::Get().SetAside(fileName);
+    std::string problem = file.problem;
+    std::optional<Table> table = file ? TryFromJson<Table>(file.bytes, &problem) : std::nullopt;
+    if (table && table->Fault().empty()) return *table;
+    if (table) problem = table->Fault();
+    DataFolder::Get().SetAside(fileName,
+                               fmt::format("cannot be used ({}), so the starting table is used instead", problem));
   }
   return ContentSource{.asset = std::filesystem::path(fileName).stem()}.Parse<Table>();
 }
@@ -34,8 +37,9 @@ std::string MakeUpName(const ListNameControllerDefault& names, Random& random, i
 
 }  // namespace
 
-bool SuperChefDataNameUserFakes::IsUsable() const {
-  return std::ranges::count_if(superChefNameData, &Row::IsPlayer) == 1;
+std::string_view SuperChefDataNameUserFakes::Fault() const {
+  const auto players = std::ranges::count_if(superChefNameData, &Row::IsPlayer);
+  return players == 1 ? "" : players == 0 ? "the player's row is missing" : "the player has several rows";
 }
 
 void DataSuperChefListName::LoadGameDataSuperChef() {

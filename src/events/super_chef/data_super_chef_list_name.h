@@ -39,8 +39,8 @@ struct DataSuperChefNameUserFake {
 struct SuperChefDataNameUserFakes {
   std::vector<DataSuperChefNameUserFake> superChefNameData;
 
-  /// Whether exactly one row is the player's.
-  bool IsUsable() const;
+  /// What keeps the table from use, or nothing when exactly one row is the player's.
+  std::string_view Fault() const;
 
   FIELDS(superChefNameData)
 };
@@ -62,7 +62,7 @@ struct DataSuperChefNameUserFakePos {
 struct SuperChefDataNameUserFakesPos {
   std::vector<DataSuperChefNameUserFakePos> superChefNameData3;
 
-  bool IsUsable() const { return !superChefNameData3.empty(); }
+  std::string_view Fault() const { return superChefNameData3.empty() ? "it holds no places" : ""; }
 
   FIELDS(superChefNameData3)
 };

@@ -95,11 +95,21 @@ void BoxKeyOnZoneController::BTN_OnClick_Box() {
   }
 }
 
+// The chest counts as opened from the lift of its lid, and its reward is promised then: a game that quits during the
+// opening pays it as it exits, and does not offer the chest again.
 void BoxKeyOnZoneController::RecordOpening() {
   const auto& chests = Map().listKeyBox;
   const int position = std::ranges::find(chests, Ref(*this)) - chests.begin();
   ChestProgress::OpenGatesUpTo(position);
   prefs::kOpenChestPerLevels.Set((position + 1) % std::ssize(chests));
+  prefs::kKeyBoxChefOpen.Add(1);
+  if (CompletesRestaurant()) return;
+  promisedReward = ChestReward();
+  RewardPanelController::instance->Promise(*promisedReward);
+}
+
+bool BoxKeyOnZoneController::CompletesRestaurant() const {
+  return totalLevels == DataController::instance->RestaurantOf(chapter).LevelCount();
 }
 
 Routine BoxKeyOnZoneController::Open(Ref<MainMenuController> menu) {
@@ -129,9 +139,11 @@ Routine BoxKeyOnZoneController::DelayOpenBox(Ref<LevelSelectorController> list) 
   if (isChangeRes) prefs::kUnlockChapterWithBoxOnZone.Set(chapter);
   data.isUpgrade = true;
 
-  const bool completesRestaurant = totalLevels == data.RestaurantOf(chapter).LevelCount();
+  const bool completesRestaurant = CompletesRestaurant();
   if (completesRestaurant) Map().ScrollToHighestRestaurant();
-  HandOverChest(*list, {.completesRestaurant = completesRestaurant, .rewardDelay = kRewardDelay});
+  HandOverChest(*list, {.completesRestaurant = completesRestaurant,
+                        .rewardDelay = kRewardDelay,
+                        .promised = std::exchange(promisedReward, std::nullopt)});
 
   co_await Wait(0.5);
   LoadMap();
@@ -139,7 +151,6 @@ Routine BoxKeyOnZoneController::DelayOpenBox(Ref<LevelSelectorController> list) 
 }
 
 void BoxKeyOnZoneController::LoadMap() {
-  prefs::kKeyBoxChefOpen.Add(1);
   Map().ShowOnlyChest(ChestProgress::DueIn(ShownZone()));
   Map().LoadBaseLevelData(false);
 }

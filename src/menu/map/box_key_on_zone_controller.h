@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/rewards/reward_panel_controller.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -46,6 +49,7 @@ class BoxKeyOnZoneController final : public Component {
   void OfferTutorial();
   RestaurantCollection& Map() const;
   void RecordOpening();
+  bool CompletesRestaurant() const;
   Routine Open(Ref<MainMenuController> menu);
   Routine DelayOpenBox(Ref<LevelSelectorController> list);
   void LoadMap();
@@ -59,6 +63,7 @@ class BoxKeyOnZoneController final : public Component {
 
   Task unlocking;
   bool isOpening = false;
+  std::optional<RewardOffer> promisedReward;
 };
 
 }  // namespace pan

@@ -24,6 +24,13 @@ void GoOn(Ref<MainMenuController> menu, Ref<LevelSelectorController> list, bool 
 
 }  // namespace
 
+RewardOffer ChestReward() {
+  return {.rubyAmount = kChestRubies,
+          .itemIds = {LevelDataController::GetItemRandom()},
+          .itemAmounts = {1},
+          .adsName = "default"};
+}
+
 void HandOverChest(LevelSelectorController& levelList, ChestContents contents) {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   const Ref<LevelSelectorController> list = levelList;
@@ -31,13 +38,10 @@ void HandOverChest(LevelSelectorController& levelList, ChestContents contents) {
   if (contents.completesRestaurant) return GoOn(menu, list, true);
 
   menu->detailPanel->OnHide();
-  menu->AfterReal(contents.rewardDelay, [menu, list] {
-    RewardPanelController::instance->Init({.rubyAmount = kChestRubies,
-                                           .itemIds = {LevelDataController::GetItemRandom()},
-                                           .itemAmounts = {1},
-                                           .adsName = "default",
-                                           .closeCallBack = [menu, list] { GoOn(menu, list, false); }});
-  });
+  RewardOffer reward = contents.promised ? std::move(*contents.promised) : ChestReward();
+  reward.closeCallBack = [menu, list] { GoOn(menu, list, false); };
+  menu->AfterReal(contents.rewardDelay,
+                  [reward = std::move(reward)] { RewardPanelController::instance->Init(reward); });
 }
 
 }  // namespace pan

@@ -24,9 +24,11 @@ double SecondsSince2000() { return (WallClock::UtcNow() - DateTime(2000, 1, 1)).
 RemoteConfig::Values LoadActiveValues() {
   const FileContents stored = DataFolder::Get().Read(kActiveValuesFile);
   if (stored.IsMissing()) return {};
-  if (auto values = TryFromJson<RemoteConfig::Values>(stored.bytes)) return std::move(*values);
-  Log::Warning("{} is damaged", kActiveValuesFile);
-  DataFolder::Get().SetAside(kActiveValuesFile);
+  std::string problem;
+  if (auto values = TryFromJson<RemoteConfig::Values>(stored.bytes, &problem)) return std::move(*values);
+  DataFolder::Get().SetAside(
+      kActiveValuesFile,
+      fmt::format("cannot be used ({}), so the shipped content stands until the next fetch", problem));
   return {};
 }
 

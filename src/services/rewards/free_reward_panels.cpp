@@ -31,6 +31,8 @@ void FreeRewardPanel::OnClickClaim() {
 void FreeRewardPanel::OnEarnReward() {
   APIController::instance->LogEventViewAds(adsName);
   AdsController::instance->OnWatchAdsCompleted(adsName);
+  // The video is watched: a game that ends before the popup opens pays the reward as it exits.
+  RewardPanelController::instance->Promise(reward);
   After(kCloseDelay, [this] {
     RewardPanelController::instance->Init(reward);
     IntPref(kind.counterKey).Add(1);

@@ -1,3 +1,4 @@
+#include "core/rewards/reward_panel_controller.h"
 #include "engine/data/data_folder.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
@@ -130,6 +131,39 @@ TEST_F(ZoneMapTest, AChestShortOfKeysStaysShutAndOneWithTooManyOpens) {
   CloseEverything();
   EXPECT_EQ(prefs::kKeyBoxChefOpen.Get(), 1);
   EXPECT_FALSE(Data().HasRestaurantRewarded(1));
+}
+
+// The chest is recorded open as its lid lifts: a game that quits while it opens, or with its reward just shown, has
+// paid it once and does not offer it again.
+TEST_F(ZoneMapTest, AChestQuitWhileItOpensPaysOnce) {
+  for (const bool rewardShown : {false, true}) {
+    if (rewardShown) {  // A new player again.
+      driver.reset();
+      std::filesystem::remove_all(options.data);
+      Launch();
+      Data().GetTutorialData().push_back(kKeyBoxTutorial);
+      lab::SeeBoosterTutorials();
+    }
+    EarnKeys(6);  // The chest comes into the map with its segment's first visit.
+    OpenMap();
+    EarnKeys(9);
+    OpenMap();
+    const int rubies = Data().Ruby();
+    TapOnMap("Chest0");
+    if (rewardShown) {
+      driver->Until([] { return RewardPanelController::instance->IsShowingPanel(); }, 20);
+    } else {
+      driver->Wait(0.5);
+    }
+    ASSERT_EQ(RewardPanelController::instance->IsShowingPanel(), rewardShown);
+
+    Launch();
+    EXPECT_EQ(Data().Ruby(), rubies + 10) << rewardShown;
+    EXPECT_EQ(prefs::kKeyBoxChefOpen.Get(), 1) << rewardShown;
+    OpenMap();
+    CloseEverything();
+    EXPECT_EQ(Data().Ruby(), rubies + 10) << rewardShown;
+  }
 }
 
 TEST_F(ZoneMapTest, AReplacedSaveHasItsChestsWorkedOutAgain) {

@@ -1,5 +1,6 @@
 #include "core/panels/ui_controller.h"
 #include "core/prefs.h"
+#include "engine/render/label.h"
 #include "platform/purchase_button.h"
 #include "play/panels/level_panel_test.h"
 #include "services/ads/ads_controller.h"
@@ -92,9 +93,16 @@ TEST_F(OfferTest, ShortOfRubiesTheShopSellsSomeAndTheItemIsChargedOnce) {
   EXPECT_EQ(Data().Ruby(), 0);
   Script::Get().store = StoreOutcome::Complete;
   driver->Tap("$0.99");
-  driver->Wait(1);
+  driver->Wait(0.3);
   EXPECT_EQ(Data().Ruby(), 40);
   EXPECT_FLOAT_EQ(prefs::kUserIapValue.Get(), 0.99f);
+  EXPECT_TRUE(driver->Sees("ShopFlyingRuby")) << "the rubies fly to the shop's counter";
+  EXPECT_EQ(FindNode("LevelRubyShop/Body/Rubies/Text")->Require<Label>().PlainText(), "40");
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("ShopFlyingRuby")) << "every ruby lands, with the level frozen";
+  EXPECT_EQ(UIController::instance->StackLenght(), 2) << "the shop stays open for more";
+  driver->Tap("LevelRubyShop/Body/Close");
+  driver->Wait(0.5);
   EXPECT_EQ(UIController::instance->StackLenght(), 1);
   EXPECT_TRUE(driver->Sees("40"));
 

@@ -144,7 +144,9 @@ CONTENT_CHECK("content keys: live events") {
   expectKept(ItemSuperChefDataController::instance->itemSuperChefDefaults, Content::GetItemSuperChefData());
 
   const DataSuperChefListName& board = *DataSuperChefListName::instance;
-  if (!board.superChefNameData2.IsUsable()) problems.Add("the leaderboard needs exactly one row named \"You\"");
+  if (const std::string_view fault = board.superChefNameData2.Fault(); !fault.empty()) {
+    problems.Add("the leaderboard needs exactly one row named \"You\": {}", fault);
+  }
   if (board.dataSuperChefNameUserFake1Pos.superChefNameData3.size() <
       board.superChefNameData2.superChefNameData.size()) {
     problems.Add("the leaderboard needs a position for each row");

@@ -2,9 +2,12 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/time/time_stamp.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
 #include "events/christmas/daily_noel.h"
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
+#include "menu/map/restaurant_collection.h"
 
 namespace pan::lab {
 namespace {
@@ -14,6 +17,8 @@ constexpr double kToDecember = 649 * kSecondsPerDay;
 constexpr int kLevelListTutorial = 202;
 /// The list scrolls, and then the pointer springs open.
 constexpr double kShown = 1.5;
+/// The airplane waits five seconds once the map's end is in view, then flies in for twelve.
+constexpr double kAirplaneArrives = 5 + 11.5;
 
 /// A run that begins in December, as the season is judged when the game starts.
 void LaunchInDecember(Driver& driver) {
@@ -35,6 +40,13 @@ void EnterFestiveMenu(Driver& driver) {
 }  // namespace
 
 GALLERY("events/christmas-menu") { EnterFestiveMenu(driver); }
+
+// The airplane over the map's last stretch wears its winter livery.
+GALLERY("events/christmas-airplane") {
+  EnterFestiveMenu(driver);
+  FindComponent<RestaurantCollection>()->resBackground->SetNormalizedX(1);
+  driver.Wait(kAirplaneArrives);
+}
 
 GALLERY("events/christmas-calendar") {
   EnterFestiveMenu(driver);

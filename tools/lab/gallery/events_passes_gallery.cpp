@@ -1,3 +1,5 @@
+#include <array>
+#include <functional>
 #include <optional>
 
 #include "core/time/time_stamp.h"
@@ -26,6 +28,8 @@ struct PassState {
   bool guide = false;
   /// Tiers whose rewards have been claimed on both tracks; by default none, and all reached for `kReached`.
   int claimed = 0;
+  /// Changes the content once it is loaded, before the panel opens.
+  std::function<void()> content;
 };
 
 /// A player in the menu, a few days into the pass's cycle, who opens its panel.
@@ -47,6 +51,7 @@ void OpenPass(Driver& driver, PassId pass, const char* panel, PassState state, d
     keys.VipStatus(tier).Set(kClaimed);
     if (keys.HasFreeTrack()) keys.FreeStatus(tier).Set(kClaimed);
   }
+  if (state.content) state.content();
   Template(panel).Instantiate(*FindComponent<MainMenuController>()->cameraCanvas);
   driver.Wait(wait);
 }
@@ -93,5 +98,18 @@ void Gallery(const char* name, PassId pass, const char* panel) {
 }();
 
 }  // namespace
+
+// The rewards that the Easter pass shares with the earlier passes, on its first tiers.
+GALLERY("events/easter-day-pass-shared-rewards") {
+  const auto share = [] {
+    std::vector<PassTier>& tiers = ItemEasterDayPassDataController::instance->tiers;
+    const std::array<const char*, 5> shared{"Avatar", "Avatar 2", "Avatar CN", "Avatar CN 2", "Customer New"};
+    for (size_t i = 0; i < shared.size(); ++i) {
+      tiers.at(i + 1).itemFree.items.at(0) = {shared[i], 1};
+      tiers.at(i + 1).itemVip.items.at(0) = {shared[(i + 2) % shared.size()], 1};
+    }
+  };
+  OpenPass(driver, PassId::EasterDayPass, "EasterDayPassPanel", {.points = 3, .content = share});
+}
 
 }  // namespace pan::lab

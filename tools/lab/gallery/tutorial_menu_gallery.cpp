@@ -126,13 +126,16 @@ GALLERY("tutorial/menu-level-key-box") {
 
 GALLERY("tutorial/menu-ice-cream-car") { ReturnFrom(driver, gates::kIceCreamTruck); }
 
-// Back from the first level, whose items are free for a start.
-GALLERY("tutorial/menu-free-item") {
-  PassLevelsUpTo({1, 1});
+// Back from the level that unlocks an item, whose first bundle is free.
+void ShowFreeItem(Driver& driver, LevelId unlock) {
+  PassLevelsUpTo(unlock);
   EnterQuietMenu(driver);
-  LevelDataController::instance->currentLevel = DataController::instance->GetLevel(1, 1);
+  LevelDataController::instance->currentLevel = DataController::instance->GetLevel(unlock.chapter, unlock.level);
   OpenShop(ShopTab::Items);
   driver.Wait(kShown);
 }
+
+GALLERY("tutorial/menu-free-item") { ShowFreeItem(driver, {1, 1}); }
+GALLERY("tutorial/menu-free-item-instant-cook") { ShowFreeItem(driver, {2, 3}); }
 
 }  // namespace pan::lab
