@@ -19,7 +19,6 @@ REGISTER_COMPONENT(EventButton, Component);
 
 namespace {
 
-constexpr double kCountdownStep = 1;
 /// Where the intro moves its button among the menu's buttons, so that it stands near the top.
 constexpr int kIntroPlace = 2;
 
@@ -44,7 +43,7 @@ void EventButton::CheckDoneEvent() {
 
 void EventButton::CalculateTimeAndDisplay() {
   const bool isRunning = Shown().Get() == 1;
-  if (LocalNow() >= static_cast<double>(Hash().Get()) && isRunning) {
+  if (TimeStamp::Until(Hash().Get(), LocalNow()) <= 0 && isRunning) {
     Done().Set(1);
     if (kind.onTimeOver) kind.onTimeOver();
   }
@@ -54,24 +53,18 @@ void EventButton::CalculateTimeAndDisplay() {
 }
 
 void EventButton::Update() {
-  const double left = static_cast<double>(packTimeStamp) - LocalNow();
+  const double left = TimeStamp::Until(packTimeStamp, LocalNow());
   if (left <= 0 || Done().Get() == 1) {
     eventBtn->SetActive(false);
     return;
   }
-  const double now = Time::Now(Clock::Real);
-  if (timeStamp >= 0 && now - timeStamp < kCountdownStep) return;
-  timeStamp = now;
-  ShowTimeLeft(left);
+  if (tick.Due(left)) ShowTimeLeft(left);
 }
 
+// Written while hidden too, as when a panel has sent the bars away, so that the button comes back on time.
 void EventButton::ShowTimeLeft(double left) {
-  if (eventCountdown && eventBtn->IsActive() && eventCountdown->node.IsActive()) {
-    eventCountdown->SetText(EventCountdown(left, kind.countdownStyle));
-  }
-  if (introCountdown && introBtn && introBtn->IsActive() && introCountdown->node.IsActive()) {
-    introCountdown->SetText(EventCountdown(left, kind.introCountdownStyle));
-  }
+  if (eventCountdown) eventCountdown->SetText(EventCountdown(left, kind.countdownStyle));
+  if (introCountdown) introCountdown->SetText(EventCountdown(left, kind.introCountdownStyle));
 }
 
 void EventButton::OnClickOpenPanel() {
@@ -104,11 +97,11 @@ bool EventButton::IsIntroDue() const {
 }
 
 void EventButton::ShowIntro(MainMenuController& menu) {
-  Hash().Set(static_cast<float>(LocalNow() + kind.periodLength()));
+  Hash().Set(TimeStamp::ToStored(LocalNow() + kind.periodLength()));
   packTimeStamp = Hash().Get();
   introBtn->SetActive(true);
   introBtn->SetSiblingIndex(kIntroPlace);
-  ShowTimeLeft(kind.periodLength());
+  ShowTimeLeft(TimeStamp::Until(packTimeStamp, LocalNow()));
   const Ref<EventButton> self(this);
   const Ref<MainMenuController> hub(&menu);
   MenuTutorial::Open(*menu.cameraCanvas,

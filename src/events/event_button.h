@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/time/countdown_tick.h"
 #include "core/time/tool_helper.h"
 #include "engine/audio/sound.h"
 #include "engine/data/preferences.h"
@@ -109,7 +110,7 @@ class EventButton : public Component {
   EventButtonKind kind;
   DateWindow window;
   float packTimeStamp = 0;
-  double timeStamp = -1;
+  CountdownTick tick;
   TapDebounce clicks;
 };
 

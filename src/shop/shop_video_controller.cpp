@@ -3,6 +3,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
+#include "core/time/countdown_tick.h"
 #include "core/time/tool_helper.h"
 #include "engine/base/random.h"
 #include "engine/render/label.h"
@@ -65,7 +66,7 @@ Routine ShopVideoController::Countdown() {
       watchBtn->SetInteractable(false);
       statusText->SetText(ToolHelper::GetTextTime(duration));
     }
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

@@ -60,6 +60,35 @@ TEST_F(RemoteContentTest, AServersValuesWinAndBadOnesFallBackToTheShippedFiles) 
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(RemoteContentTest, TheAdsTrackTakesARemoteTableThatFillsItsPagesAndTheShippedOneOtherwise) {
+  static constexpr int kRuby = 100500;
+  const auto table = [](int cells, int zeroAt = -1) {
+    std::string rewards;
+    for (int cell = 0; cell < cells; ++cell)
+      rewards += fmt::format("{}{{\"ItemID\":{},\"Quantity\":{}}}", cell ? "," : "", kRuby, cell == zeroAt ? 0 : 7);
+    return fmt::format("{{\"AdsReward\":[{}]}}", rewards);
+  };
+  const std::vector<CookingReward> shipped = Data().adsRewardData.AdsReward;
+  struct Case {
+    std::string text;
+    /// 0 when the shipped table is used instead.
+    std::size_t cells;
+  };
+  const Case cases[] = {{table(20), 20}, {table(25), 25}, {table(19), 0}, {table(20, 12), 0}, {"[7, 7]", 0}};
+  for (const Case& c : cases) {
+    log.warnings.clear();
+    Launch({{"ads_reward_data", c.text}});
+    const std::vector<CookingReward>& track = Data().adsRewardData.AdsReward;
+    const bool isUsed = c.cells > 0;
+    ASSERT_EQ(track.size(), isUsed ? c.cells : shipped.size()) << c.text;
+    EXPECT_EQ(track.front().ItemID, isUsed ? kRuby : shipped.front().ItemID) << c.text;
+    EXPECT_EQ(track.front().Quantity, isUsed ? 7 : shipped.front().Quantity) << c.text;
+    const auto namesKey = [](const std::string& line) { return line.find("ads_reward_data") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(log.warnings, namesKey), isUsed ? 0 : 1) << c.text;
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(RemoteContentTest, AShortValueEndsTheRestaurantTable) {
   Launch({{"res_config_3", "{}"}});
   EXPECT_EQ(Data().restaurantDatas.size(), 2);

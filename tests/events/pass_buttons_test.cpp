@@ -1,5 +1,7 @@
 #include "events/passes/pass_buttons.h"
 
+#include <regex>
+
 #include "core/prefs.h"
 #include "core/time/time_stamp.h"
 #include "events/passes/pass_data_controllers.h"
@@ -28,7 +30,7 @@ class PassButtonTest : public HomeTest {
     Pass& pass = member.pass();
     pass.hasShow.Set(1);
     pass.doneEvent.Set(0);
-    pass.hash.Set(static_cast<float>(TimeStamp::LocalNow() + secondsLeft));
+    pass.hash.Set(TimeStamp::ToStored(TimeStamp::LocalNow() + secondsLeft));
   }
 
   void EnterMenu() { ShowMapAfter({1, 4}); }
@@ -157,7 +159,7 @@ TEST_F(PassButtonTest, TheHeartsPanelLeavesAGuideThatOpensAfterTheWinAlone) {
 
 TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
   LaunchWith({"event_pass_data", "easter_day_pass_data"});
-  // The stored end is a float, good to 64 s, so the last part may differ by one.
+  // The stored end is a float, up to 64 s before the end asked for, so the last part may be one less.
   struct Case {
     double left;
     const char* eventPass;
@@ -165,7 +167,7 @@ TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
   };
   const Case cases[] = {
       {3 * kSecondsPerDay + 5.5 * kSecondsPerHour, " 03d05h", " 03d 05h"},
-      {5.5 * kSecondsPerHour, " 05h(29|30|31)m", " 05h (29|30|31)m"},
+      {5.5 * kSecondsPerHour, " 05h(28|29)m", " 05h (28|29)m"},
       {42.5 * kSecondsPerMinute, " 4[123]m[0-5][0-9]s", " 4[123]m [0-5][0-9]s"},
   };
   for (const Case& c : cases) {
@@ -175,6 +177,73 @@ TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
     driver->Wait(1.1);
     EXPECT_THAT(TextOf("EventPassButton/Countdown"), testing::MatchesRegex(c.eventPass)) << c.left;
     EXPECT_THAT(TextOf("EasterDayPassButton/Countdown"), testing::MatchesRegex(c.easter)) << c.left;
+  }
+}
+
+/// The seconds that a countdown such as " 01d02h", " 01h02m03s" or " 02m 03s" shows.
+int ShownSeconds(const std::string& text) {
+  static const std::regex kPart("(\\d+)([dhms])");
+  int seconds = 0;
+  for (auto part = std::sregex_iterator(text.begin(), text.end(), kPart); part != std::sregex_iterator(); ++part) {
+    const int value = std::stoi((*part)[1]);
+    switch ((*part)[2].str()[0]) {
+      case 'd': seconds += value * kSecondsPerDay; break;
+      case 'h': seconds += value * kSecondsPerHour; break;
+      case 'm': seconds += value * kSecondsPerMinute; break;
+      default: seconds += value;
+    }
+  }
+  return seconds;
+}
+
+// A float holds the stamps of these years only to 64 s. Whatever the date, the button, its panel, and the button again
+// once the panel has closed show the whole seconds to the stored end at every frame, so that they agree and tick once a
+// second, and the panel closes as the period ends.
+TEST_F(PassButtonTest, APassButtonAndItsPanelCountTheSecondsToTheEndOfThePeriod) {
+  struct Case {
+    int year;
+    const char* clock;
+    double left;
+  };
+  const Case cases[] = {
+      {2026, "2026-03-01T10:00:00+02:00", 1000.4},
+      {2030, "2030-03-10T23:59:41+09:00", 3000.9},
+      {2033, "2033-03-05T04:00:07-05:00", 70.2},
+  };
+  const auto expectSecondsTicking = [&](std::string_view label, const char* clock) {
+    const Pass& pass = *EventPassDataController::instance;
+    std::vector<int> shown;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      driver->Step();
+      const int seconds = ShownSeconds(TextOf(label));
+      const double left = TimeStamp::Until(pass.hash.Get(), TimeStamp::LocalNow());
+      ASSERT_NEAR(seconds, left, 1) << label << " at " << clock;
+      if (shown.empty() || shown.back() != seconds) shown.push_back(seconds);
+    }
+    EXPECT_THAT(shown.size(), testing::AnyOf(3u, 4u)) << label << " at " << clock;
+    for (size_t tick = 1; tick < shown.size(); ++tick) EXPECT_EQ(shown[tick - 1] - shown[tick], 1) << label;
+  };
+  for (const Case& c : cases) {
+    options.clock = c.clock;
+    const std::string on =
+        fmt::format(R"({{"active":true, "level":"1_3", "dayStart":"{0}/2/20", "dayEnd":"{0}/3/20"}})", c.year);
+    LaunchWith({"event_pass_data"}, on.c_str());
+    Running(EventPassMember(), c.left);
+    IntPref("ep_FirstTutorial").Set(2);
+    EnterMenu();
+    expectSecondsTicking("EventPassButton/Countdown", c.clock);
+    Tap("EventPassButton");
+    ASSERT_THAT(driver->Panels(), testing::ElementsAre("EventPassPanel")) << c.clock;
+    expectSecondsTicking("EventPassPanel/Body/Timer/Time", c.clock);
+    Back();
+    expectSecondsTicking("EventPassButton/Countdown", c.clock);
+    Tap("EventPassButton");
+
+    const Pass& pass = *EventPassDataController::instance;
+    driver->Skip(TimeStamp::Until(pass.hash.Get(), TimeStamp::LocalNow()) - 1);
+    for (int frame = 0; frame < 3 * 60 && !driver->Panels().empty(); ++frame) driver->Step();
+    EXPECT_THAT(driver->Panels(), testing::IsEmpty()) << c.clock;
+    EXPECT_NEAR(TimeStamp::Until(pass.hash.Get(), TimeStamp::LocalNow()), 0, 0.5) << "closed at the end, " << c.clock;
   }
 }
 

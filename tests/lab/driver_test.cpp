@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/data_controller.h"
+#include "core/prefs.h"
 #include "engine/animation/tween.h"
 #include "engine/data/files.h"
 #include "engine/scene/scenes.h"
@@ -48,6 +49,23 @@ TEST_F(LaunchOptionsTest, OfflineNothingLeavesUntilTheScriptGoesOnline) {
   Driver driver = Launch(false);
   driver.Wait(1);
   EXPECT_THAT(server.Requests("/config"), Not(testing::IsEmpty())) << "the same launch online asks at once";
+}
+
+// The login leaves time for the launch's fetch; a script that goes straight to a scene reads the values just the same.
+TEST_F(LaunchOptionsTest, ARemoteFileCountsWithoutStartAndOneThatIsNotAnObjectOfTextsIsRefused) {
+  const std::filesystem::path remote = folder.path / "remote.json";
+  ReplaceFile(remote, R"({"showshopfull": "2"})");
+  {
+    Driver driver({.remote = remote});
+    ASSERT_TRUE(Execute(driver, "menu 1 3")["ok"].AsBool());
+    EXPECT_EQ(prefs::kShopIngameAbTest.Get(), "2");
+  }
+  ReplaceFile(remote, R"({"showshopfull": "2", "event_pass_data": {"active": true}})");
+  std::istringstream script("start\n");
+  std::ostringstream answers;
+  const Value summary = Drive({.remote = remote}, script, answers);
+  EXPECT_FALSE(summary["ok"].AsBool());
+  EXPECT_THAT(summary["error"].AsString(), HasSubstr(R"("event_pass_data" must be text, such as "{\"active\":true}")"));
 }
 
 class DriverCommandsTest : public GameTest {

@@ -2,11 +2,14 @@
 
 #include "core/player/data_controller.h"
 #include "core/prefs.h"
+#include "engine/data/files.h"
 #include "lab/commands.h"
 #include "support/game.h"
 
 namespace pan::lab {
 namespace {
+
+using testing::HasSubstr;
 
 class StateCommandsTest : public GameTest {
  protected:
@@ -30,6 +33,11 @@ TEST_F(StateCommandsTest, ASaveSetBeforeTheLoginIsTheOneThatTheLoginReads) {
 TEST_F(StateCommandsTest, ASaveSetDuringARunShowsAtOnce) {
   ASSERT_TRUE(Run("menu 1 3")["ok"].AsBool());
   EXPECT_EQ(Run("set save.gold 4321")["value"], 4321);
+  EXPECT_THAT(ReadFile(driver.DataPath() / "data.dat").bytes, HasSubstr(R"("gold":4321)")) << "on disk with its answer";
+  EXPECT_EQ(Run("set pref MAX_ENERGY 8")["type"], "Int");
+  EXPECT_THAT(ReadFile(driver.DataPath() / "prefs.json").bytes, HasSubstr(R"("MAX_ENERGY": 8)"));
+  EXPECT_EQ(Run("set save.completedTutorials [201, 202]")["value"], Value::List({201, 202}))
+      << "a value may hold blanks";
   driver.Wait(0.5);
   EXPECT_TRUE(driver.Sees("4321")) << "the top bar counts it";
   EXPECT_EQ(Run("set save.levelStates.0.level 2")["value"], 2);

@@ -256,7 +256,8 @@ TEST_F(DetailPanelTest, TheLevelPopupCountsAnUnlimitedBoosterDownAndEquipsAnothe
   popup.LoadPanel();
   EXPECT_EQ(TextAt("Unlimited/Text"), "120:00");
   driver.Wait(2.5);
-  EXPECT_EQ(TextAt("Unlimited/Text"), "119:58");
+  // Redrawn as the wall clock's second turns, so up to a second behind the period's own.
+  EXPECT_THAT(TextAt("Unlimited/Text"), testing::MatchesRegex("119:5[89]"));
   // A slot that runs by itself, with none in stock, sends the player to the shop's boosters in front of the popup.
   Tap("Booster100000");
   driver.Wait(0.7);

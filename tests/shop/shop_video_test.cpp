@@ -28,7 +28,7 @@ TEST_F(ShopVideoTest, TheCooldownRunsOnWhileTheTileIsHiddenOrTheGameClosed) {
   driver->Skip(600);
   OpenRubies();
   EXPECT_FALSE(CanWatch());
-  EXPECT_EQ(Status(), "00:20:00");
+  EXPECT_THAT(Status(), testing::MatchesRegex("00:(20:00|19:59)")) << "the shop takes a moment to open";
   Tap("PackagesTab");
   driver->Wait(59);
   Tap("RubiesTab");

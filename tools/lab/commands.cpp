@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
@@ -60,6 +61,7 @@ DRIVER_COMMAND("look") {
 DRIVER_COMMAND("tap") { arguments.Count() > 1 ? driver.TapAt(PlaceAt(arguments, 0)) : driver.Tap(arguments.Word(0)); }
 DRIVER_COMMAND("drag") { driver.Drag(PlaceAt(arguments, 0), PlaceAt(arguments, 2)); }
 DRIVER_COMMAND("back") { driver.Back(); }
+DRIVER_COMMAND("key") { driver.Press(arguments.Named<Key>(0)); }
 DRIVER_COMMAND("type") { driver.Type(arguments.Word(0)); }
 DRIVER_COMMAND("shot") { driver.Shot(arguments.Word(0)); }
 DRIVER_COMMAND("start") { driver.Start(); }
@@ -89,6 +91,12 @@ const std::string& Arguments::Word(size_t index) const {
   return words[index];
 }
 
+std::string Arguments::WordsFrom(size_t index) const {
+  std::string joined = Word(index);
+  for (size_t next = index + 1; next < words.size(); ++next) joined += " " + words[next];
+  return joined;
+}
+
 double Arguments::Number(size_t index) const {
   const auto number = ParseNumber<double>(Word(index));
   if (!number || std::abs(*number) > kLargestNumber) throw Error("\"{}\" is not a usable number", Word(index));
@@ -109,7 +117,32 @@ Value Execute(Driver& driver, std::string_view line) {
   }
 }
 
+namespace {
+
+/// A remote configuration is an object of strings, as a server's is, and one value of another kind makes the game's
+/// fetch fail with every value unread. The lab says so before it starts, naming the key.
+void CheckRemoteFile(const std::filesystem::path& file) {
+  if (file.empty()) return;
+  const FileContents contents = ReadFile(file);
+  if (!contents) throw Error("--remote: cannot read {}", file.string());
+  const std::optional<Value> values = TryParseJson(contents.bytes);
+  if (!values || !values->IsMap()) throw Error("--remote: {} is not a JSON object", file.string());
+  for (const Value::Member& member : values->Members()) {
+    if (!member.value.IsString()) {
+      throw Error("--remote: the value of \"{}\" must be text, such as {}", member.key,
+                  WriteJson(Value(WriteJson(member.value))));
+    }
+  }
+}
+
+}  // namespace
+
 Value Drive(const DriverOptions& options, std::istream& input, std::ostream& output) {
+  try {
+    CheckRemoteFile(options.remote);
+  } catch (const Error& error) {
+    return Value::Map({{"ok", false}, {"error", error.what()}});
+  }
   Driver driver(options);
   int failures = 0;
   for (std::string line; std::getline(input, line);) {

@@ -19,6 +19,8 @@ class Arguments {
 
   size_t Count() const { return words.size(); }
   const std::string& Word(size_t index) const;
+  /// That word and those after it, joined by single blanks, for a value such as `[201, 202]` left unquoted.
+  std::string WordsFrom(size_t index) const;
   double Number(size_t index) const;
   int Int(size_t index) const { return static_cast<int>(Number(index)); }
   /// One of an enumeration's names, in any case.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "core/remote/firebase_service_controller.h"
 #include "engine/data/data_folder.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_library.h"
@@ -46,7 +47,14 @@ void Driver::Launch(ZonedTime clock) {
                    .offline = options.offline},
       .language = options.language,
   });
+  hasFetchEnded = false;
+  FirebaseServiceController::instance->fetchEnded.Connect([this] { hasFetchEnded = true; });
   Step();
+}
+
+void Driver::AwaitRemoteConfig() {
+  constexpr double kFetchPatience = 10;
+  StepUntil([this] { return hasFetchEnded; }, kFetchPatience);
 }
 
 void Driver::Restart() {
@@ -56,15 +64,17 @@ void Driver::Restart() {
 }
 
 void Driver::Step(int frames) {
-  for (; frames > 0; --frames) {
-    // A real server takes real time, so frames do too while it is being asked.
-    if (Http::Get().PendingCount() > 0) Http::Get().Wait(kFrame);
-    // The disk, too: what a frame asked it to write is there by the next, whose step then goes the same way each run.
-    DataFolder::Get().Await();
-    if (stepping) stepping();
-    const double seconds = SecondsTaken([this] { game->application.Step(kFrame); });
-    if (stepped) stepped(seconds);
-  }
+  for (; frames > 0; --frames) StepBy(kFrame);
+}
+
+void Driver::StepBy(double frame) {
+  // A real server takes real time, so frames do too while it is being asked.
+  if (Http::Get().PendingCount() > 0) Http::Get().Wait(frame);
+  // The disk, too: what a frame asked it to write is there by the next, whose step then goes the same way each run.
+  DataFolder::Get().Await();
+  if (stepping) stepping();
+  const double seconds = SecondsTaken([this, frame] { game->application.Step(frame); });
+  if (stepped) stepped(seconds);
 }
 
 void Driver::Wait(double seconds) { Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - 1e-6, 0.0, 1e9)))); }
@@ -132,9 +142,11 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   Point(PointerEvent::Phase::Up, to);
 }
 
-void Driver::Back() {
-  Push(KeyEvent{Key::Back, true});
-  Push(KeyEvent{Key::Back, false});
+void Driver::Back() { Press(Key::Back); }
+
+void Driver::Press(Key key) {
+  Push(KeyEvent{key, true});
+  Push(KeyEvent{key, false});
 }
 
 void Driver::Type(std::string text) { Push(TextEvent{std::move(text)}); }

@@ -66,6 +66,8 @@ class Driver {
   // Time
 
   void Step(int frames = 1);
+  /// One frame that lasts that long, as in a window that draws a still screen at a slower pace.
+  void StepBy(double frame);
   void Wait(double seconds);
   /// Steps until that scene is active, or, for a name that is not a scene's, that node or label text is visible.
   void Until(std::string_view what, double limit = kPatience);
@@ -99,6 +101,8 @@ class Driver {
   void TapAt(Vec2 world);
   void Drag(Vec2 from, Vec2 to);
   void Back();
+  /// Down and up, as a keyboard does.
+  void Press(Key key);
   void Type(std::string text);
   void Push(const InputEvent& event);
   void Background() { Push(PauseEvent{true}); }
@@ -106,6 +110,9 @@ class Driver {
 
   /// Gets through the logo and login scenes by taps, and waits for the scene that follows.
   void Start();
+  /// Steps until the launch's fetch of the remote configuration has ended, which the logo and login scenes leave time
+  /// for, so that a command that enters a scene without `start` reads the `--remote` values too.
+  void AwaitRemoteConfig();
 
  private:
   void Launch(ZonedTime clock);
@@ -116,6 +123,7 @@ class Driver {
   DriverOptions options;
   bool ownsData = false;
   std::unique_ptr<Game> game;
+  bool hasFetchEnded = false;
 };
 
 }  // namespace pan::lab

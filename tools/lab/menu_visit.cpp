@@ -72,6 +72,7 @@ void OpenSettings(Driver& driver) {
 
 /// `menu [C L]`: the main menu, optionally of a player who has passed every level up to that one.
 DRIVER_COMMAND("menu") {
+  driver.AwaitRemoteConfig();
   if (arguments.Count() >= 2) {
     PassLevelsUpTo({arguments.Int(0), arguments.Int(1)});
     DataController::instance->SaveData();

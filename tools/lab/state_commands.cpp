@@ -1,6 +1,7 @@
 // Seeding the player's state: `set save.FIELD VALUE` and `set pref KEY VALUE`, before the login or at any time after.
 #include "core/player/data_controller.h"
 #include "core/save/game_data.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
 #include "engine/data/record.h"
 #include "lab/commands.h"
@@ -56,6 +57,7 @@ Value SetSaveField(std::string_view field, const std::string& word) {
   data.gameData = std::move(changed);
   data.SaveData();
   data.FlushSave();
+  DataFolder::Get().Flush();
   data.onDataChange.Emit();
   return Within(ToValue(data.gameData), path);
 }
@@ -89,6 +91,7 @@ PrefType SetPreference(const std::string& key, const std::string& word) {
     preferences.Store(key, *number);
   }
   preferences.Flush();
+  DataFolder::Get().Flush();
   return type;
 }
 
@@ -99,9 +102,10 @@ DRIVER_COMMAND("set") {
   const std::string& what = arguments.Word(0);
   constexpr std::string_view kSave = "save.";
   if (what == "pref") {
-    answer.Set("type", EnumName(SetPreference(arguments.Word(1), arguments.Word(2))));
+    answer.Set("type", EnumName(SetPreference(arguments.Word(1), arguments.WordsFrom(2))));
   } else if (what.starts_with(kSave) && what.size() > kSave.size()) {
-    answer.Set("value", SetSaveField(std::string_view(what).substr(kSave.size()), arguments.Word(1)));
+    driver.AwaitRemoteConfig();
+    answer.Set("value", SetSaveField(std::string_view(what).substr(kSave.size()), arguments.WordsFrom(1)));
   } else {
     throw Error("say set save.FIELD VALUE, or set pref KEY VALUE");
   }

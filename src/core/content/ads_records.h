@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/content/item_data.h"
@@ -43,10 +44,20 @@ struct AdsFullCondition {
 
 /// The rewards of the watch-ads track, five to a page.
 struct AdsRewards {
+  static constexpr int kCellsPerPage = 5;
+  static constexpr int kPages = 4;
+
   std::vector<CookingReward> AdsReward;
 
   FIELDS(AdsReward)
+
+  /// Why the track cannot be played from this table, or empty when it can: every page full, and every cell paying
+  /// something. Rewards beyond the last page are never shown.
+  std::string Fault() const;
 };
+
+/// Reads a track's table and throws its fault, so that a table from elsewhere that fails falls back to the shipped one.
+AdsRewards ReadAdsRewards(std::string_view text);
 
 struct IsIosReviewAndIconAds {
   bool ios_review_is_show_remove_ads_icon = true;

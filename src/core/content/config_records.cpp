@@ -1,8 +1,11 @@
 #include "core/content/config_records.h"
 
+#include "core/content/ads_records.h"
 #include "core/find_in.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/data/record.h"
 
 namespace pan {
 
@@ -43,5 +46,21 @@ bool VersionApp::IsNewerThan(std::string_view installed) const {
 }
 
 bool DeviceIdData::CheckDeviceId(std::string_view id) const { return !id.empty() && Holds(deviceId, id); }
+
+std::string AdsRewards::Fault() const {
+  constexpr int kCells = kPages * kCellsPerPage;
+  if (std::ssize(AdsReward) < kCells)
+    return fmt::format("it has {} rewards of the {} that the track shows", AdsReward.size(), kCells);
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (AdsReward[cell].Quantity <= 0) return fmt::format("reward {} pays {}", cell + 1, AdsReward[cell].Quantity);
+  }
+  return {};
+}
+
+AdsRewards ReadAdsRewards(std::string_view text) {
+  AdsRewards track = FromJson<AdsRewards>(text);
+  if (std::string fault = track.Fault(); !fault.empty()) throw Error("{}", fault);
+  return track;
+}
 
 }  // namespace pan

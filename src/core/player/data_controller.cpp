@@ -42,7 +42,7 @@ void DataController::LoadContent() {
   prefs::kAbTesting.Set(Content::GetABtestingIndex());
   prefs::kShopIngameAbTest.Set(Content::GetShopIngameABTesting());
   prefs::kWaveRubyValue.Set(Content::GetRubyValueInWaveFriend());
-  adsRewardData = Content::GetAdsRewardData().Parse<AdsRewards>();
+  Content::GetAdsRewardData().Read([this](std::string_view text) { adsRewardData = ReadAdsRewards(text); });
   onLoadFeatureContent.Emit();
   itemsData = Content::GetItemsData().Parse<ItemsData>();
   LoadRestaurants({.source = &Content::GetRestaurantData, .firstChapter = 1, .shortestText = 18});

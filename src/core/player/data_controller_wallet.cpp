@@ -16,11 +16,11 @@ constexpr int kHighestPbLevel = 5;
 
 void BookSpentRubies(int spent) {
   const double now = TimeStamp::UtcNow();
-  if (prefs::kRubySpentTime.Has() && now - prefs::kRubySpentTime.Get() < kSecondsPerWeek) {
+  if (prefs::kRubySpentTime.Has() && TimeStamp::Since(prefs::kRubySpentTime.Get(), now) < kSecondsPerWeek) {
     prefs::kRubySpent.Set(SaturatingAdd(prefs::kRubySpent.Get(), spent));
   } else {
     prefs::kRubySpent.Set(spent);
-    prefs::kRubySpentTime.Set(static_cast<float>(now));
+    prefs::kRubySpentTime.Set(TimeStamp::ToStored(now));
   }
 }
 

@@ -18,12 +18,11 @@ IntPref RewardProgress(int chapter) {
 
 /// Moves the stamp to the start of the current week, and returns whether the player was outside the stamped one.
 bool AdvanceWeek(const FloatPref& weekStart) {
-  // Rounded as the stamp is, or one that was stored a moment ago could seem to lie in the future.
-  const auto now = static_cast<float>(TimeStamp::UtcNow());
-  if (!weekStart.Has()) weekStart.Set(now);
-  const float age = now - weekStart.Get();
+  const double now = TimeStamp::UtcNow();
+  if (!weekStart.Has()) weekStart.Set(TimeStamp::ToStored(now));
+  const double age = TimeStamp::Since(weekStart.Get(), now);
   if (age >= 0 && age <= kSecondsPerWeek) return false;
-  weekStart.Add(std::trunc(age / kSecondsPerWeek) * kSecondsPerWeek);
+  weekStart.Set(TimeStamp::ToStored(weekStart.Get() + std::trunc(age / kSecondsPerWeek) * kSecondsPerWeek));
   return true;
 }
 

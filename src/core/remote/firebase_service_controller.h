@@ -60,7 +60,7 @@ class FirebaseServiceController : public Keeper<FirebaseServiceController> {
   // Rewards.
   static ContentSource GetDailyRewardData() { return {"daily_reward_data"}; }
   static ContentSource GetMonthlyRewardData() { return {"monthly_reward_data"}; }
-  static ContentSource GetAdsRewardData() { return {.asset = "ads_reward_data"}; }
+  static ContentSource GetAdsRewardData() { return {"ads_reward_data"}; }
   static ContentSource GetLuckyNumberData() { return {"lucky_number"}; }
   static ContentSource GetAchivement() { return {"achivement_datas", "achivement"}; }
   static ContentSource GetBattlePassLevelData() { return {"battle_pass_data"}; }

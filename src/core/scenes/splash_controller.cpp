@@ -22,7 +22,7 @@ REGISTER_COMPONENT(SplashController, Component);
 
 void SplashController::Awake() {
   if (kFirstOpen.Get() != 0) return;
-  prefs::kStartTimePlay.Set(static_cast<float>(TimeStamp::UtcNow()));
+  prefs::kStartTimePlay.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   kFirstOpen.Set(1);
 }
 

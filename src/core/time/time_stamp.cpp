@@ -1,5 +1,8 @@
 #include "core/time/time_stamp.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/saturating.h"
 #include "engine/time/wall_clock.h"
 
@@ -19,6 +22,17 @@ double TimeStamp::ConvertToUnixTime(DateTime time) { return (time - Epoch()).Tot
 DateTime TimeStamp::ConvertFromUnixTime(double timeStamp) { return Epoch().AddSeconds(timeStamp); }
 
 int TimeStamp::SecondsSince(double utcStamp) { return std::max(SaturatingInt(UtcNow() - utcStamp), 0); }
+
+float TimeStamp::ToStored(double stamp) {
+  const auto stored = static_cast<float>(stamp);
+  return static_cast<double>(stored) > stamp ? std::nextafter(stored, -std::numeric_limits<float>::infinity()) : stored;
+}
+
+double TimeStamp::Since(float stamp, double now) {
+  const double since = now - static_cast<double>(stamp);
+  const double halfStep = (std::nextafter(stamp, std::numeric_limits<float>::infinity()) - stamp) / 2.0;
+  return since < 0 && since >= -halfStep ? 0 : since;
+}
 
 int TimeStamp::GetDays(float totalSeconds) { return SaturatingInt(totalSeconds) / kSecondsPerDay; }
 

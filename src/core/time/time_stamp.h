@@ -22,6 +22,16 @@ class TimeStamp {
   /// The whole seconds since a UTC stamp; 0 for one in the future.
   static int SecondsSince(double utcStamp);
 
+  /// A stamp as a float preference keeps it. A float holds the stamps of these years only to a minute or so, so it is
+  /// rounded down: what begins at the stamp has begun, and a countdown taken from it moves from its first frame.
+  static float ToStored(double stamp);
+  /// The seconds from `now` to a stamp that a float preference kept. Taken in double: a float cannot hold now to the
+  /// second, and a difference of two rounded stamps moves in jumps of a minute.
+  static double Until(float stamp, double now) { return static_cast<double>(stamp) - now; }
+  /// The seconds from a stamp that a float preference kept to `now`, in double for the same reason. A stamp kept by
+  /// an older build was rounded to the nearest float and may stand up to half a step after its moment: that is now.
+  static double Since(float stamp, double now);
+
   static int GetDays(float totalSeconds);
   /// All of them, not just those within the day.
   static int GetHours(float totalSeconds);

@@ -37,7 +37,6 @@ constexpr Vec2 kWateringPlace{-292, 12};
 constexpr float kCanFlight = 1;
 /// From the can's first drop to the trees' growth.
 constexpr double kGrowthAfterPouring = 1.3;
-constexpr double kCountdownStep = 1;
 /// The trees' last stage, which they keep once every milestone is claimed.
 constexpr int kFullGrown = 4;
 /// The box of the milestone that waits swells to this and back, each way in half a second.
@@ -90,7 +89,7 @@ PumkinPanelController::PumkinPanelController()
 void HarvestPanelController::OnStart() {
   Harvest& data = Data();
   const FloatPref hash = data.hash;
-  if (LocalNow() >= static_cast<double>(hash.Get())) hash.Set(hash.Get() + static_cast<float>(traits.periodOnExpiry));
+  if (TimeStamp::Until(hash.Get(), LocalNow()) <= 0) hash.Set(TimeStamp::ToStored(hash.Get() + traits.periodOnExpiry));
   firstLoseTutPrefab->SetActive(data.firstLose.Get() == Harvest::kTutorialDue);
   if (data.firstTutorial.Get() == Harvest::kTutorialDue) {
     for (const Ref<Node>& open : spBoxRewardOpen) open->SetActive(false);
@@ -267,7 +266,7 @@ void HarvestPanelController::OnDestroy() {
 
 void HarvestPanelController::Update() {
   if (!IsOpen()) return;
-  const double left = static_cast<double>(packTimeStamp) - LocalNow();
+  const double left = TimeStamp::Until(packTimeStamp, LocalNow());
   if (left <= 0) {
     hasExpired = true;
     isClaiming = false;
@@ -275,10 +274,7 @@ void HarvestPanelController::Update() {
     Close();
     return;
   }
-  const double now = Time::Now(Clock::Real);
-  if (timeStamp >= 0 && now - timeStamp < kCountdownStep) return;
-  timeStamp = now;
-  countDownText->SetText(EventCountdown(left, EventCountdownStyle::Colon));
+  if (tick.Due(left)) countDownText->SetText(EventCountdown(left, EventCountdownStyle::Colon));
 }
 
 void HarvestPanelController::BTN_Click_Tooltips(int index) {

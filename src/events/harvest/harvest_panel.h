@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/panels/ui_view.h"
+#include "core/time/countdown_tick.h"
 
 namespace pan {
 
@@ -120,7 +121,7 @@ class HarvestPanelController : public UIView {
 
   Traits traits;
   float packTimeStamp = 0;
-  double timeStamp = -1;
+  CountdownTick tick;
   bool isDisplayMainMenuPanel = true;
   bool isClaiming = false;
   bool hasClaimStarted = false;

@@ -32,7 +32,6 @@ REGISTER_COMPONENT(CollectHeartController, PassButton);
 
 namespace {
 
-constexpr double kCountdownStep = 1;
 constexpr int kPassPeriod = 20 * kSecondsPerDay;
 constexpr int kHeartsPeriod = kSecondsPerWeek;
 constexpr int kPointsAtIntro = 3;
@@ -128,7 +127,7 @@ bool PassButton::CanDisplayPack() const {
 void PassButton::CalculateTimeAndDisplay() {
   Pass& pass = GetPass();
   const double now = LocalNow();
-  if (now >= static_cast<double>(pass.hash.Get()) && pass.hasShow.Get() == 1) {
+  if (TimeStamp::Until(pass.hash.Get(), now) <= 0 && pass.hasShow.Get() == 1) {
     if (member.setActiveFalse.Get() == 0) member.setActiveFalse.Set(1);
     pass.doneEvent.Set(1);
     pass.points.Set(0);
@@ -137,34 +136,28 @@ void PassButton::CalculateTimeAndDisplay() {
   const bool hasBegun = now > TimeStamp::ConvertToUnixTime(timeStart);
   bool isShown = pass.GetActiveEvent() && hasBegun && pass.hasShow.Get() == 1;
   if (member.needsPeriodAhead)
-    isShown = isShown && static_cast<double>(packTimeStamp) > now && pass.Window().IsOpenNow();
+    isShown = isShown && TimeStamp::Until(packTimeStamp, now) > 0 && pass.Window().IsOpenNow();
   btn->SetActive(isShown);
   if (isShown && member.energyRevert) member.energyRevert->Set(1);
-  if (isShown) RefreshCountdowns(static_cast<float>(static_cast<double>(packTimeStamp) - now));
+  if (isShown) RefreshCountdowns(TimeStamp::Until(packTimeStamp, now));
 }
 
 bool PassButton::ShowsButton() const { return btn->IsActiveSelf(); }
 
 void PassButton::Update() {
-  const auto remaining = static_cast<float>(static_cast<double>(packTimeStamp) - LocalNow());
+  const double remaining = TimeStamp::Until(packTimeStamp, LocalNow());
   if (remaining <= 0 || GetPass().doneEvent.Get() == 1) {
     btn->SetActive(false);
     EndPeriod();
     return;
   }
-  const double now = Time::Now(Clock::Game);
-  if (timeStamp >= 0 && now - timeStamp < kCountdownStep) return;
-  timeStamp = now;
-  RefreshCountdowns(remaining);
+  if (tick.Due(remaining)) RefreshCountdowns(remaining);
 }
 
-void PassButton::RefreshCountdowns(float remaining) {
-  if (btn->IsActive() && countdown && countdown->node.IsActive()) {
-    countdown->SetText(EventCountdown(remaining, member.countdownStyle));
-  }
-  if (btn0 && btn0->IsActive() && countdownFirstTime && countdownFirstTime->node.IsActive()) {
-    countdownFirstTime->SetText(EventCountdown(remaining, EventCountdownStyle::Compact));
-  }
+// Written while hidden too, as when a panel has sent the bars away, so that the button comes back on time.
+void PassButton::RefreshCountdowns(double remaining) {
+  if (countdown) countdown->SetText(EventCountdown(remaining, member.countdownStyle));
+  if (countdownFirstTime) countdownFirstTime->SetText(EventCountdown(remaining, EventCountdownStyle::Compact));
 }
 
 void PassButton::EndPeriod() {
@@ -255,7 +248,7 @@ bool PassButton::Introduce(MainMenuController& menu) {
                      pass.Window().IsOpenNow() && MenuTutorial::IsMenuClear();
   if (!isDue) return false;
   // Until the player taps through, each pass of the chain begins the period anew.
-  pass.hash.Set(static_cast<float>(LocalNow() + member.period));
+  pass.hash.Set(TimeStamp::ToStored(LocalNow() + member.period));
   pass.doneEvent.Set(0);
   if (member.pointsAtIntro > 0) pass.points.Set(member.pointsAtIntro);
   ReadDates();
@@ -263,7 +256,7 @@ bool PassButton::Introduce(MainMenuController& menu) {
 
   btn0->SetActive(true);
   btn0->SetSiblingIndex(kIntroSiblingIndex);
-  RefreshCountdowns(static_cast<float>(static_cast<double>(packTimeStamp) - LocalNow()));
+  RefreshCountdowns(TimeStamp::Until(packTimeStamp, LocalNow()));
   const Ref<PassButton> self = *this;
   const Ref<Node> firstTimeButton = btn0;
   MenuTutorial::Open(

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/time/countdown_tick.h"
 #include "engine/audio/sound.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/component.h"
@@ -117,7 +118,7 @@ class PassButton : public Component {
  private:
   /// Begins the player's period and points at the intro's button, when the intro is due.
   bool Introduce(MainMenuController& menu);
-  void RefreshCountdowns(float remaining);
+  void RefreshCountdowns(double remaining);
   void EndPeriod();
   bool IsOpen(const IntPref& status, int tier) const;
 
@@ -130,7 +131,7 @@ class PassButton : public Component {
 
   TapDebounce clicks;
   float packTimeStamp = 0;
-  double timeStamp = -1;
+  CountdownTick tick;
   DateTime timeStart;
   DateTime timeEnd;
   /// The end of a period gives the energy cap back at most once a visit of the menu.

@@ -117,7 +117,9 @@ void PassPanelController::Inititems() {
   const PassKeys& keys = Keys();
   const double now = TimeStamp::LocalNow();
   // One period at a time: a cycle long past stays past, and the panel closes on its first frame.
-  if (now >= keys.Data().hash.Get()) keys.Data().hash.Set(keys.Data().hash.Get() + keys.period);
+  const FloatPref& hash = keys.Data().hash;
+  if (TimeStamp::Until(hash.Get(), now) <= 0)
+    hash.Set(TimeStamp::ToStored(hash.Get() + static_cast<double>(keys.period)));
   ClaimSharedTrack(keys);
 
   const std::vector<PassTier>& all = keys.Data().Tiers();
@@ -399,7 +401,7 @@ void PassPanelController::CollectItem() {
 }
 
 void PassPanelController::Update() {
-  const float left = packTimeStamp - static_cast<float>(TimeStamp::LocalNow());
+  const double left = TimeStamp::Until(packTimeStamp, TimeStamp::LocalNow());
   if (left <= 0) {
     if (!expired && IsOpen()) {
       expired = true;
@@ -407,9 +409,7 @@ void PassPanelController::Update() {
     }
     return;
   }
-  const double now = Time::Now();
-  if (timeStamp >= 0 && now - timeStamp <= 1) return;
-  timeStamp = now;
+  if (!tick.Due(left)) return;
   const std::string text = EventCountdown(left, EventCountdownStyle::ThreePart);
   for (const Ref<Label>& label : countDownText) {
     if (label) label->SetText(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/panels/ui_view.h"
+#include "core/time/countdown_tick.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/template.h"
 #include "events/passes/pass_keys.h"
@@ -133,7 +134,7 @@ class PassPanelController : public UIView {
   std::vector<Ref<PassCellController>> items;
   PassProgress progress;
   float packTimeStamp = 0;
-  double timeStamp = -1;
+  CountdownTick tick;
   int demLevelReward = 0;
   int fillMax = 0;
   int fillNow = 0;

@@ -5,6 +5,7 @@
 #include "core/content/item_ids.h"
 #include "core/content/level_id.h"
 #include "core/prefs.h"
+#include "core/time/time_stamp.h"
 
 namespace pan {
 namespace {
@@ -37,9 +38,7 @@ const FloatPref* EventRestaurantWeek::StampOf(int eventResId) {
 EventRestaurantWeek EventRestaurantWeek::Of(int eventResId, double now) {
   const FloatPref* stamp = StampOf(eventResId);
   if (!stamp) return {};
-  // Rounded as the stamp is, or one stored a moment ago could seem to lie in the future.
-  const auto rounded = static_cast<float>(now);
-  return {.age = rounded - stamp->GetOr(rounded)};
+  return {.age = TimeStamp::Since(stamp->GetOr(TimeStamp::ToStored(now)), now)};
 }
 
 double EventRestaurantWeek::SecondsLeft() const { return std::clamp(kOpenSeconds - age, 0.0, kOpenSeconds); }

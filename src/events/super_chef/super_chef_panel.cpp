@@ -161,9 +161,9 @@ void SuperChefPanelController::OnStart() {
   tutorialStep1->SetActive(false);
   toolTips->node.SetActive(false);
 
-  if (Now() >= prefs::kSuperChefHash.Get()) {
-    prefs::kSuperChefHash.Set(prefs::kSuperChefHash.Get() +
-                              static_cast<float>(SuperChefDataController::instance->GetTimeForLimitEvent()));
+  if (TimeStamp::Until(prefs::kSuperChefHash.Get(), Now()) <= 0) {
+    prefs::kSuperChefHash.Set(
+        TimeStamp::ToStored(prefs::kSuperChefHash.Get() + SuperChefDataController::instance->GetTimeForLimitEvent()));
   }
   packTimeStamp = prefs::kSuperChefHash.Get();
   ShowCountdown();
@@ -286,19 +286,17 @@ void SuperChefPanelController::PlaceFloatingRow() {
 }
 
 void SuperChefPanelController::ShowCountdown() {
-  countDownText->SetText(EventCountdown(packTimeStamp - Now(), EventCountdownStyle::ThreePart));
+  countDownText->SetText(EventCountdown(TimeStamp::Until(packTimeStamp, Now()), EventCountdownStyle::ThreePart));
 }
 
 void SuperChefPanelController::Update() {
   if (!IsOpen()) return;
-  if (packTimeStamp - Now() <= 0) {
+  const double left = TimeStamp::Until(packTimeStamp, Now());
+  if (left <= 0) {
     Close();
     return;
   }
-  if (Time::Now(Clock::Real) >= nextTick) {
-    nextTick = Time::Now(Clock::Real) + 1;
-    ShowCountdown();
-  }
+  if (tick.Due(left)) ShowCountdown();
   if (!IsClimbing()) PlaceFloatingRow();
 }
 

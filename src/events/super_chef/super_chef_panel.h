@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/panels/ui_view.h"
+#include "core/time/countdown_tick.h"
 #include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "engine/time/scheduler.h"
@@ -132,7 +133,7 @@ class SuperChefPanelController final : public UIView {
   float packTimeStamp = 0;
   int count = 0;
   int countCheck = 0;
-  double nextTick = 0;
+  CountdownTick tick;
   Task climbing;
   Task rankCount;
 };

@@ -2,6 +2,7 @@
 
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/time/countdown_tick.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -39,7 +40,7 @@ Routine BoosterInLevelDetailPanel::CountDown() {
   while (const int left = std::max(DataController::instance->PeriodOf(mode).SecondsLeft(), 0)) {
     _infinityBoosterTimeLeftText->SetText(
         fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute));
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

@@ -25,7 +25,10 @@ void CurrencyCounter::Follow(int balance) {
   if (std::exchange(target, balance) != balance && !isLockUpdateData) Pulse();
 }
 
+// Each landing counts on from the figure on show, so that pieces landing closer together than a count lasts carry it
+// on towards the balance rather than back to where the first one started.
 void CurrencyCounter::Pulse() {
+  from = shown;
   timeStamp = Time::Now();
   settled = false;
   isLockUpdateData = false;
@@ -46,6 +49,7 @@ void CurrencyCounter::Update(int balance) {
 }
 
 void CurrencyCounter::Show(int value, float iconScale) {
+  shown = value;
   text->SetText(value);
   icon->SetScale(Vec2::All(iconScale));
 }

@@ -27,6 +27,7 @@ class CurrencyCounter {
   Ref<Node> icon;
   int from = 0;
   int target = 0;
+  int shown = 0;
   double timeStamp = 0;
   bool settled = true;
   bool isLockUpdateData = false;

@@ -123,7 +123,7 @@ bool FirstDayPackOf(std::span<const DayPackMember> members) {
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
       continue;
     }
-    member.Timer().Set(static_cast<float>(TimeStamp::LocalNow()) + day_packs::kPeriod);
+    member.Timer().Set(TimeStamp::ToStored(TimeStamp::LocalNow() + day_packs::kPeriod));
     controller->OpenPackPanel();
     member.FirstShow().Set(1);
     return true;
@@ -185,7 +185,7 @@ bool FirstStarterPack(MainMenuController& menu) {
   const bool isDue = LevelId{menu.lastedChapter, menu.lastedId} == kStarterPackLevel &&
                      prefs::kStarterPack.Get() == 0 && DataController::instance->gameData.userIapValue == 0;
   if (!isDue) return false;
-  prefs::kStarterPack.Set(static_cast<float>(TimeStamp::UtcNow()));
+  prefs::kStarterPack.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   FindComponent<StarterPackController>()->OpenPackPanel();
   return true;
 }
@@ -234,8 +234,8 @@ bool FlashSale(MainMenuController& /*menu*/) {
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
     PiggyBankIntroduction,
-    LuckyNumber,
     SalePacks,
+    LuckyNumber,
     CollectHeartReward,
 };
 

@@ -27,12 +27,12 @@ bool IsWithinMeans(const Upgradable& upgradable) {
 REGISTER_COMPONENT(LevelSelectHelper, Component);
 
 bool LevelSelectHelper::CanShowHelper() {
-  if (TimeStamp::UtcNow() - kLastAdvice.Get() < kAdviceInterval) return false;
+  if (TimeStamp::Since(kLastAdvice.Get(), TimeStamp::UtcNow()) < kAdviceInterval) return false;
   return CanUpgradeMachine() || CanUpgradeIngredients() || ShouldUseBoost();
 }
 
 void LevelSelectHelper::OpenHelperPanel() {
-  kLastAdvice.Set(TimeStamp::UtcNow());
+  kLastAdvice.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   (ShouldUseBoost() ? itemHelperPrefab : upgradeHelperPrefab).Instantiate(*cameraCanvas);
 }
 

@@ -4,6 +4,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_flight.h"
+#include "core/time/countdown_tick.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
@@ -19,7 +20,6 @@
 namespace pan {
 namespace {
 
-constexpr double kTickSeconds = 1;
 constexpr float kScatter = 1.5_wu;
 constexpr float kLegSeconds = 0.5;
 
@@ -52,7 +52,7 @@ void EnergyController::RestartCountdown() {
 Routine EnergyController::ReplenishEnergy() {
   while (true) {
     SetTextEnergyCount();
-    co_await WaitReal(kTickSeconds);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

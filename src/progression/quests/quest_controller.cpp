@@ -23,8 +23,7 @@ REGISTER_COMPONENT(QuestController, Component);
 bool QuestController::IsQuestUnlocked() { return kUnlockLevel.IsPassed(); }
 
 double QuestController::SecondsLeft() {
-  const double drawnAt = prefs::QUEST_TIMESTAMP.Get();
-  return std::max(drawnAt + kSetSeconds - TimeStamp::UtcNow(), 0.0);
+  return std::max(kSetSeconds - TimeStamp::Since(prefs::QUEST_TIMESTAMP.Get(), TimeStamp::UtcNow()), 0.0);
 }
 
 void QuestController::InitiateQuest() {
@@ -39,7 +38,7 @@ void QuestController::InitiateQuest() {
 void QuestController::BeginNewSet() {
   newQuestActived = true;
   SetClaimState(false);
-  prefs::QUEST_TIMESTAMP.Set(static_cast<float>(TimeStamp::UtcNow()));
+  prefs::QUEST_TIMESTAMP.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   for (int row = 1; row <= kTiers; ++row) AdsController::instance->ResetAdsCount(fmt::format("quest_ads_{}", row));
   for (Quest& quest : registerQuests) {
     if (quest.isActivated) quest.Deactive();

@@ -5,6 +5,7 @@
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "core/saturating.h"
+#include "core/time/countdown_tick.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/image.h"
@@ -124,7 +125,7 @@ void QuestPanelController::UpdatePanelDisplay() {
 Routine QuestPanelController::CountDown() {
   while (true) {
     countDownText->SetText(CountdownText(SaturatingInt(QuestController::SecondsLeft()), CountdownStyle::Words));
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

@@ -26,7 +26,7 @@ double SumOverCertificates(int CertificateData::*figure) {
 }
 
 bool SpentManyRubiesThisWeek() {
-  return TimeStamp::UtcNow() - prefs::kRubySpentTime.Get() < kSecondsPerWeek &&
+  return TimeStamp::Since(prefs::kRubySpentTime.Get(), TimeStamp::UtcNow()) < kSecondsPerWeek &&
          prefs::kRubySpent.Get() >= kRubySpenderRubies;
 }
 

@@ -4,6 +4,7 @@
 #include "core/content/item_ids.h"
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
+#include "core/time/countdown_tick.h"
 #include "engine/animation/animator.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -57,7 +58,7 @@ Routine IceCreamController::Refill() {
   co_await WaitReal(kSettlingSeconds);
   while (true) {
     Refresh();
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
+#include "core/time/countdown_tick.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_library.h"
@@ -130,10 +131,11 @@ Routine UpgradeController::UpdateDetailPanelView() {
 Routine UpgradeController::ShowUpgradeProcess() {
   const UpgradeItem item = Selected();
   // At double speed the seconds go by too fast for one step a second.
-  const double pause = item.Speed() == 1 ? 1 : 0;
+  const bool isEverySecond = item.Speed() == 1;
   do {
     duration = SaturatingInt(item.SecondsLeft());
     detail->ShowCountdown(duration, item.UpgradeTime());
+    const double pause = isEverySecond ? CountdownTick::ToNextWallSecond() : 0;
     co_await WaitReal(std::min(pause, item.SecondsLeft()));
   } while (duration > 0);
   OnCompleteUpgrade();

@@ -141,7 +141,9 @@ void APIController::CountRetentionDay() {
 
 int APIController::GetDayRetention() { return kDaysRetention.Get(); }
 
-bool APIController::IsFirstDayOfPlay() { return TimeStamp::UtcNow() - prefs::kStartTimePlay.Get() < kSecondsPerDay; }
+bool APIController::IsFirstDayOfPlay() {
+  return TimeStamp::Since(prefs::kStartTimePlay.Get(), TimeStamp::UtcNow()) < kSecondsPerDay;
+}
 
 bool APIController::IsWithinFirst24Hours() const {
   if (kFirstDate.Get().empty()) return true;

@@ -26,7 +26,7 @@ std::vector<PlannedReminder> ContextualNotices() {
   if (!data.IsLoaded()) return {};
 
   std::vector<PlannedReminder> notices;
-  const double offerLeft = kStarterPackSeconds - (TimeStamp::UtcNow() - prefs::kStarterPack.Get());
+  const double offerLeft = kStarterPackSeconds - TimeStamp::Since(prefs::kStarterPack.Get(), TimeStamp::UtcNow());
   if (data.GetLevelState(1, 7) >= 1 && prefs::kHasBuyStarterPack.Get() == 0 && offerLeft > 0) {
     notices.push_back({PushNotificationType::package, TimeSpan::FromSeconds(offerLeft).ticks / kTicksPerSecond});
   }

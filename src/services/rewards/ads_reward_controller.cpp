@@ -2,6 +2,7 @@
 
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
+#include "core/time/countdown_tick.h"
 #include "engine/data/preferences.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -22,7 +23,7 @@ const IntPref kDay{"ads_reward_day"};
 const IntPref kPage{"ads_reward_progress"};
 const IntPref kCellsPaid{"received_ads_progress"};
 
-constexpr int kPages = 4;
+constexpr int kPages = AdsRewards::kPages;
 constexpr Vec2 kBarPerCell{216, 25};
 constexpr double kPayoutDelay = 0.2;
 
@@ -78,7 +79,7 @@ Routine AdsRewardController::Countdown() {
     if (left == 0) co_return;
     rewardTimeText->SetText(fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour,
                                         left % kSecondsPerHour / kSecondsPerMinute, left % kSecondsPerMinute));
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

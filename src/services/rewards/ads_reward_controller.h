@@ -15,7 +15,7 @@ class Label;
 /// The watch-ads track: a day's rewards in pages of five, of which each video pays the next.
 class AdsRewardController final : public UIView {
  public:
-  static constexpr int kCellsPerPage = 5;
+  static constexpr int kCellsPerPage = AdsRewards::kCellsPerPage;
 
   AdsRewardController() : UIView({.closeDelay = 0.3, .clock = Clock::Game}) {}
 

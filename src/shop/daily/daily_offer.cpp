@@ -6,6 +6,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/prefs.h"
+#include "core/time/countdown_tick.h"
 #include "engine/data/localization.h"
 #include "engine/data/preferences.h"
 #include "engine/render/image.h"
@@ -100,7 +101,7 @@ Routine DailyOfferController::CoundownTime() {
       co_return;
     }
     coundownTime->SetText(CountdownText(static_cast<int>(duration), CountdownStyle::Clock));
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

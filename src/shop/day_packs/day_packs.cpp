@@ -54,8 +54,6 @@ PAN_REGISTER_DAY_PACK_FAMILY(NoelDay);
 
 namespace {
 
-constexpr double kCountdownStep = 1;
-
 constexpr std::array<DayPackMember, 15> kMembers{{
     {"Valentine", &EventData::valentine, "vd", "vd_pack", "valentine"},
     {"WomenDay", &EventData::womenday, "wd", "wd_pack", "women"},
@@ -77,9 +75,8 @@ constexpr std::array<DayPackMember, 15> kMembers{{
 
 double LocalNow() { return TimeStamp::LocalNow(); }
 
-/// The time left of a period that ends at `end`, as the float that the stored end allows. A stored end may lie up to
-/// half a minute late, and a countdown never shows more than the whole period.
-float LeftOf(float end) { return std::min(day_packs::kPeriod, static_cast<float>(end - LocalNow())); }
+/// The time left of a period that ends at `end`; a countdown never shows more than the whole period.
+double LeftOf(float end) { return std::min<double>(day_packs::kPeriod, TimeStamp::Until(end, LocalNow())); }
 
 }  // namespace
 
@@ -94,7 +91,7 @@ namespace day_packs {
 float MoveTimerOn(const DayPackMember& member) {
   const FloatPref timer = member.Timer();
   const float end = timer.Get();
-  if (LocalNow() >= static_cast<double>(end)) timer.Set(end + kPeriod);
+  if (TimeStamp::Until(end, LocalNow()) <= 0) timer.Set(TimeStamp::ToStored(end + static_cast<double>(kPeriod)));
   return timer.Get();
 }
 
@@ -146,17 +143,13 @@ void DayPackController::CalculateTimeAndDisplay() {
 }
 
 void DayPackController::Update() {
-  const float left = LeftOf(packTimeStamp);
+  const double left = LeftOf(packTimeStamp);
   if (left <= 0) {
     vdPackBtn->SetActive(false);
     return;
   }
-  const double now = Time::Now(Clock::Game);
-  if (now - timeStamp < kCountdownStep) return;
-  timeStamp = now;
-  if (vdPackBtn->IsActive() && vdPackCountdown->node.IsActive()) {
-    vdPackCountdown->SetText(BlankClock(left));
-  }
+  // Written while hidden too, so that the button comes back on time.
+  if (tick.Due(left)) vdPackCountdown->SetText(BlankClock(left));
 }
 
 void DayPackController::OnClickOpenPanel() {
@@ -188,24 +181,21 @@ void DayPackPanelController::OnStart() {
   packTimeStamp = day_packs::MoveTimerOn(member);
   const double windowEnd = TimeStamp::ConvertToUnixTime(member.Setting().Window().end);
   // The text counts down the display period, and shows only while the holiday lasts.
-  countDownText->node.SetActive(static_cast<float>(windowEnd) - static_cast<float>(LocalNow()) > 0);
+  countDownText->node.SetActive(windowEnd - LocalNow() > 0);
   countDownText->SetText(BlankClock(LeftOf(packTimeStamp)));
   for (const int pack : day_packs::PacksOnShow(member)) salePacks.at(pack - 1).Instantiate(*layout);
 }
 
 void DayPackPanelController::Update() {
   if (!IsOpen()) return;
-  const float left = LeftOf(packTimeStamp);
+  const double left = LeftOf(packTimeStamp);
   if (left <= 0) {
     // The period is over: the panel leaves without handing back.
     hasExpired = true;
     Close();
     return;
   }
-  const double now = Time::Now(Clock::Game);
-  if (now - timeStamp <= kCountdownStep) return;
-  timeStamp = now;
-  countDownText->SetText(BlankClock(left));
+  if (tick.Due(left)) countDownText->SetText(BlankClock(left));
 }
 
 void DayPackPanelController::OnClose() {

@@ -11,6 +11,7 @@
 #include "core/content/event_data.h"
 #include "core/content/item_data.h"
 #include "core/panels/ui_view.h"
+#include "core/time/countdown_tick.h"
 #include "engine/audio/sound.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/template.h"
@@ -96,7 +97,7 @@ class DayPackController : public Component {
 
   TapDebounce clicks;
   float packTimeStamp = 0;
-  double timeStamp = 0;
+  CountdownTick tick;
 };
 
 /// A holiday's panel: the packs on show, and the time left of the display period, at whose end it closes itself.
@@ -121,7 +122,7 @@ class DayPackPanelController : public UIView {
   FIELDS(countDownText, salePacks, layout)
 
   float packTimeStamp = 0;
-  double timeStamp = 0;
+  CountdownTick tick;
   bool hasExpired = false;
 };
 

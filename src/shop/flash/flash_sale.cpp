@@ -72,7 +72,8 @@ REGISTER_COMPONENT(FlashSalePanelController, UIView);
 
 bool FlashSaleController::CanShowFlashSale() {
   const double now = TimeStamp::UtcNow();
-  if (now - prefs::kFlashSale.Get() <= prefs::kFlashSaleWaitTime.Get() || !kFirstSaleLevel.IsPassed()) return false;
+  if (TimeStamp::Since(prefs::kFlashSale.Get(), now) <= prefs::kFlashSaleWaitTime.Get() || !kFirstSaleLevel.IsPassed())
+    return false;
   const std::optional<PlayedLevelData>& played = LevelDataController::instance->playedLevelData;
   if (!played) return false;
   DataController& data = *DataController::instance;
@@ -93,7 +94,7 @@ void FlashSaleController::DisplayFlashSale(int itemId) {
   const Template& panel =
       sets[flash_sale::SetOf(itemId)]->at(flash_sale::GetSalePackIndex(DataController::instance->Rank()));
   Log::Info("flash sale for item {}", itemId);
-  prefs::kFlashSale.Set(static_cast<float>(TimeStamp::UtcNow()));
+  prefs::kFlashSale.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   FindComponent<MainMenuController>()->OpenPopup(panel);
 }
 

@@ -5,6 +5,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/time/countdown_tick.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -83,7 +84,7 @@ Routine PiggyBankPanelController::CountdownPbTime() {
     const std::string left = PiggyBank::Countdown(data.gameData.pbTimeDuration);
     timeLeftText->text = left;
     timeleftFullText->text = left;
-    co_await Wait(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 
@@ -213,7 +214,7 @@ void PiggyBankBtnController::Update() {
   // A shortcut for testers to see the full popup.
   if (Input::KeyWentDown(Key::B) && Data().IsTestUser()) ShowFullPiggyPanel();
   if (!timeText->IsActive() || Time::Now(Clock::Real) < nextTick) return;
-  nextTick = Time::Now(Clock::Real) + 1;
+  nextTick = Time::Now(Clock::Real) + CountdownTick::ToNextWallSecond();
   PiggyBank::Account(Data(), Now());
   timeLabel->text = PiggyBank::Countdown(Data().gameData.pbTimeDuration);
   if (Data().gameData.pbTimeDuration <= 0) SetupData();

@@ -42,7 +42,7 @@ void PackPanelController::OnStart() {
   });
   packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
   packTimeStamp = prefs::SaleStamp(packId).Get();
-  countDownImg->SetActive(SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow()) > 0);
+  countDownImg->SetActive(SecondsLeft() > 0);
   if (oldPriceImg) oldPriceImg->SetActive(!oldPackId.empty());
   ShowCountdown();
   rubyAmountText->SetText(rubyAmount);
@@ -56,15 +56,14 @@ void PackPanelController::OnStart() {
 }
 
 void PackPanelController::Update() {
-  const double now = Time::Now(Clock::Real);
-  if (now - timeStamp <= 1 || !countDownImg->IsActive()) return;
-  timeStamp = now;
-  ShowCountdown();
+  if (countDownImg->IsActive() && tick.Due(SecondsLeft())) ShowCountdown();
 }
 
-void PackPanelController::ShowCountdown() {
-  countDownText->SetText(LongClock(SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow())));
+double PackPanelController::SecondsLeft() const {
+  return SaleSecondsLeft(packTimeStamp, packLifeTime, TimeStamp::UtcNow());
 }
+
+void PackPanelController::ShowCountdown() { countDownText->SetText(LongClock(SecondsLeft())); }
 
 void PackPanelController::OnClickBuy() {
   if (isPaid) return;
@@ -91,11 +90,10 @@ double PackSaleTimeController::SecondsLeft() const {
 }
 
 void PackSaleTimeController::Update() {
-  const double now = Time::Now(Clock::Real);
-  if (!canShow || now - timeStamp <= 1) return;
-  timeStamp = now;
-  if (SecondsLeft() <= 0) return ShowNormalLook();
-  countDownText->SetText(BlankClock(SecondsLeft()));
+  if (!canShow) return;
+  const double left = SecondsLeft();
+  if (left <= 0) return ShowNormalLook();
+  if (tick.Due(left)) countDownText->SetText(BlankClock(left));
 }
 
 void PackSaleTimeController::ShowNormalLook() {

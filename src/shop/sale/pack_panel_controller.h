@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/panels/ui_view.h"
+#include "core/time/countdown_tick.h"
 #include "engine/scene/template.h"
 #include "shop/shop_grant.h"
 
@@ -53,9 +54,11 @@ class PackPanelController final : public UIView {
   FIELDS(packId, oldPackId, rubyAmount, unlimitedEnergyTime, itemIds, itemAmounts, itemPropPrefab, countDownImg,
          rubyAmountText, countDownText, NewPriceText, OldPriceText, oldPriceImg, unlimitedEnergyText)
 
+  double SecondsLeft() const;
+
   double packLifeTime = 0;
-  double packTimeStamp = 0;
-  double timeStamp = 0;
+  float packTimeStamp = 0;
+  CountdownTick tick;
   bool isPaid = false;
 };
 
@@ -77,8 +80,8 @@ class PackSaleTimeController final : public Component {
   double packLifeTime = 259200;
   FIELDS(countDownText, btnSale, btnNormal, saleTag, timePopup, btnHide, packLifeTime)
 
-  double packTimeStamp = 0;
-  double timeStamp = 0;
+  float packTimeStamp = 0;
+  CountdownTick tick;
   bool canShow = true;
 };
 

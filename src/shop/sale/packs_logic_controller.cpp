@@ -62,10 +62,8 @@ double PacksLogicController::GetPackCycleTime() const {
 }
 
 void PacksLogicController::Update() {
-  const double now = Time::Now(Clock::Game);
-  if (now - timeStamp <= 1 || !countDownText || !countDownText->node.IsActive()) return;
-  timeStamp = now;
-  ShowCountdown();
+  if (!countDownText || !countDownText->node.IsActive()) return;
+  if (tick.Due(offer.SecondsLeft(TimeStamp::UtcNow()))) ShowCountdown();
 }
 
 void PacksLogicController::ShowCountdown() {
@@ -83,7 +81,7 @@ const Template& PacksLogicController::GetActiveSalePrefab() const {
 
 void PacksLogicController::OnClickOpenPackPanel() {
   if (PlayerClassifyController::instance->GetPlayerClassifyLevelForPack() < 1 || offer.pack.empty()) return;
-  prefs::kPackTimestamp.Set(static_cast<float>(TimeStamp::UtcNow()));
+  prefs::kPackTimestamp.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   GetActiveSalePrefab().Instantiate(*cameraCanvas);
   if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
 }
@@ -97,20 +95,21 @@ bool PacksLogicController::CanOpenPackPanel() const {
   const double now = TimeStamp::UtcNow();
   const bool isQuiet = IsQuiet();
   return PlayerClassifyController::instance->GetPlayerClassifyLevelForPack() >= 1 &&
-         StarterPackController::CanDisplayPack() && HasGapPassed(now - prefs::kStarterPackTimestamp.Get(), isQuiet) &&
-         HasGapPassed(now - prefs::kPackTimestamp.Get(), isQuiet);
+         StarterPackController::CanDisplayPack() &&
+         HasGapPassed(TimeStamp::Since(prefs::kStarterPackTimestamp.Get(), now), isQuiet) &&
+         HasGapPassed(TimeStamp::Since(prefs::kPackTimestamp.Get(), now), isQuiet);
 }
 
 void PacksLogicController::CheckAndOpenPackPanel() {
   const double now = TimeStamp::UtcNow();
   const bool isQuiet = IsQuiet();
-  const double starterGap = now - prefs::kStarterPackTimestamp.Get();
+  const double starterGap = TimeStamp::Since(prefs::kStarterPackTimestamp.Get(), now);
   if (StarterPackController::CanDisplayPack() && starterGap > kShortGap) {
     if (HasGapPassed(starterGap, isQuiet)) FindComponent<StarterPackController>()->OnClickOpenPanel();
     return;
   }
   const bool hasTier = PlayerClassifyController::instance->GetPlayerClassifyLevelForPack() >= 1;
-  if (hasTier && HasGapPassed(now - prefs::kPackTimestamp.Get(), isQuiet)) OnClickOpenPackPanel();
+  if (hasTier && HasGapPassed(TimeStamp::Since(prefs::kPackTimestamp.Get(), now), isQuiet)) OnClickOpenPackPanel();
 }
 
 }  // namespace pan

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/time/countdown_tick.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "shop/sale/sale_schedule.h"
@@ -53,7 +54,7 @@ class PacksLogicController final : public Component {
   SaleOffer offer;
   int packTier = 0;
   Ref<Label> countDownText;
-  double timeStamp = 0;
+  CountdownTick tick;
 };
 
 }  // namespace pan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/time/time_stamp.h"
 #include "shop/iap_pack_helper.h"
 
 namespace pan {
@@ -23,7 +24,7 @@ class Planner {
 
   void RestartIfStale(const std::string& productId) {
     offer.stamp = prefs::SaleStamp(productId).Get();
-    if (offer.stamp == 0 || now - offer.stamp > SaleCycleTime(tiers, packTier)) {
+    if (offer.stamp == 0 || TimeStamp::Since(offer.stamp, now) > SaleCycleTime(tiers, packTier)) {
       Stamp(productId);
     }
     offer.life = Life(productId);
@@ -36,11 +37,11 @@ class Planner {
 
   // The button counts from the stamp as stored, which the product's panel reads, so that both show one time.
   void Stamp(const std::string& productId) {
-    prefs::SaleStamp(productId).Set(static_cast<float>(now));
+    prefs::SaleStamp(productId).Set(TimeStamp::ToStored(now));
     offer.stamp = prefs::SaleStamp(productId).Get();
   }
 
-  bool IsLive() const { return now - offer.stamp < offer.life; }
+  bool IsLive() const { return TimeStamp::Since(offer.stamp, now) < offer.life; }
 
   void Offer(const std::string& productId, int look, int index) {
     offer.pack = productId;
@@ -135,8 +136,8 @@ const std::string& SaleTiers::Product(int stage, int tierIndex) const {
 
 double SaleOffer::SecondsLeft(double now) const { return SaleSecondsLeft(stamp, life, now); }
 
-double SaleSecondsLeft(double stamp, double life, double now) {
-  return std::max(0.0, std::min(life, stamp + life - now));
+double SaleSecondsLeft(float stamp, double life, double now) {
+  return std::max(0.0, std::min(life, life - TimeStamp::Since(stamp, now)));
 }
 
 double SaleCycleTime(const SaleTiers& tiers, int packTier) {

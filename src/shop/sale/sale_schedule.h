@@ -49,17 +49,17 @@ struct SaleOffer {
   int countdownLook = kOriginLook;
   /// Whether the countdown label last used must hide: the next tier's chain is over.
   bool hidesCountdown = false;
-  /// UTC seconds since 2000, and seconds.
-  double stamp = 0;
+  /// UTC seconds since 2000, as stored, and seconds.
+  float stamp = 0;
   double life = 0;
 
   /// Whole seconds left, never below 0.
   double SecondsLeft(double now) const;
 };
 
-/// The seconds left of a showing that started at `stamp` and lasts `life`, from 0 to `life`: a stamp stored as a
-/// 32-bit float may lie up to half a minute ahead, and a countdown never shows more than the whole time.
-double SaleSecondsLeft(double stamp, double life, double now);
+/// The seconds left of a showing that started at the stored `stamp` and lasts `life`, from 0 to `life`: a countdown
+/// never shows more than the whole time.
+double SaleSecondsLeft(float stamp, double life, double now);
 
 /// The seconds after which every stamp of the schedule is stale. `packTier` is 1 to 3.
 double SaleCycleTime(const SaleTiers& tiers, int packTier);

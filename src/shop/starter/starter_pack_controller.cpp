@@ -22,9 +22,14 @@ namespace {
 
 double PurchaseTotal() { return DataController::instance->gameData.userIapValue; }
 
-// The stamp is a 32-bit float, which may lie up to half a minute ahead: the time left never shows more than the whole.
+// The time left never shows more than the whole.
 double SecondsOf50(int lifeTime) {
-  return std::min<double>(lifeTime, prefs::kStarterPack.Get() + lifeTime - TimeStamp::UtcNow());
+  return std::min<double>(lifeTime, lifeTime - TimeStamp::Since(prefs::kStarterPack.Get(), TimeStamp::UtcNow()));
+}
+
+/// The deeper cut runs to each midnight, the half price for its life from the first offer.
+double SecondsLeftOf(bool isDeeperCut, int lifeTime) {
+  return isDeeperCut ? SecondsToLocalMidnight() : SecondsOf50(lifeTime);
 }
 
 }  // namespace
@@ -34,8 +39,8 @@ bool StarterPackController::CanDisplayPack() {
 }
 
 bool StarterPackController::ShouldOffer90PercentSale(int lifeTime) {
-  const double first = prefs::kStarterPack.Get();
-  return first != 0 && TimeStamp::UtcNow() - first > lifeTime && PurchaseTotal() < 0.1;
+  const float first = prefs::kStarterPack.Get();
+  return first != 0 && TimeStamp::Since(first, TimeStamp::UtcNow()) > lifeTime && PurchaseTotal() < 0.1;
 }
 
 void StarterPackController::CalculateTimeAndDisplay() {
@@ -44,18 +49,18 @@ void StarterPackController::CalculateTimeAndDisplay() {
     return;
   }
   IsOpenStarterPack90 = ShouldOffer90PercentSale(starterPackLifeTime);
-  packLifeTime = IsOpenStarterPack90 ? SecondsToLocalMidnight() : SecondsOf50(starterPackLifeTime);
+  const double left = SecondsLeftOf(IsOpenStarterPack90, starterPackLifeTime);
   saleTag->SetText(IsOpenStarterPack90 ? "80%\noff" : "50%\noff");
-  starterPackCountdown->SetText(BlankClock(packLifeTime));
-  starterPackBtn->SetActive(packLifeTime > 0);
+  tick.Reset();
+  tick.Due(left);
+  starterPackCountdown->SetText(BlankClock(left));
+  starterPackBtn->SetActive(left > 0);
 }
 
 void StarterPackController::Update() {
-  const double now = Time::Now(Clock::Game);
-  if (now - timeStamp <= 1) return;
-  timeStamp = now;
-  packLifeTime = std::max(0.0, packLifeTime - 1);
-  starterPackCountdown->SetText(BlankClock(packLifeTime));
+  if (!starterPackBtn->IsActive()) return;
+  const double left = SecondsLeftOf(IsOpenStarterPack90, starterPackLifeTime);
+  if (tick.Due(left)) starterPackCountdown->SetText(BlankClock(left));
 }
 
 void StarterPackController::OnClickOpenPanel() {
@@ -73,7 +78,7 @@ void StarterPackController::OpenStarterPackSale90() { Open(starterPackPanels.at(
 
 void StarterPackController::Open(const Template& panel) {
   panel.Instantiate(*cameraCanvas);
-  prefs::kStarterPackTimestamp.Set(static_cast<float>(TimeStamp::UtcNow()));
+  prefs::kStarterPackTimestamp.Set(TimeStamp::ToStored(TimeStamp::UtcNow()));
   AudioController::instance->PlaySfx(popUpClip);
   if (const auto menu = FindComponent<MainMenuController>()) menu->tabIndex = MenuTab::kPopup;
 }
@@ -94,26 +99,21 @@ void StarterPackPanelController::OnStart() {
                       .rules = {.boughtFlags = {prefs::kHasBuyStarterPack.Key()}}};
   });
   leftTime = Tr("sale_description").Plain();
-  if (packId == StarterPackController::kProduct80) {
-    packLifeTime = SecondsToLocalMidnight();
-  } else if (packId == StarterPackController::kProduct50) {
-    packLifeTime = SecondsOf50(starterPackLifeTime);
-  }
   if (unlimitedEnergyText) unlimitedEnergyText->SetText(Tr("offer_minutes", unlimitedEnergyTime));
-  countDownText->node.SetActive(packLifeTime > 0);
-  countDownText->SetText(leftTime + BlankClock(packLifeTime));
+  const double left = SecondsLeft();
+  countDownText->node.SetActive(left > 0);
+  tick.Due(left);
+  countDownText->SetText(leftTime + BlankClock(left));
+}
+
+double StarterPackPanelController::SecondsLeft() const {
+  const bool isStarter = packId == StarterPackController::kProduct80 || packId == StarterPackController::kProduct50;
+  return isStarter ? SecondsLeftOf(packId == StarterPackController::kProduct80, starterPackLifeTime) : 0;
 }
 
 void StarterPackPanelController::Update() {
-  const double now = Time::Now(Clock::Real);
-  if (now - timeStamp <= 1) return;
-  timeStamp = now;
-  packLifeTime -= 1;
-  if (packLifeTime < 0) {
-    packLifeTime = 0;
-    return;
-  }
-  countDownText->SetText(leftTime + BlankClock(packLifeTime));
+  const double left = SecondsLeft();
+  if (left > 0 && tick.Due(left)) countDownText->SetText(leftTime + BlankClock(left));
 }
 
 void StarterPackPanelController::OnClickBuy() {

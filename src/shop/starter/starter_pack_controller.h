@@ -5,6 +5,7 @@
 
 #include "core/panels/ui_view.h"
 #include "core/prefs.h"
+#include "core/time/countdown_tick.h"
 #include "engine/audio/sound.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/template.h"
@@ -59,8 +60,7 @@ class StarterPackController final : public Component {
   FIELDS(popUpClip, starterPackBtn, starterPackCountdown, saleTag, starterPackPanels, cameraCanvas, starterPackLifeTime)
 
   TapDebounce clicks;
-  double packLifeTime = 0;
-  double timeStamp = 0;
+  CountdownTick tick;
   bool IsOpenStarterPack90 = false;
 };
 
@@ -76,6 +76,7 @@ class StarterPackPanelController final : public UIView {
   void OnStart() override;
   void OnClose() override;
   void Update() override;
+  double SecondsLeft() const;
 
   std::string packId = "com.ruvo.cooking.zentrova.saletest";
   Ref<Label> countDownText;
@@ -90,8 +91,7 @@ class StarterPackPanelController final : public UIView {
          unlimitedEnergyText)
 
   std::string leftTime;
-  double packLifeTime = 0;
-  double timeStamp = 0;
+  CountdownTick tick;
   bool isPaid = false;
 };
 

@@ -65,7 +65,7 @@ REGISTER_COMPONENT(BonusSundayPanelController, UIView);
 REGISTER_COMPONENT(BonusSundayItemControler, Component);
 
 void BonusSundayPanelController::OnStart() {
-  StartRoutine(weekend_days::CountToMidnight(timeLeft, SecondsToLocalMidnight()));
+  StartRoutine(weekend_days::CountToMidnight(timeLeft));
   bonus_sunday::ResetIfPeriodOver();
   InitSalePackage();
   contentRect = packGroup->GetInChildren<ScrollView>(Search::All);

@@ -91,7 +91,7 @@ REGISTER_COMPONENT(SpecialWeekendPanelController, UIView);
 REGISTER_COMPONENT(SpecialWeekendItemController, Component);
 
 void SpecialWeekendPanelController::OnStart() {
-  StartRoutine(weekend_days::CountToMidnight(timeLeft, SecondsToLocalMidnight()));
+  StartRoutine(weekend_days::CountToMidnight(timeLeft));
   special_weekend::ResetIfPeriodOver();
   GetSaleOffRatioData();
   packList.clear();

@@ -1,5 +1,6 @@
 #include "shop/weekend/weekend_days.h"
 
+#include "core/time/countdown_tick.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -23,14 +24,10 @@ double SecondsLeft(bool wholeWeekend) {
   return SecondsToLocalMidnight() + (wholeWeekend && isSaturday ? kSecondsPerDay : 0);
 }
 
-Routine CountToMidnight(Ref<Label> timeLeft, double seconds) {
+Routine CountToMidnight(Ref<Label> timeLeft) {
   while (timeLeft) {
-    if (seconds > 0) {
-      seconds -= 1;
-      if (seconds < 0) seconds = kSecondsPerDay;
-      timeLeft->SetText(CountdownText(static_cast<int>(seconds), CountdownStyle::Clock));
-    }
-    co_await WaitReal(1);
+    timeLeft->SetText(CountdownText(static_cast<int>(SecondsToLocalMidnight()), CountdownStyle::Clock));
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 
@@ -56,7 +53,7 @@ Routine WeekendOfferButton::CountdownButton() {
     // Read from the clock at each tick, so that the button comes and goes as the day turns while the menu is open.
     DisplayButton();
     countdown->SetText(CountdownText(static_cast<int>(weekend_days::SecondsLeft(wholeWeekend)), CountdownStyle::Clock));
-    co_await WaitReal(1);
+    co_await WaitReal(CountdownTick::ToNextWallSecond());
   }
 }
 

@@ -16,8 +16,8 @@ namespace weekend_days {
 bool IsOfferDay(bool wholeWeekend);
 /// Until the offer's last local midnight, on Monday.
 double SecondsLeft(bool wholeWeekend);
-/// "HH:MM:SS" in `timeLeft` from `seconds`, one second less each second of real time; past 0 it starts the next day.
-Routine CountToMidnight(Ref<Label> timeLeft, double seconds);
+/// "HH:MM:SS" to the next local midnight in `timeLeft`, read from the clock at each second.
+Routine CountToMidnight(Ref<Label> timeLeft);
 
 }  // namespace weekend_days
 

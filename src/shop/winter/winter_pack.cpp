@@ -20,8 +20,6 @@ REGISTER_COMPONENT(WinterPackPanelController, UIView);
 
 namespace {
 
-constexpr double kCountdownStep = 1;
-
 void LogWinterPack(const std::string& what) { Analytics::Get().LogEvent("winter_pack", {{what, 1}}); }
 
 }  // namespace
@@ -35,6 +33,7 @@ void WinterPackController::CalculateTimeAndDisplay() {
   offer = WinterStages::CalculateTimeAndDisplay(TimeStamp::LocalNow(), winterPackBtn->IsActiveSelf());
   saleTag->SetText(offer.tag);
   winterPackBtn->SetActive(offer.isShown);
+  tick.Reset();
 }
 
 void WinterPackController::Update() {
@@ -42,7 +41,7 @@ void WinterPackController::Update() {
   const double left = offer.SecondsLeft(TimeStamp::LocalNow());
   // A window that runs out moves the button on to the stage after it.
   if (left <= 0) return CalculateTimeAndDisplay();
-  winterPackCountdown->SetText(WinterCountdown(left));
+  if (tick.Due(left)) winterPackCountdown->SetText(WinterCountdown(left));
 }
 
 void WinterPackController::OnClickOpenPanel() {
@@ -55,7 +54,7 @@ void WinterPackController::OnClickOpenPanel() {
 void WinterPackController::OpenPackPanel() {
   if (offer.panel >= static_cast<int>(WinterPanelPrefabs.size())) return;
   LogWinterPack("open");
-  prefs::kWinterPackTimestamp.Set(static_cast<float>(TimeStamp::LocalNow()));
+  prefs::kWinterPackTimestamp.Set(TimeStamp::ToStored(TimeStamp::LocalNow()));
   if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) {
     menu->OpenPopup(WinterPanelPrefabs[offer.panel]);
   }
@@ -97,15 +96,18 @@ void WinterPackPanelController::OnStart() {
   }
 }
 
-void WinterPackPanelController::ShowCountdown() {
-  timeStamp = Time::Now();
+double WinterPackPanelController::SecondsLeft() const {
   const WinterOffer window{.windowStart = packTimeStamp, .lifeTime = packLifeTime};
-  const double left = window.SecondsLeft(TimeStamp::LocalNow());
+  return window.SecondsLeft(TimeStamp::LocalNow());
+}
+
+void WinterPackPanelController::ShowCountdown() {
+  const double left = SecondsLeft();
   if (left > 0) countDownText->SetText(Tr("winter_time_left", WinterCountdown(left)));
 }
 
 void WinterPackPanelController::Update() {
-  if (Time::Now() - timeStamp > kCountdownStep) ShowCountdown();
+  if (tick.Due(SecondsLeft())) ShowCountdown();
 }
 
 void WinterPackPanelController::OnClickBuy() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/panels/ui_view.h"
+#include "core/time/countdown_tick.h"
 #include "engine/scene/template.h"
 #include "shop/winter/winter_stages.h"
 
@@ -40,6 +41,7 @@ class WinterPackController final : public Component {
   FIELDS(WinterPanelPrefabs, winterPackBtn, winterPackCountdown, saleTag, popUpClip)
 
   WinterOffer offer;
+  CountdownTick tick;
   double clickTimeStamp = -kTapGap;
 };
 
@@ -57,6 +59,7 @@ class WinterPackPanelController final : public UIView {
   OrderGrant Grant() const;
   void Update() override;
   void OnClose() override;
+  double SecondsLeft() const;
   void ShowCountdown();
 
   /// The bought mark, "winter1" to "winter4", and the catalogue entry that gives its window.
@@ -74,7 +77,7 @@ class WinterPackPanelController final : public UIView {
 
   double packLifeTime = 0;
   double packTimeStamp = 0;
-  double timeStamp = 0;
+  CountdownTick tick;
   bool isBought = false;
 };
 

@@ -25,8 +25,8 @@ constexpr LevelId kFirstOffered{1, 4};
 
 bool IsBought(int panel) { return prefs::WinterBought(panel).Get() != 0; }
 bool IsLastPackDue() { return IsBought(0) || IsBought(1); }
-double Since(double now) { return now - static_cast<double>(prefs::kWinterPack.Get()); }
-void RestartWindow(double now) { prefs::kWinterPack.Set(static_cast<float>(now)); }
+double Since(double now) { return TimeStamp::Since(prefs::kWinterPack.Get(), now); }
+void RestartWindow(double now) { prefs::kWinterPack.Set(TimeStamp::ToStored(now)); }
 
 bool IsWinter(double now) {
   const int month = TimeStamp::ConvertFromUnixTime(now).Month();
@@ -35,7 +35,7 @@ bool IsWinter(double now) {
 
 }  // namespace
 
-// A stamp kept as a float may lie up to half a minute later than the window's true start.
+// A countdown never shows more than the whole window.
 double WinterOffer::SecondsLeft(double now) const { return std::clamp(windowStart + lifeTime - now, 0.0, lifeTime); }
 
 std::string WinterStages::ProductOf(int panel) { return kProductPrefix + std::to_string(panel + 1); }

@@ -194,19 +194,33 @@ TEST_F(SaleTest, TheBuyButtonWearsItsWelcomeLookForThreeDaysFromTheFirstVisit) {
   lab::PassLevelsUpTo({1, 14});
   lab::EnterQuietMenu(*driver);
   for (const double daysAgo : {0.0, 3.01}) {
-    prefs::kSaleRuby7.Set(static_cast<float>(TimeStamp::LocalNow() - daysAgo * kDay));
+    prefs::kSaleRuby7.Set(TimeStamp::ToStored(TimeStamp::LocalNow() - daysAgo * kDay));
     const Ref<Node> panel = Template("SalePack1").Instantiate(*FindNode("CanvasCamera"));
     driver->Wait(1.5);
     EXPECT_EQ(driver->Sees("Buy/Sale"), daysAgo < 3) << daysAgo;
     EXPECT_EQ(driver->Sees("Buy/Normal"), daysAgo >= 3) << daysAgo;
     if (daysAgo < 3) {
-      // The stored stamp may be up to half a minute off, but never shows more than the three days.
-      EXPECT_THAT(FindNode("Buy/Welcome/Time")->Require<Label>().PlainText(),
-                  testing::AnyOf(testing::StartsWith(" 71:5"), testing::Eq(" 72:00:00")));
+      EXPECT_THAT(FindNode("Buy/Welcome/Time")->Require<Label>().PlainText(), testing::StartsWith(" 71:5"));
     }
     panel->Require<UIView>().OnHide();
     driver->Wait(1);
   }
+}
+
+// The first visit's stamp is kept as a float, good to 64 s at this date; the countdown moves from its first frame.
+TEST_F(SaleTest, TheWelcomeCountdownTicksOnceASecondFromTheFirstVisit) {
+  lab::PassLevelsUpTo({1, 14});
+  lab::EnterQuietMenu(*driver);
+  ASSERT_NE(prefs::kSaleRuby7.Get(), 0) << "stamped by the first visit";
+  Template("SalePack1").Instantiate(*FindNode("CanvasCamera"));
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    driver->Step();
+    const std::string text = FindNode("Buy/Welcome/Time")->Require<Label>().PlainText();
+    if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+  }
+  ASSERT_THAT(shown.size(), testing::AnyOf(3u, 4u)) << testing::PrintToString(shown);
+  EXPECT_THAT(shown.front(), testing::StartsWith(" 71:5"));
 }
 
 TEST_F(SaleTest, EachPanelSellsWhatTheCatalogueListsForItsProduct) {

@@ -17,6 +17,7 @@ LevelPtr LevelNamed(const Arguments& arguments) {
 
 /// `level C L`, or `level C L U [TIER]` for a new player of that tier, Harder unless said.
 DRIVER_COMMAND("level") {
+  driver.AwaitRemoteConfig();
   const LevelPtr level = LevelNamed(arguments);
   if (arguments.Count() < 3) {
     EnterLevel(driver, level);
@@ -30,6 +31,7 @@ DRIVER_COMMAND("level") {
 
 /// `lesson C L`: the level's lesson scene, for a player who has just reached it.
 DRIVER_COMMAND("lesson") {
+  driver.AwaitRemoteConfig();
   EnterLesson(driver, LevelNamed(arguments)->Id());
   answer.Set("scene", driver.SceneName());
 }
