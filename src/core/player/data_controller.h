@@ -37,6 +37,8 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   Signal<> onSaveReplaced;
   /// Raised during each load, for the features to read their own content.
   Signal<> onLoadFeatureContent;
+  /// Raised at the end of each reading of the save.
+  Signal<> onSaveRead;
   /// Raised when the data is ready, before the first scene is chosen.
   Signal<> onPrepared;
   /// Raised last, with the scene that the game goes on in and whether to save on the way.
@@ -73,6 +75,8 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   void SaveData(GameData adopted);
   /// Writes now what `SaveData` has yet to write.
   void FlushSave();
+  /// Hands the record to the data folder now, after the preferences, whether or not a save was asked for.
+  void SaveNow();
   /// A new player's record. Saves.
   void ResetData();
   /// The same for the settings screen: a signed-in player keeps the user id, and the game begins anew.
