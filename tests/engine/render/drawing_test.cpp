@@ -157,8 +157,8 @@ TEST_F(DrawingTest, AKeptFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
   }
 }
 
-// What stays below the changes is drawn once into a backdrop, and stays true when something under it changes in place
-// or appears.
+// What stays below the changes is drawn once into a backdrop, and stays true when something under it changes in place,
+// appears or vanishes; once the changes lie below it, it goes.
 TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
   Screen::Get().Resize({320, 180});
   Node& root = Show(R"(
@@ -169,23 +169,34 @@ TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
     <Fill name="Veil" size="1920 1080" color="#00000040"/>
     <Image name="Coin" picture="kit/icons:gold" x="-300"/>)");
   Node& coin = root.At("Coin");
+  Node& low = root.At("Low");
   Compositor compositor;
-  const std::pair<int, std::function<void()>> changes[] = {
-      {40, [] {}},
-      {1, [&] { root.At("Bar").Require<Fill>().color = Color::Rgb(0xff8000).WithAlpha(0.5f); }},
-      {1,
-       [&] {
-         root.At("Low").SetPosition({-480, 20});
-       }},
-      {1, [&] { root.At("Hidden").SetActive(true); }},
-      {40, [] {}},
-      {1, [&] { root.At("Hidden").SetActive(false); }},
+  struct Step {
+    int frames;
+    Node* moving;
+    std::function<void()> make;
+    /// How many of the list's last items are not in the backdrop once the frames are drawn: the moving one and those
+    /// above it.
+    size_t above;
   };
-  for (const auto& [frames, make] : changes) {
+  const Step steps[] = {
+      {40, &coin, [] {}, 1},
+      {1, &coin, [&] { root.At("Bar").Require<Fill>().color = Color::Rgb(0xff8000).WithAlpha(0.5f); }, 1},
+      {1, &coin,
+       [&] {
+         low.SetPosition({-480, 20});
+       },
+       1},
+      {1, &coin, [&] { root.At("Hidden").SetActive(true); }, 1},
+      {40, &coin, [] {}, 1},
+      {1, &coin, [&] { root.At("Hidden").SetActive(false); }, 1},
+      {60, &low, [] {}, 3},
+  };
+  for (const auto& [frames, moving, make, above] : steps) {
     make();
     size_t items = 0;
     for (int i = 0; i < frames; ++i) {
-      coin.SetPosition(coin.position + Vec2{9, 0});
+      moving->SetPosition(moving->position + Vec2{9, i % 2 == 0 ? 4.f : -4.f});
       DrawList list = Renderer::Get().NextFrame();
       items = list.items.size();
       Bitmap whole;
@@ -193,9 +204,7 @@ TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
       compositor.Draw(std::move(list));
       ASSERT_TRUE(compositor.Frame() == whole) << "frame " << i << " of " << frames;
     }
-    if (frames > 1) {
-      EXPECT_EQ(compositor.BackdropItems(), items - 1) << "all but the moving coin";
-    }
+    EXPECT_EQ(compositor.BackdropItems(), items - above) << frames << " frames of " << moving->name;
   }
 }
 

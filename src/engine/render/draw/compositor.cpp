@@ -263,16 +263,17 @@ void JoinWithinBands(std::vector<std::vector<PixelBox>>& bands, std::vector<Pixe
 }
 
 /// Where a new list differs from the last: by band of rows, the boxes of the items that are not in both lists in the
-/// same order, and those of the items that lie below `backdrop` in either list. An item that another has passed counts
-/// as changed, so that what lies under and over it is drawn again.
+/// same order, and those of such items that lie below the backdrop. An item that another has passed counts as changed,
+/// so that what lies under and over it is drawn again.
 struct Changes {
   std::vector<std::vector<PixelBox>> bands;
   std::vector<std::vector<PixelBox>> backdropBands;
   /// The index in the new list and the area of each item drawn again there.
   std::vector<std::pair<size_t, int>> redrawn;
-  /// Whether the first `backdrop` items of both lists give the same pixels outside the boxes: each index there holds
-  /// equal items, or items that are both drawn again.
-  bool backdropHolds = true;
+  /// How many of the new list's first items lie below the backdrop: those that stand, among the items in both lists,
+  /// below the last list's first `backdrop`, and what appeared among them. Outside `backdropBands`, they give the
+  /// pixels that the backdrop holds.
+  size_t backdrop = 0;
 };
 
 /// The part of `box` that `item` hides whatever lies below it, as one box: empty unless the item is a rectangle on the
@@ -324,19 +325,13 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
   const size_t bandCount = (frame.height + kBandHeight - 1) / kBandHeight;
   Changes changes{.bands = std::vector<std::vector<PixelBox>>(bandCount),
                   .backdropBands = std::vector<std::vector<PixelBox>>(backdrop > 0 ? bandCount : 0)};
-  std::vector<bool> redrawnBefore(std::min(backdrop, before.size()));
-  std::vector<bool> redrawnAfter(std::min(backdrop, after.size()));
   // The items drawn again: from the new list, or else from the last, with their index there.
   std::vector<std::pair<bool, size_t>> redrawn;
   const auto addAfter = [&](size_t index) {
-    if (index < redrawnAfter.size()) redrawnAfter[index] = true;
     changes.redrawn.emplace_back(index, Cover(after[index], frame).Area());
     redrawn.emplace_back(true, index);
   };
-  const auto addBefore = [&](size_t index) {
-    if (index < redrawnBefore.size()) redrawnBefore[index] = true;
-    redrawn.emplace_back(false, index);
-  };
+  const auto addBefore = [&](size_t index) { redrawn.emplace_back(false, index); };
   size_t first = 0;
   size_t endBefore = before.size();
   size_t endAfter = after.size();
@@ -367,8 +362,9 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     const size_t index = match->second;
     unmatched.erase(match);
     if (matchedAny && index < lastMatched) {
+      // Where it was, too, which may be in the backdrop while it is now above it.
       addAfter(i);
-      if (index < redrawnBefore.size()) redrawnBefore[index] = true;
+      addBefore(index);
     } else {
       lastMatched = index;
       matchedAny = true;
@@ -376,6 +372,11 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     }
   }
   for (const auto& [hash, index] : unmatched) addBefore(index);
+  // The items in both lists keep their order, so those from below the backdrop come first; what appeared just above
+  // the last of them is taken to lie above it.
+  for (size_t i = after.size(); i-- > 0 && changes.backdrop == 0;) {
+    if (lastIndex[i] >= 0 && static_cast<size_t>(lastIndex[i]) < backdrop) changes.backdrop = i + 1;
+  }
 
   // What an unchanged opaque item hides in both frames, above a change in both, need not be drawn again; the backdrop
   // is drawn whole in its boxes, since what hides it now may move away.
@@ -389,7 +390,7 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     const DrawItem& item = isNew ? after[index] : before[index];
     const PixelBox box = Cover(item, frame);
     if (box.IsEmpty()) continue;
-    const bool inBackdrop = index < backdrop;
+    const bool inBackdrop = index < (isNew ? changes.backdrop : backdrop);
     pieces.assign({box});
     for (const size_t cover : covers) {
       if (isNew ? cover <= index : lastIndex[cover] <= static_cast<ptrdiff_t>(index)) break;
@@ -409,13 +410,6 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     };
     for (const PixelBox& piece : pieces) addToBands(piece, changes.bands);
     if (inBackdrop) addToBands(box, changes.backdropBands);
-  }
-  if (backdrop > before.size() || backdrop > after.size()) {
-    changes.backdropHolds = false;
-  } else {
-    for (size_t i = first; i < backdrop && changes.backdropHolds; ++i) {
-      changes.backdropHolds = before[i] == after[i] || (redrawnBefore[i] && redrawnAfter[i]);
-    }
   }
   return changes;
 }
@@ -444,12 +438,16 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
   }
   Changes changes = FindChanges(last.items, list.items, list.size, backdropItems);
   JoinWithinBands(changes.bands, changed);
-  if (!changes.backdropHolds) DropBackdrop();
+  if (backdropItems > 0 && changes.backdrop == 0) DropBackdrop();
+  if (backdropItems > 0) {
+    backdropItems = changes.backdrop;
+    // Even where what hides it leaves the frame as it was, for it may move away.
+    std::vector<PixelBox> under;
+    JoinWithinBands(changes.backdropBands, under);
+    if (!under.empty()) Redraw(list, 0, backdropItems, nullptr, backdrop, under);
+  }
   if (!changed.empty()) {
     if (backdropItems > 0) {
-      std::vector<PixelBox> under;
-      JoinWithinBands(changes.backdropBands, under);
-      if (!under.empty()) Redraw(list, 0, backdropItems, nullptr, backdrop, under);
       Redraw(list, backdropItems, list.items.size(), &backdrop, frame, changed);
     } else {
       Redraw(list, frame, changed);
@@ -465,20 +463,31 @@ void Compositor::DropBackdrop() {
   backdropItems = 0;
   steadyFrames = 0;
   damageByItem.clear();
+  damageUnderBackdrop = 0;
 }
 
 /// What lies below the items that change most is drawn once into a backdrop, and the changes are then drawn over a
 /// copy of it rather than from the background up; what changes below it now and then is drawn into it again where it
-/// changed. The backdrop goes as deep as it can while what changes below it makes a small share of the changed area,
-/// as counted over a number of changed frames. Each time that one had to be dropped soon after it was drawn, the
-/// next waits for twice as many.
+/// changed, and it follows its items as others appear or vanish below them. The backdrop goes as deep as it can while
+/// what changes below it makes a small share of the changed area, as counted over a number of changed frames, and is
+/// dropped once what changes above it does. Each time that one had to be dropped soon after it was drawn, the next
+/// waits for twice as many.
 void Compositor::WatchForBackdrop(const DrawList& list, const std::vector<std::pair<size_t, int>>& redrawn) {
   constexpr int64_t kSmallShare = 10;
   ++backdropAge;
-  for (const auto& [index, area] : redrawn) damageByItem[index] += area;
+  for (const auto& [index, area] : redrawn) {
+    damageByItem[index] += area;
+    if (index < backdropItems) damageUnderBackdrop += area;
+  }
   if (++steadyFrames < patience) return;
   int64_t total = 0;
   for (const auto& [index, area] : damageByItem) total += area;
+  // What changes has moved below it, as when the things that changed most have gone.
+  if (backdropItems > 0 && (total - damageUnderBackdrop) * kSmallShare < total) {
+    DropBackdrop();
+    return;
+  }
+  damageUnderBackdrop = 0;
   size_t deepest = list.items.size();
   int64_t below = 0;
   for (const auto& [index, area] : damageByItem) {

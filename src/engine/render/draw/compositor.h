@@ -59,6 +59,8 @@ class Compositor {
   int backdropAge = 0;
   /// The area drawn again for each item's index over the frames counted.
   std::map<size_t, int64_t> damageByItem;
+  /// Of that, what lay below the backdrop.
+  int64_t damageUnderBackdrop = 0;
 };
 
 }  // namespace pan
