@@ -276,19 +276,17 @@ struct Changes {
   size_t backdrop = 0;
 };
 
-/// The part of `box` that `item` hides whatever lies below it, as one box: empty unless the item is a rectangle on the
-/// pixel grid, and its colour or the texels that it reads there are opaque.
-PixelBox HiddenBy(const DrawItem& item, const PixelBox& box) {
-  if (item.tint.a < 1 || item.shape.Count() != 4) return {};
-  const Rect bounds = item.shape.Bounds();
-  for (const Vec2 corner : item.shape) {
-    if ((corner.x != bounds.min.x && corner.x != bounds.max.x) ||
-        (corner.y != bounds.min.y && corner.y != bounds.max.y))
-      return {};
-  }
-  const PixelBox hidden{
-      std::max(box.left, FirstPixelFrom(bounds.min.x)), std::max(box.top, FirstPixelFrom(bounds.min.y)),
-      std::min(box.right, FirstPixelFrom(bounds.max.x)), std::min(box.bottom, FirstPixelFrom(bounds.max.y))};
+/// An opaque, upright rectangle, and the pixels whose centres lie in it.
+struct OpaqueCover {
+  size_t index;
+  PixelBox pixels;
+};
+
+/// The part of `box` that the cover's item hides whatever lies below it, as one box: empty unless its colour or the
+/// texels that it reads there are opaque.
+PixelBox HiddenBy(const DrawItem& item, const PixelBox& covered, const PixelBox& box) {
+  const PixelBox hidden{std::max(box.left, covered.left), std::max(box.top, covered.top),
+                        std::min(box.right, covered.right), std::min(box.bottom, covered.bottom)};
   if (hidden.IsEmpty() || !item.texture) return hidden;
   const Transform& map = item.pixelToTexel;
   if (map.xAxis.y != 0 || map.yAxis.x != 0) return {};
@@ -380,9 +378,14 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
 
   // What an unchanged opaque item hides in both frames, above a change in both, need not be drawn again; the backdrop
   // is drawn whole in its boxes, since what hides it now may move away.
-  std::vector<size_t> covers;
+  std::vector<OpaqueCover> covers;
   for (size_t i = after.size(); i-- > 0;) {
-    if (lastIndex[i] >= 0 && after[i].tint.a >= 1 && after[i].shape.Count() == 4) covers.push_back(i);
+    const DrawItem& item = after[i];
+    if (lastIndex[i] < 0 || item.tint.a < 1 || !item.shape.IsUprightRectangle()) continue;
+    const Rect bounds = item.shape.Bounds();
+    covers.push_back({i,
+                      {FirstPixelFrom(bounds.min.x), FirstPixelFrom(bounds.min.y), FirstPixelFrom(bounds.max.x),
+                       FirstPixelFrom(bounds.max.y)}});
   }
   std::vector<PixelBox> pieces;
   std::vector<PixelBox> next;
@@ -392,11 +395,15 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     if (box.IsEmpty()) continue;
     const bool inBackdrop = index < (isNew ? changes.backdrop : backdrop);
     pieces.assign({box});
-    for (const size_t cover : covers) {
+    for (const auto& [cover, covered] : covers) {
       if (isNew ? cover <= index : lastIndex[cover] <= static_cast<ptrdiff_t>(index)) break;
+      if (covered.right <= box.left || covered.left >= box.right || covered.bottom <= box.top ||
+          covered.top >= box.bottom) {
+        continue;
+      }
       next.clear();
       for (const PixelBox& piece : pieces) {
-        const PixelBox hidden = HiddenBy(after[cover], piece);
+        const PixelBox hidden = HiddenBy(after[cover], covered, piece);
         hidden.IsEmpty() ? next.push_back(piece) : AddAround(piece, hidden, next);
       }
       pieces.swap(next);
