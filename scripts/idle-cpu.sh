@@ -11,6 +11,7 @@
 #   --display N   the X display to use (99)          --date ISO    the wall time at launch (now), through faketime
 #   --seconds S   how long to measure (60)           --runs N      how many runs (4)
 #   --data DIR    the save to start from; without one, a player who has passed level 5-10, seeded by the lab
+#   --seed LINE   a lab command that then shapes that player's save, such as 'set pref KEY VALUE' (repeatable)
 #   --shot FILE   a PNG of the screen at the end of the last run (needs xwd and ImageMagick)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,7 @@ seconds=60
 runs=4
 data=""
 shot=""
+seed=()
 taps=()
 while (($#)); do
   case $1 in
@@ -30,7 +32,8 @@ while (($#)); do
     --runs) runs=$2; shift 2 ;;
     --data) data=$2; shift 2 ;;
     --shot) shot=$2; shift 2 ;;
-    -h | --help) sed -n '2,15p' "$0"; exit 0 ;;
+    --seed) seed+=("$2"); shift 2 ;;
+    -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
     *) taps+=("$1"); shift ;;
   esac
 done
@@ -56,7 +59,7 @@ if [[ -z $data ]]; then
   data=$work/seed
   mkdir -p "$data"
   iso=$(date -d "${date:-now}" --iso-8601=seconds)
-  printf '%s\n' start 'menu 5 10' quit | build/bin/panmelody-lab drive --data "$data" --clock "$iso" >/dev/null
+  printf '%s\n' start 'menu 5 10' "${seed[@]}" quit | build/bin/panmelody-lab drive --data "$data" --clock "$iso" >/dev/null
 fi
 
 if ! [[ -e /tmp/.X11-unix/X$display ]]; then
@@ -74,14 +77,16 @@ for ((run = 1; run <= runs; ++run)); do
   "${clock[@]}" build/bin/panmelody --data "$work/run" >/dev/null 2>&1 &
   game=$!
   sleep 8
+  # faketime runs the game as its child and waits for it.
+  pid=$(pgrep -P "$game" -x panmelody || echo "$game")
   for tap in "${taps[@]}"; do
     xdotool mousemove "${tap%,*}" "${tap#*,}" click 1 mousemove 1279 719
     sleep 4
   done
   sleep 5
-  before=$(busy "$game")
+  before=$(busy "$pid")
   sleep "$seconds"
-  after=$(busy "$game")
+  after=$(busy "$pid")
   share=$(echo "scale=1; ($after - $before) * 100 / $ticks / $seconds" | bc)
   shares+=("$share")
   echo "run $run: $share % of a core"
