@@ -175,6 +175,32 @@ TEST_F(EventRestaurantTest, ClosingTheListCallsOffTheStart) {
   EXPECT_EQ(driver.SceneName(), "MainMenu");
 }
 
+// Both lists choose the current level, and one may be open over the other (the festival's reopens after its level over
+// the restaurant that the menu opens). Each Play starts the level chosen in its own list.
+TEST_F(EventRestaurantTest, EachListPlaysTheLevelChosenInIt) {
+  EnterMenu();
+  lab::OpenLevels(driver, 1);
+  List().Init(kFestival);
+  driver.Wait(1);
+  ASSERT_TRUE(LevelDataController::instance->currentLevel->IsEvent());
+  List().HidePanel();
+  driver.Wait(0.5);
+  driver.TapWhenReady("Stages/Play");
+  driver.Until("Restaurant1");
+  EXPECT_EQ(Data().currentChapter, 1);
+  EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
+
+  lab::EnterQuietMenu(driver);
+  List().Init(kFestival);
+  driver.Wait(1);
+  lab::OpenLevels(driver, 1);
+  ASSERT_FALSE(LevelDataController::instance->currentLevel->IsEvent());
+  List().OnClickPlay();
+  driver.Until("Restaurant51");
+  EXPECT_EQ(Data().currentChapter, 1);
+  EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{kFestival, 1}));
+}
+
 TEST_F(EventRestaurantTest, EachBoxOpensOncePaysAndRunsTheListOn) {
   EnterMenu();
   const int rubies = Data().Ruby();
