@@ -176,15 +176,18 @@ TEST_F(EventRestaurantTest, ClosingTheListCallsOffTheStart) {
 }
 
 // Both lists choose the current level, and one may be open over the other (the festival's reopens after its level over
-// the restaurant that the menu opens). Each Play starts the level chosen in its own list.
+// the restaurant that the menu opens). Each Play starts the level chosen in its own list, and the restaurant's card
+// explains its own level again once the festival's list is closed.
 TEST_F(EventRestaurantTest, EachListPlaysTheLevelChosenInIt) {
   EnterMenu();
   lab::OpenLevels(driver, 1);
   List().Init(kFestival);
   driver.Wait(1);
   ASSERT_TRUE(LevelDataController::instance->currentLevel->IsEvent());
-  List().HidePanel();
+  driver.Back();
   driver.Wait(0.5);
+  EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
+  LevelDataController::instance->LoadLevel(kFestival, 1);
   driver.TapWhenReady("Stages/Play");
   driver.Until("Restaurant1");
   EXPECT_EQ(Data().currentChapter, 1);
