@@ -80,7 +80,8 @@ void EventLevelSelectorController::OnClickPlay() {
   if (isScrollDirty || isLockUI || levelStart.IsRunning() || SceneController::instance->IsLoading()) return;
   // The level chosen in this list: the restaurants' list, open under it, may have made one of its own current since.
   LevelDataController& levels = *LevelDataController::instance;
-  if (currentLevelBtn) levels.currentLevel = LevelDataController::GetEventLevelData(currentLevelBtn->chapter, currentLevelBtn->index);
+  if (currentLevelBtn)
+    levels.currentLevel = LevelDataController::GetEventLevelData(currentLevelBtn->chapter, currentLevelBtn->index);
   const LevelPtr level = levels.currentLevel;
   if (!level || !level->IsEvent()) return;
   isLockUI = true;
