@@ -1,8 +1,12 @@
+#include "core/prefs.h"
+#include "core/time/time_stamp.h"
 #include "lab/bot/bot.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/chest_progress.h"
 #include "platform/scripted/script.h"
 #include "play/play_prefs.h"
+#include "shop/sale/sale_schedule.h"
+#include "shop/starter/starter_pack_controller.h"
 #include "support/game.h"
 #include "support/home_test.h"
 
@@ -176,7 +180,7 @@ TEST_F(ReturnFlowTest, OfflineTheEarningsWaitForTheConnection) {
   EXPECT_EQ(Data().Gold(), 50);
 }
 
-TEST_F(ReturnFlowTest, TheZoneIsThatOfTheHighestRestaurantUnlessAReachableOneWasChosen) {
+TEST_F(ReturnFlowTest, TheZoneIsThatOfTheFirstLockedRestaurantUnlessAReachableOneWasChosen) {
   const struct {
     LevelId reached;
     int stored;
@@ -184,8 +188,9 @@ TEST_F(ReturnFlowTest, TheZoneIsThatOfTheHighestRestaurantUnlessAReachableOneWas
   } cases[] = {
       {.reached = {1, 3}, .stored = 4, .shown = 0},        {.reached = {1, 3}, .stored = 2, .shown = 0},
       {.reached = {4, 1}, .stored = kNoZone, .shown = 0},  {.reached = {5, 1}, .stored = kNoZone, .shown = 1},
-      {.reached = {13, 1}, .stored = kNoZone, .shown = 2}, {.reached = {13, 1}, .stored = 1, .shown = 1},
-      {.reached = {17, 1}, .stored = kNoZone, .shown = 3},
+      {.reached = {8, 1}, .stored = kNoZone, .shown = 1},  {.reached = {9, 1}, .stored = kNoZone, .shown = 2},
+      {.reached = {12, 1}, .stored = kNoZone, .shown = 2}, {.reached = {13, 1}, .stored = kNoZone, .shown = 3},
+      {.reached = {13, 1}, .stored = 1, .shown = 1},       {.reached = {17, 1}, .stored = kNoZone, .shown = 3},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.reached.ToString());
@@ -206,6 +211,24 @@ TEST_F(ReturnFlowTest, TheLuckyNumberIsIntroducedOnceInPlaceOfTheLevels) {
 
   lab::EnterMenu(*driver);
   EXPECT_EQ(Menu().tabIndex, MenuTab::kLevels);
+}
+
+TEST_F(ReturnFlowTest, AfterAWinADueSaleComesBeforeTheLuckyNumber) {
+  Win(gates::kLuckyNumber, 0);
+  // The starter pack stands, and neither it nor a sale has opened for a day.
+  const float now = static_cast<float>(TimeStamp::UtcNow());
+  prefs::kStarterPack.Set(now - kSecondsPerHour);
+  prefs::kStarterPackTimestamp.Set(now - 24 * kSecondsPerHour);
+  prefs::kPackTimestamp.Set(now - 24 * kSecondsPerHour);
+  lab::EnterMenu(*driver);
+  EXPECT_THAT(driver->Panels(), Contains("StarterPack50"));
+  EXPECT_EQ(prefs::kIsShowLuckyNumber.Get(), 0);
+
+  // Without a sale due, the same win introduces the lucky number.
+  prefs::kStarterPack.Set(0);
+  Win(gates::kLuckyNumber, 0);
+  lab::EnterMenu(*driver);
+  EXPECT_EQ(prefs::kIsShowLuckyNumber.Get(), 1);
 }
 
 TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {

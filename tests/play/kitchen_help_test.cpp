@@ -1,3 +1,4 @@
+#include "lab/bot/trial.h"
 #include "stations/machine.h"
 #include "stations/plates/plates.h"
 #include "support/level_test.h"
@@ -66,6 +67,21 @@ TEST_F(KitchenHelp, TheHintHandLeavesADishThatNobodyWaitingWantsAnyMore) {
   EXPECT_TRUE(hasLedToJam);
 }
 
+// Throwing the burned dish away is the way on, except where the rule forbids throwing: there it would lose the level.
+TEST_F(KitchenHelp, TheHintHandShowsTheDoubleTapOnABurnedDishOnlyWhereThrowingIsAllowed) {
+  PassLevels(1, 2);
+  for (const StageRule rule : {StageRule::None, StageRule::NoThrow}) {
+    OpenWithStations({.id = {1, 3}, .rule = rule});
+    driver->TapWhenReady("Bread");
+    const Machine& pan = FindNode("Pan")->Require<Machine>();
+    driver->Until([&] { return pan.state == MachineStates::Burned; }, 60);
+    driver->Wait(10);
+    const Ref<Node> hand = FindNode("Hint/Hand");
+    const bool pointsAtPan = hand && hand->IsActive() && Distance(hand->WorldPosition(), pan.node.WorldPosition()) < 1;
+    EXPECT_EQ(pointsAtPan, rule != StageRule::NoThrow) << EnumName(rule);
+  }
+}
+
 TEST_F(KitchenHelp, ASecondChanceRevivesTheBurnedDish) {
   OpenWithStations({.id = {1, 3}, .rule = StageRule::NoBurn});
   driver->TapWhenReady("Bread");
@@ -77,6 +93,21 @@ TEST_F(KitchenHelp, ASecondChanceRevivesTheBurnedDish) {
   driver->Wait(2);
   EXPECT_EQ(pan.state, MachineStates::Completed);
   EXPECT_TRUE(Level().isPlaying);
+}
+
+// The cafe's floor teaches the double tap that throws food away, except where throwing loses the level.
+TEST_F(PlayerTest, TheBinSignIsOnTheFloorOfEveryCafeLevelButThoseThatForbidThrowing) {
+  struct Case {
+    int level;
+    StageRule rule;
+  };
+  for (const Case& each : {Case{6, StageRule::None}, Case{7, StageRule::NoBurn}, Case{9, StageRule::NoThrow},
+                           Case{12, StageRule::NoLostCustomer}}) {
+    PassLevels(1, each.level - 1);
+    lab::EnterLevel(*driver, Data().GetLevel(1, each.level));
+    ASSERT_EQ(GameController::instance->stage.rule, each.rule) << each.level;
+    EXPECT_EQ(driver->Sees("BinSign"), each.rule != StageRule::NoThrow) << each.level;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "lab/bot/lesson.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
 #include "support/game.h"
@@ -87,7 +91,11 @@ TEST_F(FirstPlayTest, LeavingTheApplicationOpensThePausePanelOnlyBetweenPanels) 
   driver.Foreground();
   driver.Wait(0.5);
   EXPECT_EQ(driver.Panels(), std::vector<std::string>{"PausePage"});
+  // The cook and the dimming of the wait step aside while it is open.
+  EXPECT_FALSE(driver.Sees("Toasting"));
   driver.Tap("Continue");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Sees("Toasting"));
   // The panel that lets the game run lies over the pause button: one that opened there could not be closed.
   ASSERT_EQ(NextPanel(), 3);
   driver.Background();
@@ -96,6 +104,61 @@ TEST_F(FirstPlayTest, LeavingTheApplicationOpensThePausePanelOnlyBetweenPanels) 
   EXPECT_TRUE(driver.Panels().empty());
   TapHand();
   EXPECT_EQ(NextPanel(), 4);
+}
+
+// A player who reads slowly lets the toast burn on the step that leaves the game running.
+TEST_F(FirstPlayTest, ABurnedToastIsThrownAwayAndToastedAgainAndTheLessonStillServesTheOrder) {
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    TapHand();
+  }
+  ASSERT_EQ(NextPanel(), 3);
+  const Machine& toaster = *FindComponent<Machine>();
+  driver.Until([&] { return tutorial->BurnedStep() == 3; });
+  EXPECT_EQ(toaster.state, MachineStates::Burned);
+  // The lesson says what to do itself: no tip lies over it, and the game waits for the player.
+  EXPECT_TRUE(driver.Panels().empty());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(tutorial->OpenStep(), -1);
+  driver.Back();
+  driver.Step();
+  EXPECT_TRUE(driver.Panels().empty());
+  // One tap is not yet a throw.
+  TapHand();
+  driver.Wait(1);
+  EXPECT_EQ(toaster.state, MachineStates::Burned);
+  TapHand();
+  driver.Step(2);
+  TapHand();
+  driver.Step();
+  EXPECT_EQ(toaster.state, MachineStates::Standby);
+  EXPECT_EQ(NextPanel(), 2) << "back to putting bread in the toaster";
+  lab::FollowLesson(driver);
+  EXPECT_EQ(GameController::instance->servedFoods, std::vector<int>{22500});
+  EXPECT_GT(GameController::instance->totalGold, 0);
+}
+
+// The frame is drawn round the tap area and what shows with it: the toaster's clock above its corner, the coin at
+// the gold bar's end.
+TEST_F(FirstPlayTest, TheFrameOfAStepHoldsWhatShowsWithItsTargetAndStaysOnTheScreen) {
+  const auto contains = [](const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+  };
+  const std::map<int, std::string> shown = {{3, "MachineClock/Burning/Done"}, {6, "TopPanel/FillSlider/GoalIcon"}};
+  for (int step = 0; step < 7; ++step) {
+    ASSERT_EQ(NextPanel(), step);
+    // The bread basket and the plates stand on the screen's bottom edge.
+    if (const Ref<Node> button = tutorial->OpenButton()) {
+      EXPECT_TRUE(contains(Screen::Bounds(), button->Parent()->Find("Frame")->WorldRect())) << "step " << step;
+    }
+    if (const auto found = shown.find(step); found != shown.end()) {
+      const Ref<Node> part = FindNode(found->second);
+      ASSERT_TRUE(part) << found->second;
+      const Rect frame = tutorial->OpenButton()->Parent()->Find("Frame")->WorldRect();
+      EXPECT_TRUE(contains(frame, part->WorldRect())) << found->second;
+    }
+    TapHand();
+  }
 }
 
 TEST_F(FirstPlayTest, APanelOpensOnlyAfterItsWaitOfGameTime) {

@@ -1,4 +1,5 @@
-// What the table of the station lessons does not show: the combo lesson's pace and the asparagus's wait.
+// What the table of the station lessons does not show: the combo lesson's pace, the asparagus's wait, and the panels
+// on which the cook only talks.
 #include "menu/levels/lessons.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "core/content/item_ids.h"
 #include "core/player/level_data_controller.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "engine/time/time.h"
 #include "lab/bot/lesson.h"
 #include "play/rewards/combo_bar_controller.h"
@@ -56,6 +58,21 @@ TEST_F(LessonPaceTest, TheAsparagusPanelOpensOnceItIsPlatedOrAtOnceUnderInstantC
     }
     LevelDataController::instance->RemoveItem(ItemId::kInstantCook);
   }
+}
+
+// "Tap to continue" lies below the cook's words: a tap there, or anywhere else, goes on as a tap on the words does.
+TEST_F(LessonPaceTest, APanelOnWhichTheCookOnlyTalksGoesOnAtATapOnItsPromptOrAnywhere) {
+  driver.Until("Restaurant1_1");
+  Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
+  driver.Until([&] { return lesson->OpenStep() == 0; });
+  driver.TapAt(FindNode("Character/More")->WorldPosition());
+  driver.Step();
+  EXPECT_EQ(lesson->PanelsTapped(), 1) << "the first lesson's prompt";
+
+  lesson = Open(kComboLesson, 0);
+  driver.TapAt(Screen::Bounds().min + Vec2{50, 50});
+  driver.Step();
+  EXPECT_EQ(lesson->PanelsTapped(), 1) << "a corner of the combo lesson's first panel";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "lab/bot/bot.h"
@@ -40,6 +41,7 @@ TEST_P(StationLessonTest, FollowingTheHandsServesTheOrderAndThenTheLevelPlaysOnT
   const LessonCase& lesson = GetParam();
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
   ASSERT_TRUE(tutorial);
+  EXPECT_EQ(ComponentType::Of(*tutorial).name, lesson.tutorial) << "the scene holds another lesson";
   EXPECT_EQ(tutorial->node.name, "Lesson");
   EXPECT_EQ(tutorial->StepCount(), lesson.panels);
   EXPECT_EQ(lab::FollowLesson(driver), lesson.panels);

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "engine/data/data_folder.h"
 #include "lab/bot/bot.h"
+#include "lab/bot/trial.h"
 #include "play/customers/seat_controller.h"
 #include "stations/machine.h"
 #include "support/game.h"
@@ -152,6 +155,76 @@ TEST_F(TipsTest, ATossIsOnlyShownWhereThrowingIsAllowedAndNeedsTwoQuickTaps) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The pause panel would open under the hint, its buttons out of reach until the hint closed.
+TEST_F(TipsTest, TheBackKeyOpensNoPausePanelUnderAHintThatLeavesItOn) {
+  Open({});
+  driver->Wait(5);
+  CountingPan& pan = FindNode("Stations")->AddChild("Pan").Add<CountingPan>();
+  struct Case {
+    const char* tip;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"TossTip", [&] { Burn(StageRule::None, pan); },
+       [&] {
+         driver->Tap("TossTip/Spot");
+         driver->Tap("TossTip/Spot");
+       }},
+      {"WaterTip",
+       [] {
+         MessageManager::Send(msg::OnFoodOrder{.foodId = 29500, .position = {0, 200}});
+       },
+       [&] { driver->Tap("WaterTip/Cover"); }},
+  };
+  for (const Case& each : cases) {
+    each.open();
+    ASSERT_TRUE(OpenTip()) << each.tip;
+    driver->Back();
+    driver->Wait(0.3);
+    EXPECT_EQ(driver->Panels(), std::vector<std::string>{each.tip});
+    each.close();
+    driver->Wait(0.5);
+    ASSERT_FALSE(OpenTip()) << each.tip;
+    driver->Back();
+    driver->Wait(0.3);
+    EXPECT_EQ(driver->Panels(), std::vector<std::string>{"PausePage"}) << "the key answers again after " << each.tip;
+    driver->Back();
+    driver->Wait(0.5);
+  }
+}
+
+// The tap that closes a hint goes on to what it landed on: the cup that the tea's hint lights, or Pause.
+TEST_F(TipsTest, ATapOnWhatAHintPointsAtClosesItAndActs) {
+  PassLevels(1, 2);
+  lab::EnterLevel(*driver, Data().GetLevel(1, 3));
+  driver->Until("GreenTeaTip");
+  const Vec2 cup = FindNode("Stations/Cups/Cup1")->WorldPosition();
+  EXPECT_LT(Distance(OpenTip()->mask->WorldPosition(), cup), 1) << "the light is on the cup that serves the tea";
+  EXPECT_FALSE(driver->Sees("Hint/Hand")) << "a second hand, dimmed under the hint";
+  driver->TapAt(cup);
+  driver->Wait(1);
+  EXPECT_FALSE(OpenTip());
+  EXPECT_EQ(Level().servedFoods, std::vector<int>{kTea});
+
+  PassLevels(1, 8);
+  lab::EnterLevel(*driver, Data().GetLevel(1, 9));
+  driver->Until("NoThrowTip");
+  const Vec2 pause = FindNode("TopPanel/Pause")->WorldPosition();
+  driver->TapAt(pause);
+  driver->Wait(0.5);
+  EXPECT_EQ(driver->Panels(), std::vector<std::string>{"PausePage"});
+
+  // A broken rule's panel points at nothing: the tap that closes it goes no further.
+  driver->Back();
+  driver->Wait(0.5);
+  MessageManager::Send(msg::OnConditionViolate{.rule = StageRule::NoThrow, .position = {0, -300}});
+  driver->Wait(1.5);
+  driver->TapAt(pause);
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Panels().empty());
+}
+
 TEST_F(TipsTest, TheGameRunsAgainOnlyWhenTheLastHintAndTheContinueOfferAreGone) {
   Open({.limitType = StageLimit::Seconds, .limit = 60, .rule = StageRule::NoBurn});
   driver->Until([] { return FindComponents<TipPanel>().size() == 2; });
@@ -191,14 +264,20 @@ TEST_F(TipsTest, AViolationShowsEachTimeIgnoresTapsForASecondAndGoesByItself) {
   EXPECT_FALSE(IsRecorded(3013));
 }
 
-TEST_F(TipsTest, ClosingAHintLeavesTheBackKeyToALessonThatHoldsTheLevel) {
+// A lesson teaches what happens while it holds the level: a hint would stack its panel on the lesson's.
+TEST_F(TipsTest, AHintWaitsForTheLevelsOwnPlayWhileALessonHoldsIt) {
   Open({.rule = StageRule::NoBurn, .attributes = R"(tutorial="true")"});
-  driver->Until([] { return bool(OpenTip()); });
-  driver->Tap("NoBurnTip/Cover");
-  driver->Wait(0.5);
+  driver->Wait(5);
+  CountingPan& pan = FindNode("Stations")->AddChild("Pan").Add<CountingPan>();
+  Burn(StageRule::None, pan);
+  EXPECT_FALSE(OpenTip());
+  EXPECT_FALSE(IsRecorded(kTossTip));
   EXPECT_FALSE(CanBack());
   Level().ManualStartGameLoop();
   EXPECT_TRUE(CanBack());
+  Burn(StageRule::None, pan);
+  ASSERT_TRUE(OpenTip());
+  EXPECT_EQ(OpenTip()->node.name, "TossTip");
 }
 
 TEST_F(TipsTest, TheWaterHintClosesOnceInAKitchenWithoutCoolers) {

@@ -61,6 +61,7 @@ DRIVER_COMMAND("look") {
 DRIVER_COMMAND("tap") { arguments.Count() > 1 ? driver.TapAt(PlaceAt(arguments, 0)) : driver.Tap(arguments.Word(0)); }
 DRIVER_COMMAND("drag") { driver.Drag(PlaceAt(arguments, 0), PlaceAt(arguments, 2)); }
 DRIVER_COMMAND("back") { driver.Back(); }
+DRIVER_COMMAND("key") { driver.Press(arguments.Named<Key>(0)); }
 DRIVER_COMMAND("type") { driver.Type(arguments.Word(0)); }
 DRIVER_COMMAND("shot") { driver.Shot(arguments.Word(0)); }
 DRIVER_COMMAND("start") { driver.Start(); }

@@ -139,9 +139,11 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   Point(PointerEvent::Phase::Up, to);
 }
 
-void Driver::Back() {
-  Push(KeyEvent{Key::Back, true});
-  Push(KeyEvent{Key::Back, false});
+void Driver::Back() { Press(Key::Back); }
+
+void Driver::Press(Key key) {
+  Push(KeyEvent{key, true});
+  Push(KeyEvent{key, false});
 }
 
 void Driver::Type(std::string text) { Push(TextEvent{std::move(text)}); }

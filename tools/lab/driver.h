@@ -101,6 +101,8 @@ class Driver {
   void TapAt(Vec2 world);
   void Drag(Vec2 from, Vec2 to);
   void Back();
+  /// Down and up, as a keyboard does.
+  void Press(Key key);
   void Type(std::string text);
   void Push(const InputEvent& event);
   void Background() { Push(PauseEvent{true}); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/base/fields.h"
 #include "engine/base/geometry.h"
 
 namespace pan {
@@ -29,6 +30,7 @@ struct WheelEvent {
 
 /// The keys that the game tells apart. The letters are shortcuts for testers.
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, B, C, P, T };
+ENUM_NAMES(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, B, C, P, T);
 
 /// A held key goes down repeatedly.
 struct KeyEvent {

@@ -24,8 +24,9 @@ void KeepOnScreen::LateUpdate() {
   const Rect rect = node.WorldRect();
   const Rect screen = Screen::Bounds();
   const Rect room{screen.min + margin, screen.max - margin};
-  const Vec2 world{Into(rect.min.x, rect.max.x, room.min.x, room.max.x),
-                   Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
+  Vec2 world{Into(rect.min.x, rect.max.x, room.min.x, room.max.x),
+             Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
+  if (reach > 0) world = {std::clamp(world.x, -reach, reach), std::clamp(world.y, -reach, reach)};
   if ((world.x != 0 || world.y != 0) && node.Parent()) {
     slide = node.Parent()->WorldTransform().Inverse().ApplyToDirection(world);
     node.SetPosition(node.position + slide);

@@ -11,7 +11,10 @@ class KeepOnScreen final : public Component {
  public:
   /// What stays free between the node and the screen's edges.
   Vec2 margin{16, 16};
-  FIELDS(margin)
+  /// How far it may slide at most, in the world, so that it stays beside what it speaks for when that goes off the
+  /// screen; 0 for as far as it must.
+  float reach = 0;
+  FIELDS(margin, reach)
 
  private:
   void LateUpdate() override;

@@ -38,7 +38,7 @@ REGISTER_COMPONENT(ScrollView, PointerTarget);
 Rect ScrollView::Range() const {
   const Node& moved = Content();
   Layout::ArrangeOn(moved);
-  const Rect view = moved.Parent()->LocalRect();
+  const Rect view = clearance.Shrink(moved.Parent()->LocalRect());
   const Rect box = Transform::From(moved.AnchorPoint(), 0, moved.scale).Bounds(moved.ContentRect());
   Rect range{view.max - box.max, view.min - box.min};
   for (const auto along : kAxes) {

@@ -43,6 +43,9 @@ class ScrollView : public PointerTarget {
   /// Whether it can be pulled past its ends and springs back, or stops there.
   bool elastic = true;
   bool inertia = true;
+  /// What lies over the view along its edges: the content's ends can come that far in from them, so that nothing at
+  /// an end has to stay under it.
+  Insets clearance;
 
  private:
   void OnDisable() override;
@@ -64,7 +67,7 @@ class ScrollView : public PointerTarget {
   void FollowWheel(float seconds);
 
   Ref<Node> content;
-  FIELDS(content, axis, elastic, inertia, onValueChanged, onDragBegin, onDragEnd)
+  FIELDS(content, axis, elastic, inertia, clearance, onValueChanged, onDragBegin, onDragEnd)
 
   std::optional<int> finger;
   /// From the finger to the content's position, when the drag began.

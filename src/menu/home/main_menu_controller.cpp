@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/account/account_alert.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/levels/level_select_helper.h"
@@ -54,6 +55,17 @@ void MainMenuController::Update() {
   // On release, so that the touch can still be a tap on one of the side menu's own buttons.
   if (Input::PointerWentUp() && std::exchange(touchFoldsSideMenu, false)) sandwichPanel->Dismiss();
   if (Input::BackReleased()) OnHidePanel();
+  KeepMapClearOfButtons();
+}
+
+void MainMenuController::KeepMapClearOfButtons() {
+  if (!activeRestaurantCollection || !leftButtons) return;
+  // Where the column stands with its bar in, whether or not the bar is now; both bar and map fill the screen.
+  const Node& bar = *leftButtons->Parent();
+  const Rect buttons = leftButtons->ContentRect();
+  const float covered =
+      buttons.IsEmpty() ? 0 : leftButtons->LocalTransform().Bounds(buttons).max.x - bar.LocalRect().min.x;
+  activeRestaurantCollection->resBackground->clearance.left = covered / activeRestaurantCollection->node.scale.x;
 }
 
 void MainMenuController::OnTouch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,12 @@ class MainMenuController final : public Component {
   void OnOpenMaxResInZone();
   void FindLevel();
   void UnlockResAndCollectReward();
+  /// Keeps `maxZone` up to date: as the menu opens, and as a chest counts its keys.
+  void LoadMaxResZone();
+  /// The map's scroll handler: a map pulled well past an end goes straight back to it.
+  void OnScrollValueChange(Vec2 value);
+  /// The end, 0 or 1, that a map pulled to that normalised place is put back at; none while it is within reach.
+  static std::optional<float> OverscrollSnap(float normalizedX);
 
   HANDLERS(setIndexTab, ShowHandPlayBtn, OnClickPlay, OnClickZoneBtn, OnClickDailyRewardBtn, SpawnPopupLuckynumber)
 
@@ -109,6 +116,8 @@ class MainMenuController final : public Component {
   int tabIndex = MenuTab::kMap;
   /// The restaurant last opened.
   int currentChapter = 1;
+  /// The number of restaurants unlocked, as of the last `LoadMaxResZone`.
+  int maxZone = 0;
   /// The level won before this menu opened; 0 without one.
   int lastedChapter = 0;
   int lastedId = 0;
@@ -131,6 +140,8 @@ class MainMenuController final : public Component {
   Ref<Node> levelSelectTabBtn;
   Ref<Node> LuckyNumberIcon;
   Ref<Node> IceCreamCarBtn;
+  /// The column of feature buttons over the map's left side.
+  Ref<Node> leftButtons;
 
   /// Where the pieces land.
   Ref<Node> coinIcon;
@@ -163,6 +174,8 @@ class MainMenuController final : public Component {
   void Update() override;
 
   void AnswerSharedPanels();
+  /// Lets the map's start be scrolled out from under the column of buttons on the left, however many it holds.
+  void KeepMapClearOfButtons();
   void OnTouch();
   void ShowIdleHint();
   Routine DelayShowHandPlayBtn();
@@ -211,7 +224,7 @@ class MainMenuController final : public Component {
   Sound backgroundAudio{"music/menu"};
   FIELDS(detailPanel, levelSelectorController, levelSelectHelper, sandwichPanel, instructionController, zoneCanvas,
          cameraCanvas, overlayCanvas, goBlockEvent, bgLocked, barAnimator, goldText, rubyText, restaurantCollections,
-         levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, coinIcon, rubyIcon, shopIcon, evPassIcon,
+         levelSelectTabBtn, LuckyNumberIcon, IceCreamCarBtn, leftButtons, coinIcon, rubyIcon, shopIcon, evPassIcon,
          christmasNightIcon, easterDayPassIcon, collectHeartIcon, superChefIcon, coinProp, gemProp, itemProp,
          evPassProp, christmasNightProp, easterDayPassProp, collectHeartProp, superChefProp, dailyReward,
          preOderPanelPrefabs, unlockZonePanelPrefab, nextZonePanelPrefab, restaurantUnlockPrefab,

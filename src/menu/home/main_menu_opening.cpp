@@ -7,6 +7,8 @@
 #include "core/prefs.h"
 #include "core/scenes/login_controller.h"
 #include "engine/input/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/restaurant_collection.h"
@@ -32,7 +34,7 @@ void ChooseZone() {
   // A zone beyond the player's keys is left over from a save that has since been replaced.
   const int furthest = ZoneReachedWith(DataController::instance->GetTotalKeyGranted());
   if (ShownZoneIndex() != kNoZone && ShownZoneIndex() <= furthest) return;
-  prefs::kZoneIndex.Set(DataController::GetZoneIndexByChapter(FirstLockedRestaurant() - 1));
+  prefs::kZoneIndex.Set(OpeningZoneFor(FirstLockedRestaurant()));
 }
 
 /// The analytics segment of a player who has bought nothing.
@@ -93,7 +95,13 @@ void MainMenuController::ShowFeatureButtons() {
 
 void MainMenuController::BuildMap() {
   activeRestaurantCollection = restaurantCollections.at(ZoneIndex()).Instantiate<RestaurantCollection>(*zoneCanvas);
+  // The map opens clear of the buttons that are on show from the start.
+  if (leftButtons) Layout::ArrangeOn(*leftButtons);
+  KeepMapClearOfButtons();
   activeRestaurantCollection->InitiateResBtns();
+  activeRestaurantCollection->resBackground->onValueChanged.Connect(*this,
+                                                                    [this](Vec2 value) { OnScrollValueChange(value); });
+  LoadMaxResZone();
   RefreshKeyBanner();
   activeRestaurantCollection->LoadData();
   activeRestaurantCollection->LoadBaseLevelData(true);

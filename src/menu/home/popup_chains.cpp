@@ -234,8 +234,8 @@ bool FlashSale(MainMenuController& /*menu*/) {
 /// Tried once, as the menu comes back from a win, ahead of the post-level chain.
 constexpr Entry kWelcomeBack[] = {
     PiggyBankIntroduction,
-    LuckyNumber,
     SalePacks,
+    LuckyNumber,
     CollectHeartReward,
 };
 

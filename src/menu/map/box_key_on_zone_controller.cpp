@@ -49,6 +49,7 @@ void BoxKeyOnZoneController::LoadData() {
 
   const int keys = CountKeys(prefs::kLevelGetKey.Get().empty() ? 0 : 1);
   ShowKeys(keys);
+  if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) menu->LoadMaxResZone();
   if (keys < totalLevels) return;
   if (boxSkeleton->Current() != "idle") boxSkeleton->Queue("idle");
   OfferTutorial();

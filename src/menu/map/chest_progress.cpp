@@ -51,7 +51,12 @@ void ChestProgress::CatchUpWith(const Zone& zone) {
 
 bool ChestProgress::IsGateOpen(int position) {
   constexpr int kLastGated = 3;
-  return position == 0 || position > kLastGated || Gate(position + 1).Get() != 0;
+  return position == 0 || position > kLastGated || HasGateKey(position);
+}
+
+bool ChestProgress::HasGateKey(int position) {
+  constexpr int kGateKeys = 4;
+  return position >= 0 && position < kGateKeys && Gate(position + 1).Get() != 0;
 }
 
 void ChestProgress::OpenGatesUpTo(int chestPosition) {

@@ -18,6 +18,8 @@ inline const IntPref kOpenChestPerLevels{"OpenChestPerLevels"};
 inline const IntPref kUnlockChapterWithBoxOnZone{"UnlockChapterWithBoxOnZone"};
 /// "2_7" from the win that earns that level's key until the key has flown into the chest.
 inline const StringPref kLevelGetKey{"level_get_key"};
+/// Set to the first zone's last restaurant once one from there on is opened with its gate key in hand.
+inline const IntPref kCurrentChapter{"CurrentChapter"};
 
 }  // namespace prefs
 
@@ -37,6 +39,8 @@ struct ChestProgress {
 
   /// For the restaurant at that place of a zone. The first and the fifth have no gate.
   static bool IsGateOpen(int position);
+  /// Whether the key of the gate at that place has been earned; the places without a gate have no key.
+  static bool HasGateKey(int position);
   /// Opens the gate of each chest up to that place.
   static void OpenGatesUpTo(int chestPosition);
 };

@@ -2,6 +2,7 @@
 #include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
@@ -19,9 +20,9 @@ constexpr int kRestaurantRubies = 40;
 constexpr int kZoneRubies = 10;
 constexpr int kEnergyMinutes = 30;
 constexpr double kUnlockEffectSeconds = 2;
+/// How far past either end, as a share of the map's travel, the map may be pulled before it is put back there.
+constexpr float kOverscrollAllowance = 0.08;
 
-/// Stops at the first zone's last restaurant.
-const IntPref kCurrentChapter{"CurrentChapter"};
 /// Once set, completing a restaurant pays nothing and asks for no rating.
 const IntPref kRateUs{"rateus"};
 
@@ -52,10 +53,12 @@ void MainMenuController::OnSelectRestaurant(int chapter, bool isOpenOutside, boo
     return;
   }
   const Zone& zone = ShownZone();
-  if (!zone.Holds(chapter) || !ChestProgress::IsGateOpen(zone.PositionOf(chapter))) return;
-
+  if (!zone.Holds(chapter)) return;
+  const int position = zone.PositionOf(chapter);
   const int endOfFirstZone = kZoneTable.front().LastChapter();
-  if (chapter >= endOfFirstZone) kCurrentChapter.Set(endOfFirstZone);
+  if (ChestProgress::HasGateKey(position) && chapter >= endOfFirstZone) prefs::kCurrentChapter.Set(endOfFirstZone);
+  if (!ChestProgress::IsGateOpen(position)) return;
+
   data.currentChapter = chapter;
   currentChapter = chapter;
   tabIndex = MenuTab::kLevels;
@@ -91,6 +94,9 @@ void MainMenuController::OnChooseZone(int zoneIndex) { EnterZone(zoneIndex); }
 void MainMenuController::OpenLastestRestaurant() {
   int chapter = 1;
   while (DataController::instance->IsRestaurantUnlocked(chapter + 1)) ++chapter;
+  // The zone that the keys are heading for may be shown before its first restaurant opens: the way to those keys is
+  // back in the zone before it, which opens with its highest restaurant.
+  if (!ShownZone().Holds(chapter)) return EnterZone(DataController::GetZoneIndexByChapter(chapter));
   OnSelectRestaurant(chapter, false, false, false);
 }
 
@@ -101,6 +107,20 @@ void MainMenuController::OnOpenMaxResInZone() {
 void MainMenuController::FindLevel() {
   detailPanel->OnHide();
   AfterReal(0.5, [this] { OnOpenMaxResInZone(); });
+}
+
+void MainMenuController::LoadMaxResZone() { maxZone = DataController::instance->GetHighestRestaurant(); }
+
+std::optional<float> MainMenuController::OverscrollSnap(float normalizedX) {
+  if (normalizedX < -kOverscrollAllowance) return 0.f;
+  if (normalizedX > 1 + kOverscrollAllowance) return 1.f;
+  return std::nullopt;
+}
+
+void MainMenuController::OnScrollValueChange(Vec2 value) {
+  // The ends are the map's own, which the window's shape moves.
+  const std::optional<float> end = OverscrollSnap(value.x);
+  if (end) activeRestaurantCollection->resBackground->SetNormalizedX(*end);
 }
 
 void MainMenuController::UnlockResAndCollectReward() {

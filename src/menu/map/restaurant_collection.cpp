@@ -8,7 +8,6 @@
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
@@ -66,7 +65,7 @@ void RestaurantCollection::LoadData() {
   if (GetBoxKeyOnZoneController()) prefs::kOpenChestPerLevels.Set(due);
 
   const int highestRes = DataController::instance->GetHighestRestaurant() - 1;
-  ratio = (kSkySpan - highestRes * kSkySpanPerRestaurant) / (Screen::Size().x / 2);
+  ratio = (kSkySpan - highestRes * kSkySpanPerRestaurant) / (node.Size().x / 2);
   ScrollBG();
 }
 
@@ -140,8 +139,12 @@ void RestaurantCollection::ShowSwitchZoneTutorial() {
   if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
   if (id != kSwitchTutorialIds.end() && !AddOnce(DataController::instance->GetTutorialData(), id->second)) return;
+  ShowSwitchZoneGuide();
+}
+
+void RestaurantCollection::ShowSwitchZoneGuide() {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-  if (!menu) return;
+  if (!menu || !switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const Ref<RestaurantCollection> self(*this);
   MenuTutorial::Open(*menu->cameraCanvas,
                      {{.overlay = Template("SwitchZoneTutorial"),

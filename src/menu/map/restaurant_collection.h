@@ -62,6 +62,8 @@ class RestaurantCollection final : public Component {
   void ScrollToNextZoneBtn(const std::function<void()>& onScrollCompleted);
 
   void ShowSwitchZoneTutorial();
+  /// The switch-zone tutorial's overlay, whether or not it has been seen; it records nothing.
+  void ShowSwitchZoneGuide();
   void ShowZoneIntroduction();
 
   void OnClickSwitchZone();

@@ -3,6 +3,7 @@
 #include "core/player/level_data_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/button_level_ui.h"
@@ -10,6 +11,7 @@
 #include "menu/map/chest_progress.h"
 #include "menu/map/restaurant_button.h"
 #include "menu/map/restaurant_collection.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 namespace {
@@ -113,8 +115,13 @@ Ref<ButtonLevelUI> RestaurantCollection::FocusButton() const {
   if (const LevelPtr passed = LevelDataController::instance->lastestPassedLevel) {
     return LevelButton(zone.PositionOf(passed->chapter), passed->id);
   }
-  // With every key earned, it is the first level that the first restaurant's current pass has not reached.
-  return LevelButton(0, data.GetNextLevel(zone.ChapterAt(0)));
+  // With every key earned, it is the first level that the current pass has not reached, in the first unlocked
+  // restaurant before the zone's last. A zone that the player's keys have yet to open has none.
+  for (int position = 0; position < zone.restaurants - 1; ++position) {
+    const int chapter = zone.ChapterAt(position);
+    if (data.IsRestaurantUnlocked(chapter)) return LevelButton(position, data.GetNextLevel(chapter));
+  }
+  return nullptr;
 }
 
 void RestaurantCollection::ScrollToHighestLevelBtn(const std::function<void()>& onScrollCompleted) {
@@ -157,6 +164,13 @@ void RestaurantCollection::ScrollBG() {
 }
 
 void RestaurantCollection::Update() {
+  // For the developers, on a keyboard: C brings up the first zone's way out, once the map has come to rest somewhere
+  // and nothing stands over it. Typing into a field is not a shortcut.
+  if (Input::KeyWentDown(Key::C) && !Input::Focused() && ShownZoneIndex() <= 0 && checkScroll &&
+      MenuTutorial::IsMenuClear() && !FindComponent<MenuTutorial>()) {
+    ScrollToTarget(*switchZoneBtn);
+    AfterReal(kScrollSeconds, [this] { ShowSwitchZoneGuide(); });
+  }
   if (!Input::KeyWentDown(Key::T) || !DataController::instance->IsTestUser()) return;
   for (const auto& button : node.GetAllInChildren<ButtonLevelUI>()) button->SpawnKeyCollected();
 }

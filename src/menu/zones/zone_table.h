@@ -53,6 +53,16 @@ constexpr int ZoneReachedWith(int keys) {
   return index;
 }
 
+/// The zone that a first visit to the menu opens, from the first restaurant that the player's keys have yet to open
+/// (the last one when all are open). A player who has opened the third zone's last restaurant but not the fourth zone's
+/// first is already shown the fourth zone, where the keys are heading.
+constexpr int OpeningZoneFor(int firstLocked) {
+  constexpr std::array kLastFirstLockedOfZone{5, 9, 13};
+  int index = 0;
+  while (index < std::ssize(kLastFirstLockedOfZone) && firstLocked > kLastFirstLockedOfZone.at(index)) ++index;
+  return index;
+}
+
 /// Stores the zone and loads the main menu afresh, with no restaurant open and no level just won.
 void EnterZone(int zoneIndex);
 

@@ -53,6 +53,11 @@ void HintHand::LateUpdate() {
     instructionTime = Time::Now();
     TurnOff();
   }
+  // Whatever holds the game, a hint or a panel, has the player's attention, and its own hand where one is needed.
+  if (Time::IsHeld()) {
+    if (IsShowing()) TurnOff();
+    return;
+  }
   if (Time::Now() - instructionTime < kIdleSeconds) return;
   // Looked for again while the hand shows: the customer who wanted what it points at may have been served or left.
   const auto hint = FindHint();
@@ -114,6 +119,8 @@ std::optional<HintHand::Hint> HintHand::FindWayToBase(int ingredientId) const {
   if (const auto ready = stationIn(MachineStates::Completed)) return Hint{ready->node};
   if (const auto holder = HolderOf(ingredientId); holder && stationIn(MachineStates::Standby))
     return Hint{holder->node};
+  // Where throwing food away is against the rule, the hand never shows how: it would lose the level.
+  if (GameController::instance->stage.rule == StageRule::NoThrow) return std::nullopt;
   if (const auto burned = stationIn(MachineStates::Burned)) return Hint{burned->node, "click_2"};
   return std::nullopt;
 }

@@ -10,7 +10,7 @@ class ServePlateController;
 class ToppingIngredient;
 
 /// The very first level: one whole order, from reading it to collecting the pay. The bread station keeps running on
-/// the step that takes the bread out, so the bread can burn there.
+/// the step that takes the bread out, so the bread can burn there: the player then throws it away and toasts again.
 class FirstPlayTutorial final : public StepTutorial {
  public:
   void OnClickCharacterPanel() { Press(0); }

@@ -3,20 +3,34 @@
 #include <algorithm>
 
 #include "engine/input/pointer_target.h"
+#include "engine/render/drawable.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/cover.h"
+#include "stations/base/cooking_machine.h"
+#include "stations/looks/machine_clock_controller.h"
 
 namespace pan {
 
 REGISTER_COMPONENT(StepPanel, Component);
 
+void StepPanel::Start() {
+  if (target || !shield) return;
+  if (const Ref<Button> button = spot->Get<Button>())
+    shield->onTap.Connect(*this, [button] { button->onClick.Emit(); });
+}
+
 // Every frame, since the target may still be settling into its place or moving with its dish.
 void StepPanel::LateUpdate() {
   if (target) {
+    // A target on the screen's edge keeps its whole frame in sight: the frame stops at the edge.
+    const Vec2 around{margin, margin};
     const Rect rect = TargetRect();
-    spot->SetWorldPosition(rect.Centre());
-    spot->SetSize(rect.Size() + Vec2{2 * margin, 2 * margin});
+    const Rect framed = Rect{rect.min - around, rect.max + around}.Intersection(Screen::Bounds());
+    spot->SetWorldPosition(framed.Centre());
+    spot->SetSize(framed.Size());
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;
@@ -39,10 +53,39 @@ void StepPanel::LateUpdate() {
   place(*dims[3], {hole.max.x, hole.min.y}, {screen.max.x, hole.max.y});
 }
 
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// What the node and its shown children draw, in the world.
+Rect DrawnBounds(const Node& node) {
+  if (!node.IsActive() || node.alpha <= 0) return {};
+  Rect drawn;
+  if (node.Get<Drawable>()) drawn = node.WorldRect();
+  for (const Ref<Node>& child : node.Children()) drawn = Union(drawn, DrawnBounds(*child));
+  return drawn;
+}
+
+}  // namespace
+
+// The tap area, widened to what shows with the target: the icon at the end of a bar, a station's clock.
 Rect StepPanel::TargetRect() const {
-  if (const auto area = target->Get<PointerTarget>()) return area->WorldArea();
-  if (const auto area = target->GetInChildren<PointerTarget>()) return area->WorldArea();
-  return target->WorldRect();
+  Rect rect = target->WorldRect();
+  if (const auto area = target->Get<PointerTarget>()) {
+    rect = area->WorldArea();
+  } else if (const auto inside = target->GetInChildren<PointerTarget>()) {
+    rect = inside->WorldArea();
+  }
+  rect = Union(rect, DrawnBounds(*target));
+  if (const auto cooker = target->Get<CookingMachine>(); cooker && cooker->activeClock) {
+    rect = Union(rect, DrawnBounds(cooker->activeClock->node));
+  }
+  return rect;
 }
 
 }  // namespace pan

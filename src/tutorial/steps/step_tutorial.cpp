@@ -6,6 +6,7 @@
 #include "core/player/level_data_controller.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/cover.h"
 #include "play/customers/customer_controller.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
@@ -16,10 +17,11 @@ REGISTER_COMPONENT(StepTutorial, Component);
 
 namespace {
 
-/// The cover that dims the room is a target too: the button is the one that acts.
+/// The shield over the room is a target too, which may pass its taps to the button: the button is the one to name.
 Ref<Node> ActingTargetIn(Node& panel) {
   for (const auto& component : panel.Components()) {
     const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+    if (dynamic_cast<const Cover*>(target)) continue;
     if (target && target->ActsOnTap() && target->IsActiveAndEnabled()) return panel;
   }
   for (const Ref<Node>& child : panel.Children()) {
@@ -63,45 +65,96 @@ void StepTutorial::Start() {
   for (const TutorialStep& step : steps) {
     if (step.skip) continue;
     if (!step.panel) throw Error("a step of {} has no panel", node.name);
+    if (step.dishIn && !tossTut) throw Error("a dish of {} can burn, and it has no tossTut", node.name);
+    // Only while the game runs under a panel can a dish burn before its tap takes it out.
+    if (!step.freeze && step.cooking && !step.dishIn) {
+      throw Error("a step of {} lets its dish burn, and names no dishIn to throw it away", node.name);
+    }
     step.panel->SetActive(false);
     if (step.focus) step.focus->SetActive(false);
   }
+  if (tossTut) tossTut->SetActive(false);
   UIController::instance->CanBack = false;
   OnOpen();
   StartRoutine(Lead(0));
 }
 
+void StepTutorial::Update() {
+  if (leading < 0 || burned >= 0) return;
+  const TutorialStep& step = steps.at(leading);
+  if (step.dishIn && step.dishIn->state == MachineStates::Burned) return OnBurned(leading);
+  // The pause panel may open between panels; the wait's dimming and words would lie over it.
+  if (step.focus && open < 0) step.focus->SetActive(UIController::instance->ListUI().empty());
+}
+
 Routine StepTutorial::Lead(int index) {
   while (index < StepCount() && steps[index].skip) ++index;
   if (index == StepCount()) {
+    leading = -1;
     OnFinishTut();
     co_return;
   }
+  leading = index;
   const TutorialStep& step = steps.at(index);
   if (step.prepare) step.prepare();
   if (step.focus) step.focus->SetActive(true);
   co_await Wait(WaitOf(step));
   if (step.focus) step.focus->SetActive(false);
-  step.panel->SetActive(true);
-  Time::SetScale(step.freeze ? 0 : 1);
-  // Leaving the application opens the pause panel between panels only: here it would lie under the shield.
-  GameController::instance->isShowAds = true;
+  Show(*step.panel, step.freeze);
   open = index;
 }
 
+void StepTutorial::Show(Node& panel, bool freeze) {
+  panel.SetActive(true);
+  Time::SetScale(freeze ? 0 : 1);
+  // Leaving the application opens the pause panel between panels only: here it would lie under the shield.
+  GameController::instance->isShowAds = true;
+}
+
+void StepTutorial::Hide(Node& panel) {
+  panel.SetActive(false);
+  GameController::instance->isShowAds = false;
+  Time::SetScale(1);
+}
+
+// The game stands still over the burned dish, so that nothing else burns and the customer keeps her patience.
+void StepTutorial::OnBurned(int index) {
+  StopAllRoutines();
+  const TutorialStep& step = steps.at(index);
+  if (step.focus) step.focus->SetActive(false);
+  step.panel->SetActive(false);
+  open = -1;
+  burned = index;
+  lastTossTap = -1;
+  Show(*tossTut, /*freeze=*/true);
+}
+
+void StepTutorial::OnClickTossTut() {
+  if (burned < 0) return;
+  const double now = Time::Now(Clock::Real);
+  if (lastTossTap < 0 || now - lastTossTap > lesson_wait::kDoubleTap) {
+    lastTossTap = now;
+    return;
+  }
+  const int redo = std::exchange(burned, -1) - 1;
+  Hide(*tossTut);
+  steps.at(redo + 1).dishIn->TossFood();
+  StartRoutine(Lead(redo));
+}
+
 Ref<Node> StepTutorial::OpenButton() const {
+  if (burned >= 0) return ActingTargetIn(*tossTut);
   if (open < 0) return nullptr;
   return ActingTargetIn(*steps.at(open).panel);
 }
 
+// The panel is only hidden: a lesson whose dish burns comes back to the steps that cook it.
 void StepTutorial::Press(int index) {
   if (index != open || index < 0) return;
   const TutorialStep& step = steps.at(index);
   open = -1;
   ++tapped;
-  GameController::instance->isShowAds = false;
-  Time::SetScale(1);
-  step.panel->Destroy();
+  Hide(*step.panel);
   if (step.action) step.action();
   StartRoutine(Lead(index + 1));
 }

@@ -38,6 +38,10 @@ struct TutorialStep {
   std::function<void()> action;
   /// Passed over, wait and all: a step whose target this kitchen does not have, such as a topping.
   bool skip = false;
+  /// The station whose dish this step's tap takes out. Should that dish burn first, during the wait or with the panel
+  /// up, the player throws it away on the lesson's `tossTut` and the lesson goes back to the step before, which
+  /// cooks another: a lesson always ends with a dish served.
+  Ref<Machine> dishIn;
 };
 
 /// The waits that most lessons share, in game seconds.
@@ -46,6 +50,8 @@ namespace lesson_wait {
 inline constexpr double kOrder = 1;
 /// From one tap to the next panel.
 inline constexpr double kStep = 0.25;
+/// Two taps this close together, in real seconds, throw a burned dish away.
+inline constexpr double kDoubleTap = 0.5;
 /// A dish is taken a little after it is done.
 inline constexpr double kCookMargin = 0.1;
 /// What a cooking wait shrinks to with the instant-cook booster.
@@ -57,9 +63,20 @@ inline constexpr double kInstantCook = 0.2;
 /// panel's button answers. After the last tap the level loop starts and the tutorial is gone.
 class StepTutorial : public Component {
  public:
+  /// The handler of `tossTut`'s button: the second of two quick taps throws the burned dish away.
+  void OnClickTossTut();
+  HANDLERS(OnClickTossTut)
+
+  /// Shown over a step's burned dish; needed by a lesson whose dish can burn.
+  Ref<Node> tossTut;
+  FIELDS(tossTut)
+
+  /// The step whose burned dish `tossTut` is up for, or -1.
+  int BurnedStep() const { return burned; }
+
   /// The index of the step whose panel is up, or -1.
   int OpenStep() const { return open; }
-  /// What the open panel's hand points at, which its tap advances; none between panels.
+  /// What the open panel's hand points at, which its tap advances, or `tossTut`'s; none between panels.
   Ref<Node> OpenButton() const;
   int StepCount() const { return static_cast<int>(steps.size()); }
   /// The panels that have been tapped through.
@@ -90,13 +107,23 @@ class StepTutorial : public Component {
 
  private:
   void Start() override;
+  void Update() override;
   /// After the level loop's own start, which locks the back key.
   int StartOrder() const override { return 10; }
   Routine Lead(int index);
+  /// Shows `panel` and holds the game as `freeze` says; the pause panel stays shut meanwhile.
+  static void Show(Node& panel, bool freeze);
+  static void Hide(Node& panel);
+  /// The dish of step `index` has burned: its wait or panel gives way to `tossTut`.
+  void OnBurned(int index);
 
   std::vector<TutorialStep> steps;
+  /// The step whose wait or panel is under way.
+  int leading = -1;
   int open = -1;
+  int burned = -1;
   int tapped = 0;
+  double lastTossTap = -1;
 };
 
 }  // namespace pan

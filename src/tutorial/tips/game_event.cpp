@@ -8,12 +8,28 @@
 #include "engine/data/data_folder.h"
 #include "engine/data/json.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "play/dishes/food.h"
+#include "play/level/game_controller.h"
+#include "stations/machine.h"
+#include "stations/plates/plate.h"
 #include "tutorial/tips/tip_panel.h"
 
 namespace pan {
 namespace {
 
 std::vector<int>& Completed() { return DataController::instance->GetTutorialData(); }
+
+/// Where the player taps to serve that dish: a plate that holds it, or the station that makes it.
+std::optional<Vec2> ServedFrom(int foodId) {
+  for (const Ref<Plate>& plate : FindComponents<Plate>()) {
+    if (plate->activeFood && plate->activeFood->FoodId() == foodId) return plate->node.WorldPosition();
+  }
+  for (const Ref<Machine>& station : FindComponents<Machine>()) {
+    if (station->foodId == foodId) return station->node.WorldPosition();
+  }
+  return std::nullopt;
+}
 
 const char* RuleTextKey(int rule) {
   switch (static_cast<StageRule>(rule)) {
@@ -36,6 +52,10 @@ REGISTER_COMPONENT(HeartGoalTutorial, GameEvent);
 REGISTER_COMPONENT(PlayBtnTutorial, GameEvent);
 
 void GameEvent::Handle(const Message& message) {
+  // A lesson that holds the level teaches what happens there itself: a tip would stack its panel on the lesson's, and
+  // waits for the level's own play.
+  const Ref<GameController> game = GameController::instance;
+  if (game && game->IsHeldByTutorial()) return;
   const std::optional<TipCue> cue = Read(message);
   if (!cue) return;
   if (rules.takesBackKey) UIController::instance->CanBack = false;
@@ -118,10 +138,12 @@ std::optional<TipCue> FoodTossTutorial::Read(const Message& message) const {
 
 void FoodTossTutorial::Open(const TipCue& cue) { TipPanel::Spawn(foodTossTutorialPrefab, cue); }
 
+TipCue FoodTutorial::CueFor(int foodId, Vec2 ordered) { return {.position = ServedFrom(foodId).value_or(ordered)}; }
+
 std::optional<TipCue> FoodTutorial::Read(const Message& message) const {
   const auto* order = message.If<msg::OnFoodOrder>();
   if (!order || order->foodId != foodId) return std::nullopt;
-  return TipCue{.position = order->position};
+  return CueFor(foodId, order->position);
 }
 
 void FoodTutorial::Open(const TipCue& cue) { TipPanel::Spawn(foodTutorialPrefab, cue); }

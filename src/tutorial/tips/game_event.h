@@ -124,6 +124,10 @@ class FoodTutorial final : public GameEvent {
  public:
   FoodTutorial() : GameEvent(TipRules{}) {}
 
+  /// The light goes on what serves the dish, which a tap then serves from: the plate that holds it, or the station
+  /// that makes it. In a kitchen with neither, on the order at `ordered`.
+  static TipCue CueFor(int foodId, Vec2 ordered);
+
   int foodId = 1;
   Template foodTutorialPrefab;
   FIELDS(foodId, foodTutorialPrefab)

@@ -3,9 +3,11 @@
 #include "core/audio/audio_controller.h"
 #include "core/panels/ui_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
@@ -23,6 +25,9 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kPourDelay = 0.1;
 /// Long enough for the panel's "Disappear".
 constexpr double kCloseSeconds = 0.2;
+/// How far the hand reaches below a light, and how it is turned when it comes from above.
+constexpr float kHandReach = 2.5_wu;
+constexpr float kHandTurnedFromAbove = 90;
 
 }  // namespace
 
@@ -55,6 +60,13 @@ Ref<TipPanel> TipPanel::Spawn(const Template& panel, const TipCue& cue) {
 
 void TipPanel::Init(const TipCue& given) {
   cue = given;
+  if (focusBtn) hand = focusBtn->Find("Hand");
+  if (hand) {
+    handAt = hand->position;
+    handTurn = hand->rotation;
+  }
+  // In a level the back key would open the pause panel under the hint, its buttons out of reach until the hint goes.
+  if (!style.inMenu) Input::InterceptBack(*this, [] {});
   if (style.light == TipLight::OnCue) PlaceLight(cue.position);
   ShowPage();
   if (style.hidesBoard) {
@@ -103,6 +115,12 @@ void TipPanel::ShowPage() {
 void TipPanel::PlaceLight(Vec2 worldPosition) {
   if (mask) mask->SetWorldPosition(worldPosition);
   if (focusBtn) focusBtn->SetWorldPosition(worldPosition);
+  if (hand) {
+    // Near the bottom edge the hand comes from above, turned, so as to stay in sight.
+    const bool isLow = worldPosition.y < Screen::Bounds().min.y + kHandReach;
+    hand->SetPosition(isLow ? Vec2{handAt.x, -handAt.y} : handAt);
+    hand->SetRotation(isLow ? kHandTurnedFromAbove : handTurn);
+  }
   if (card) {
     const float away = std::abs(card->position.y);
     const bool isLightHigh = worldPosition.y > node.WorldPosition().y;
@@ -126,6 +144,27 @@ void TipPanel::OnClick() {
     return;
   }
   Close();
+}
+
+void TipPanel::OnCoverTap() {
+  const Vec2 tapped = Input::PointerPosition();
+  const bool wasOpen = !closing;
+  OnClick();
+  // A broken rule's panel is no pointer to act on, and what the level opens next may lie under it.
+  if (!wasOpen || !closing || style.action != TipAction::None || style.close != TipClose::Tap) return;
+  // A hint under this one waits for a tap of its own.
+  for (const Ref<TipPanel>& other : FindComponents<TipPanel>()) {
+    if (other.Get() != this && !other->closing) return;
+  }
+  PassOn(tapped);
+}
+
+// As a finger would, a frame later, once the panel's covers are gone: the tap reaches whatever would have had it.
+void TipPanel::PassOn(Vec2 tapped) {
+  node.Destroy();
+  const Vec2 pixel = Screen::ToPixels().Apply(tapped);
+  Input::Get().Push(PointerEvent{.phase = PointerEvent::Phase::Down, .pixel = pixel});
+  Input::Get().Push(PointerEvent{.phase = PointerEvent::Phase::Up, .pixel = pixel});
 }
 
 void TipPanel::Close() {

@@ -56,7 +56,11 @@ class TipPanel : public Component {
   static Ref<TipPanel> Spawn(const Template& panel, const TipCue& cue);
 
   void OnClick();
-  HANDLERS(OnClick)
+  /// A tap on the cover, beside the panel's button: as `OnClick`, and the tap that closes a panel with nothing of its
+  /// own to do goes on to what lies under it, so that a tap on what the hint points at, or on Pause, also acts. Over
+  /// another hint it goes no further.
+  void OnCoverTap();
+  HANDLERS(OnClick, OnCoverTap)
 
   bool IsClosing() const { return closing; }
   int Page() const { return page; }
@@ -92,6 +96,8 @@ class TipPanel : public Component {
   void GiveBackTheBackKey();
   void Act();
   void Dismiss();
+  /// Goes at once, and hands a tap at that point of the world to what lies under the panel.
+  void PassOn(Vec2 tapped);
 
   TipPanelStyle style;
   TipCue cue;
@@ -101,6 +107,10 @@ class TipPanel : public Component {
   bool closing = false;
   Ref<Node> board;
   float boardAlpha = 1;
+  /// The hand within `focusBtn`, as the template places it beside the light.
+  Ref<Node> hand;
+  Vec2 handAt;
+  float handTurn = 0;
 };
 
 class FoodTutorialPanel : public TipPanel {

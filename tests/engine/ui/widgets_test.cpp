@@ -154,5 +154,20 @@ TEST_F(WidgetTest, ABubbleSlidesOntoTheScreenWhereverItsSpeakerStands) {
   EXPECT_EQ(bubble(), Vec2(0, -40)) << "a place given by other means is the new start";
 }
 
+TEST_F(WidgetTest, ABubbleWithAReachGoesOffTheScreenWithItsSpeaker) {
+  Node& root = Show(R"(
+    <Node name="Speaker">
+      <Node name="Bubble" size="200 50"><KeepOnScreen reach="100"/></Node>
+    </Node>)");
+  Node& speaker = root.At("Speaker");
+  const auto bubble = [&] { return root.At("Speaker/Bubble").WorldRect().Centre(); };
+  for (const auto& [at, shown] : {std::pair{Vec2{-900, 0}, Vec2{-844, 0}}, std::pair{Vec2{-5000, 0}, Vec2{-4900, 0}},
+                                  std::pair{Vec2{0, 0}, Vec2{0, 0}}}) {
+    speaker.SetPosition(at);
+    Step();
+    EXPECT_EQ(bubble(), shown) << at.x;
+  }
+}
+
 }  // namespace
 }  // namespace pan

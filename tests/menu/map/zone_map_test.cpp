@@ -1,5 +1,7 @@
 #include "core/rewards/reward_panel_controller.h"
 #include "engine/data/data_folder.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/button_level_ui.h"
@@ -214,6 +216,129 @@ TEST_F(ZoneMapTest, WhatIsLockedTellsItsKeysAndLeadsToTheLatestRestaurant) {
     EXPECT_EQ(UIController::instance->GetCurrentUi(), Ref<UIView>(Menu().detailPanel));
     CloseEverything();
   }
+}
+
+TEST_F(ZoneMapTest, TheFirstZonesEndIsRecordedOnlyWithAnEarnedGateKey) {
+  // A player who came by the chests has no key for the first restaurant, which needs none.
+  ChestProgress::Initialise();
+  EarnKeys(127);
+  prefs::kZoneIndex.Set(0);
+  OpenMap();
+  CloseEverything();
+  Menu().OnSelectRestaurant(4, false, false, false);
+  driver->Wait(1);
+  EXPECT_FALSE(Menu().detailPanel->IsOpen()) << "behind its gate";
+  EXPECT_FALSE(prefs::kCurrentChapter.Has());
+
+  ChestProgress::OpenGatesUpTo(ChestProgress::boxKeyIndexChangeRes.back());
+  Menu().OnSelectRestaurant(4, false, false, false);
+  driver->Wait(1);
+  EXPECT_TRUE(Menu().detailPanel->IsOpen());
+  EXPECT_EQ(prefs::kCurrentChapter.Get(), 4);
+
+  prefs::kCurrentChapter.Delete();
+  prefs::kZoneIndex.Set(1);
+  OpenMap();
+  CloseEverything();
+  Menu().OnSelectRestaurant(5, false, false, false);
+  driver->Wait(1);
+  EXPECT_TRUE(Menu().detailPanel->IsOpen());
+  EXPECT_FALSE(prefs::kCurrentChapter.Has()) << "without the first restaurant's gate key";
+}
+
+TEST_F(ZoneMapTest, PulledFarPastAnEndTheMapIsPutStraightBackThere) {
+  EarnKeys(5);
+  OpenMap();
+  CloseEverything();
+  ScrollView& view = *Map().resBackground;
+  const struct {
+    float pulledTo;
+    std::optional<float> end;
+  } cases[] = {{-0.2f, 0.f}, {1.2f, 1.f}, {-0.03f, std::nullopt}, {1.03f, std::nullopt}};
+  for (const auto& [pulledTo, end] : cases) {
+    SCOPED_TRACE(pulledTo);
+    view.SetNormalizedX(pulledTo);
+    driver->Wait(1.0 / 60);
+    const float x = view.NormalizedPosition().x;
+    if (end) {
+      EXPECT_NEAR(x, *end, 1e-4);
+    } else {
+      // Within reach it springs back by itself, over a few frames.
+      EXPECT_GT(std::abs(x - std::clamp(pulledTo, 0.f, 1.f)), 0.01);
+    }
+  }
+}
+
+TEST_F(ZoneMapTest, KeyCShowsTheFirstZonesWayOutWithoutRecordingItsTutorial) {
+  constexpr int kSwitchZoneTutorial = 205;
+  EarnKeys(5);
+  OpenMap();
+  CloseEverything();
+  driver->Press(Key::C);
+  driver->Until("SwitchZoneTutorial", 2);
+  EXPECT_FALSE(UIController::instance->CanBack);
+  driver->TapWhenReady("SwitchZoneTutorial/Spot");
+  driver->Until("ZoneLockedPanel", 2);
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), testing::Not(testing::Contains(kSwitchZoneTutorial)));
+  CloseEverything();
+
+  Menu().OnOpenMaxResInZone();
+  driver->Wait(1);
+  driver->Press(Key::C);
+  driver->Wait(1.5);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial")) << "over a panel";
+  CloseEverything();
+
+  EarnKeys(127);
+  prefs::kZoneIndex.Set(1);
+  OpenMap();
+  CloseEverything();
+  driver->Press(Key::C);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("SwitchZoneTutorial")) << "only in the first zone";
+}
+
+TEST_F(ZoneMapTest, TheMapFillsEveryWindowAndItsStartComesOutFromUnderTheButtons) {
+  EarnKeys(30);
+  OpenMap();
+  CloseEverything();
+  const Node& buttons = *FindNode("LeftButtons");
+  const Node& land = Map().node.At("View/Content/Land");
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{960, 720}, Vec2{1680, 720}, Vec2{500, 700}, Vec2{640, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    Screen::Get().Resize(window);
+    driver->Wait(0.5);
+    const Rect screen = Screen::Bounds();
+    const float groundBottom = land.At("Ground").Child(0).At("Road").WorldRect().min.y;
+    EXPECT_LE(groundBottom, screen.min.y) << "no band under the map";
+    EXPECT_GE(Map().node.At("Sky").WorldRect().max.y, screen.max.y);
+
+    ASSERT_GT(buttons.WorldRect().Size().x, 300) << "a column or two of buttons";
+    Map().resBackground->SetNormalizedX(0);
+    driver->Wait(0.1);
+    constexpr float kRounding = 0.5;
+    EXPECT_GE(land.WorldTransform().Apply({}).x + kRounding, buttons.WorldRect().max.x)
+        << "the map's start lies clear of them";
+  }
+}
+
+TEST_F(ZoneMapTest, ShownTheZoneAheadTheWayToItsKeysLeadsBackToTheLatestRestaurant) {
+  EarnKeys(400);
+  ASSERT_FALSE(Data().IsRestaurantUnlocked(14));
+  OpenMap();
+  CloseEverything();
+  ASSERT_EQ(ShownZoneIndex(), 3);
+  // The popups of the app's start are behind the player.
+  Data().countShowPopupMainHome = MainMenuController::kEntryPopupsOver;
+  driver->TapWhenReady("PlayButton");
+  driver->TapWhenReady("Find");
+  // The menu loads again, on the zone before.
+  driver->Wait(5);
+  ASSERT_EQ(ShownZoneIndex(), 2);
+  EXPECT_TRUE(Menu().detailPanel->IsOpen());
+  EXPECT_EQ(Data().currentChapter, 13);
 }
 
 TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {

@@ -24,8 +24,17 @@ int Follow(Driver& driver, std::optional<int> stop) {
   Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
   int tapped = 0;
   while (lesson) {
-    driver.Until([&] { return !lesson || lesson->OpenStep() >= 0; });
+    driver.Until([&] { return !lesson || lesson->OpenStep() >= 0 || lesson->BurnedStep() >= 0; });
     if (!lesson) break;
+    if (lesson->BurnedStep() >= 0) {
+      // Two quick taps throw the burned dish away, and the lesson cooks another.
+      const Vec2 toss = lesson->OpenButton()->WorldPosition();
+      driver.TapAt(toss);
+      driver.TapAt(toss);
+      driver.Step();
+      if (lesson->BurnedStep() >= 0) throw Error("the burned dish in \"{}\" stays", driver.SceneName());
+      continue;
+    }
     const int step = lesson->OpenStep();
     if (step == stop) return tapped;
     const Ref<Node> button = lesson->OpenButton();
@@ -78,10 +87,12 @@ Value DescribeLesson() {
   const Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
   if (!lesson) return {};
   const Ref<Node> button = lesson->OpenButton();
-  return Value::Map({{"name", lesson->node.name},
-                     {"step", lesson->OpenStep()},
-                     {"steps", lesson->StepCount()},
-                     {"hand", button ? Value(button->Path()) : Value()}});
+  Value described = Value::Map({{"name", lesson->node.name},
+                                {"step", lesson->OpenStep()},
+                                {"steps", lesson->StepCount()},
+                                {"hand", button ? Value(button->Path()) : Value()}});
+  if (lesson->BurnedStep() >= 0) described.Set("burned", lesson->BurnedStep());
+  return described;
 }
 
 }  // namespace pan::lab

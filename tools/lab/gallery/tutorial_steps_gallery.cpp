@@ -29,6 +29,15 @@ GALLERY("tutorial/first-play-toasting") {
   driver.Wait(kToasting);
 }
 
+/// The step that lets the game run, left until the toast burns.
+constexpr int kToasterStep = 3;
+constexpr double kBurning = 20;
+
+GALLERY("tutorial/first-play-burned") {
+  OpenFirstPlay(driver, kToasterStep);
+  driver.Wait(kBurning);
+}
+
 GALLERY("tutorial/ready-cooking") {
   driver.Start();
   driver.Until("Restaurant1_1");

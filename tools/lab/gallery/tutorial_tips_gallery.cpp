@@ -76,13 +76,16 @@ GALLERY("tutorial/tip-toss") {
   Show(driver, "TossTip", {.position = At("Toaster1"), .station = FindNode("Toaster1")->Get<Machine>()});
 }
 
+constexpr int kTea = 11200;
+constexpr int kWater = 29500;
+
 GALLERY("tutorial/tip-green-tea") {
   OpenKitchen(driver, 1);
-  Show(driver, "GreenTeaTip", {.position = Bubble()});
+  Show(driver, "GreenTeaTip", FoodTutorial::CueFor(kTea, Bubble()));
 }
 GALLERY("tutorial/tip-water") {
   OpenKitchen(driver, 7, 5);
-  Show(driver, "WaterTip", {.position = Bubble()});
+  Show(driver, "WaterTip", FoodTutorial::CueFor(kWater, Bubble()));
 }
 
 /// Level 1-5 is the first whose goal counts hearts: the hint shows the heart of the first customer to sit down.
