@@ -14,8 +14,10 @@
 #include "events/super_chef/super_chef_data_controllers.h"
 #include "menu/map/button_level_zone_data_controller.h"
 #include "menu/map/chest_progress.h"
-#include "platform/store.h"
+#include "progression/daily/reward_tracks.h"
 #include "shop/iap_pack_helper.h"
+#include "shop/order_desk.h"
+#include "shop/piggy/piggy_bank.h"
 
 namespace pan {
 namespace {
@@ -51,6 +53,13 @@ void WireLiveEvents() {
   Keep<ChristmasEventConfig>();
 }
 
+// The sellers whose orders do more than add contents and set preferences.
+void WireOrderSteps() {
+  OrderDesk::AddStep(PiggyBank::kOrderStep,
+                     [](const OrderGrant& grant) { PiggyBank::PayOut(*DataController::instance, grant); });
+  OrderDesk::AddStep(VipTrack::kOrderStep, [](const OrderGrant&) { VipTrack::Begin(); });
+}
+
 }  // namespace
 
 void WirePlayerData() {
@@ -64,8 +73,8 @@ void WirePlayerData() {
   KeepLoaded(&ButtonLevelZoneDataController::LoadDefaultButtonLevelData);
   DataController::instance->onSaveReplaced.Connect(ChestProgress::Forget);
   DataController::instance->onLoadFeatureContent.Connect(data, [] { IAPPackHelper::StockStore(); });
-  Store::Get().purchaseCompleted.Connect(data,
-                                         [](const Order& order) { IAPPackHelper::RecordPurchase(order.productId); });
+  Keep<OrderDesk>();
+  WireOrderSteps();
 }
 
 }  // namespace pan

@@ -104,13 +104,12 @@ void EventButton::ShowIntro(MainMenuController& menu) {
   ShowTimeLeft(TimeStamp::Until(packTimeStamp, LocalNow()));
   const Ref<EventButton> self(this);
   const Ref<MainMenuController> hub(&menu);
-  MenuTutorial::Open(*menu.cameraCanvas,
-                     {{.overlay = tutOpenPrefab0,
-                       .target = [self] { return self && MenuTutorial::IsMenuClear() ? self->introBtn : Ref<Node>(); },
-                       .action =
-                           [self, hub] {
-                             if (self && hub) self->Introduce(*hub);
-                           }}});
+  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = tutOpenPrefab0,
+                                           .target = [self] { return self ? self->introBtn : Ref<Node>(); },
+                                           .action =
+                                               [self, hub] {
+                                                 if (self && hub) self->Introduce(*hub);
+                                               }}});
 }
 
 void EventButton::Introduce(MainMenuController& menu) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,13 +11,16 @@ namespace pan {
 class Label;
 
 /// Makes the `Button` on its node buy a product:
-/// `<PurchaseButton productId="..." priceText="#Price" onPurchaseComplete="OnClickBuy"/>`. Its panel cannot be
-/// destroyed while a purchase is under way, so what was paid for is granted even if the panel closes meanwhile.
+/// `<PurchaseButton productId="..." priceText="#Price" onPurchaseComplete="OnClickBuy"/>`. Its seller tells it, with
+/// `Describe`, what an order pays; the store keeps that with the order, which is granted from it whatever becomes of
+/// the panel. `onPurchaseComplete` is left to show the purchase.
 class PurchaseButton final : public Component {
  public:
   const std::string& ProductId() const { return productId; }
   void SetProductId(std::string id);
   void SetInteractable(bool on);
+  /// Asked at each tap for the text that the order carries to the store.
+  void Describe(std::function<std::string()> payload) { describe = std::move(payload); }
 
   /// Raised once for each completed purchase, and never for the tap itself.
   Event<> onPurchaseComplete;
@@ -31,6 +35,7 @@ class PurchaseButton final : public Component {
 
   static constexpr double kTapGap = 0.5;
 
+  std::function<std::string()> describe;
   std::shared_ptr<const void> pending;
   double lastSale = -kTapGap;
 

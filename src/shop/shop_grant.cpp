@@ -33,19 +33,23 @@ void GrantPurchase(std::string_view productId, const PackContents& contents, con
     if (contents.itemAmounts[i] > 0) data.AddItem(contents.itemIds[i], contents.itemAmounts[i]);
   }
   if (contents.unlimitedMinutes > 0) {
-    // The energy display stops its routines for the change and always starts them again.
-    MenuSignals& menu = UIController::instance->menu;
-    menu.unlimitedEnergyComing.Emit();
+    // The energy display stops its routines for the change and always starts them again. An order paid at launch
+    // comes before any display.
+    MenuSignals* menu = UIController::instance ? &UIController::instance->menu : nullptr;
+    if (menu) menu->unlimitedEnergyComing.Emit();
     data.AddUnlimitedEnergy(contents.unlimitedMinutes);
-    menu.unlimitedEnergyGranted.Emit();
+    if (menu) menu->unlimitedEnergyGranted.Emit();
   }
   if (contents.removesAds) {
     data.GetGameData().RemoveAds = 1;
     prefs::kHasBuyRemoveAds.Set(1);
   }
   for (const std::string& flag : rules.boughtFlags) IntPref(flag).Set(1);
+  for (const auto& [key, value] : rules.ints) IntPref(key).Set(value);
+  for (const auto& [key, value] : rules.floats) FloatPref(key).Set(value);
+  for (const auto& [key, value] : rules.strings) StringPref(key).Set(value);
   if (rules.raisesRank) data.AddIapDaily(IAPPackHelper::GetPackPrice(productId));
-  data.SaveData(true);
+  if (rules.rankValue) data.AddIapDaily(*rules.rankValue);
 
   APIController& api = *APIController::instance;
   if (rules.reportsRubies) api.LogEventEarnRuby(contents.rubies, rules.rubySource);

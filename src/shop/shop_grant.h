@@ -1,10 +1,14 @@
-/// The one way in which a completed purchase pays: every row and offer that sells through the store hands its
-/// contents and its own rules to `GrantPurchase`, from the completion of its own product.
+/// What a completed purchase pays. Every row and offer that sells through the store describes its order as an
+/// `OrderGrant` when it is placed; the `OrderDesk` pays it with `GrantPurchase` when the store completes it.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/fields.h"
 
 namespace pan {
 
@@ -23,23 +27,44 @@ struct PackContents {
 
   static PackContents Of(const Pack& pack);
   bool HasItems() const;
+
+  FIELDS(rubies, gold, unlimitedMinutes, itemIds, itemAmounts, removesAds)
 };
 
 /// How the sellers differ.
 struct SellerRules {
   /// Preference integers set to 1: the pack's bought marks.
   std::vector<std::string> boughtFlags;
+  /// Other preferences that the purchase sets, each to its value.
+  std::map<std::string, int> ints;
+  std::map<std::string, float> floats;
+  std::map<std::string, std::string> strings;
   /// Whether the price counts towards the player's offer rank.
   bool raisesRank = false;
+  /// An amount that counts towards the rank besides.
+  std::optional<float> rankValue;
   /// Whether the completed purchase is sent to the backend's event log.
   bool logsPurchase = true;
   /// Whether the rubies earned are reported to analytics, even none, and under which source.
   bool reportsRubies = true;
   std::string rubySource = "buy_IAP";
+  /// A step of the seller's own, by the name under which it is registered with the `OrderDesk`, and its argument.
+  std::string step;
+  int stepValue = 0;
+
+  FIELDS(boughtFlags, ints, floats, strings, raisesRank, rankValue, logsPurchase, reportsRubies, rubySource, step,
+         stepValue)
 };
 
-/// Adds the contents, sets the marks and saves, all before the caller starts any effect, so that a game closed one
-/// frame later has lost nothing. The purchase total grows by itself for every completed order.
+/// Everything that one order pays.
+struct OrderGrant {
+  PackContents contents;
+  SellerRules rules;
+
+  FIELDS(contents, rules)
+};
+
+/// Adds the contents and sets the marks, in memory: the caller saves.
 void GrantPurchase(std::string_view productId, const PackContents& contents, const SellerRules& rules = {});
 
 }  // namespace pan

@@ -3,7 +3,6 @@
 #include "core/audio/audio_controller.h"
 #include "core/notices/tooltip_controller.h"
 #include "core/player/data_controller.h"
-#include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/image.h"
@@ -15,6 +14,7 @@
 #include "platform/purchase_button.h"
 #include "services/analytics/api_controller.h"
 #include "shop/iap_pack_helper.h"
+#include "shop/order_desk.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_flights.h"
 #include "shop/shop_pass_rows.h"
@@ -65,12 +65,11 @@ std::string ProductOf(const Node& row) {
   return button ? button->ProductId() : "";
 }
 
-void SellBundle(Node& row, const PackContents& contents, const SellerRules& rules, const Template& rubyProp,
-                const Template& itemProp, Ref<Node> rubyTarget, Ref<Node> itemTarget) {
-  GrantPurchase(ProductOf(row), contents, rules);
+void ShowBundleBought(Node& row, bool hasRubies, const Template& rubyProp, const Template& itemProp,
+                      Ref<Node> rubyTarget, Ref<Node> itemTarget) {
   PlayPurchaseSound();
   if (!row.IsActive()) return;
-  if (const Ref<Node> target = TargetOf(row, rubyTarget, &ShopController::RubyIcon); target && contents.rubies > 0) {
+  if (const Ref<Node> target = TargetOf(row, rubyTarget, &ShopController::RubyIcon); target && hasRubies) {
     FlyCurved(rubyProp, row, *target, kRubyProps);
   }
   if (const Ref<Node> target = TargetOf(row, itemTarget, &ShopController::ItemsIcon))
@@ -102,13 +101,16 @@ void ShopItemBtnController::OnEnable() {
   if (isUnlocked && IsFreeClaimTutorialDue()) StartRoutine(OfferFreeClaim());
 }
 
+// Right after the player has first passed the level that brings the item: that is the newest level of the player's
+// progress. The level last picked says nothing of that, and is the first one until a level is picked.
 bool ShopItemBtnController::IsFreeClaimTutorialDue() const {
-  if (!IsFree()) return false;
-  const LevelPtr& current = LevelDataController::instance->currentLevel;
-  const ItemData* item = DataController::instance->GetItemDataById(itemId);
-  if (!current || !item) return false;
+  DataController& data = *DataController::instance;
+  const ItemData* item = data.GetItemDataById(itemId);
+  if (!IsFree() || !item) return false;
+  const int chapter = data.HighestRestaurant();
+  const LevelId newest{chapter, data.GetHighestLevel(chapter)};
   const LevelId unlock = item->GetUnlockCondition();
-  return current->chapter == unlock.chapter && current->id == unlock.level;
+  return unlock == newest && unlock.IsPassed();
 }
 
 Routine ShopItemBtnController::OfferFreeClaim() {
@@ -165,6 +167,13 @@ void RubyPackRow::Start() {
     if (const Pack* pack = catalogue.GetPackById(packId)) rubyAmount = pack->rubyAmount;
   }
   if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
+  // The row that shows more packs sells nothing itself.
+  if (!node.GetInChildren<PurchaseButton>(Search::All)) return;
+  OrderDesk::Sell(node, [this] { return Grant(); });
+}
+
+OrderGrant ShopRubyBtnController::Grant() const {
+  return {.contents = {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy}};
 }
 
 void ShopRubyBtnController::Update() {
@@ -172,7 +181,6 @@ void ShopRubyBtnController::Update() {
 }
 
 void ShopRubyBtnController::OnClickBuyRuby() {
-  GrantPurchase(ProductOf(node), {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy});
   PlayPurchaseSound();
   if (!node.IsActive()) return;
   rubyIcon = TargetOf(node, rubyIcon, &ShopController::RubyIcon);
@@ -186,8 +194,11 @@ void ShopRubyBtnController::OnClickShowMore() {
   if (const Ref<ShopController> shop = node.GetInParents<ShopController>()) shop->OnShowMore();
 }
 
+OrderGrant ShopRubyInGameBtnController::Grant() const {
+  return {.contents = {.rubies = rubyAmount}, .rules = {.rubySource = "buy_iap"}};
+}
+
 void ShopRubyInGameBtnController::OnClickBuy() {
-  GrantPurchase(ProductOf(node), {.rubies = rubyAmount}, {.rubySource = "buy_iap"});
   PlayPurchaseSound();
   if (!node.IsActive() || !rubyIcon) return;
   AfterReal(kInLevelRubyDelay, [this] {
@@ -197,6 +208,13 @@ void ShopRubyInGameBtnController::OnClickBuy() {
 
 void ShopPackController::Start() {
   if (energyText && limitedEnergy > 0) energyText->SetText(UnlimitedTimeText(limitedEnergy));
+  // The pass rows open their offers instead.
+  if (!node.GetInChildren<PurchaseButton>(Search::All)) return;
+  OrderDesk::Sell(node, [this] {
+    return OrderGrant{
+        .contents = {
+            .rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts}};
+  });
 }
 
 std::optional<PassId> ShopPackController::PassOfRow() const {
@@ -243,19 +261,21 @@ void ShopPackController::OpenPackPanelEasterDayPass() {
 }
 
 void ShopPackController::OnClickBuy() {
-  SellBundle(node,
-             {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts},
-             {}, rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon);
+  ShowBundleBought(node, rubyAmount > 0, rubyPropPrefab, itemPropPrefab, rubyIcon, itemIcon);
 }
 
 void ShopPackIngameBtnController::Start() {
   if (rubyAmountText) rubyAmountText->SetText(rubyAmount);
+  OrderDesk::Sell(node, [this] {
+    return OrderGrant{.contents = {.rubies = rubyAmount,
+                                   .unlimitedMinutes = limitedEnergy,
+                                   .itemIds = itemIds,
+                                   .itemAmounts = itemCounts},
+                      .rules = {.logsPurchase = false}};
+  });
 }
 
 void ShopPackIngameBtnController::OnClickBuy() {
-  const PackContents contents{
-      .rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts};
-  GrantPurchase(ProductOf(node), contents, {.logsPurchase = false});
   PlayPurchaseSound();
   if (!node.IsActive() || !packIcon) return;
   if (rubyAmount > 0) FlyCurvedInLevel(rubyPropPrefab, *packIcon, kRubyProps);
@@ -264,12 +284,12 @@ void ShopPackIngameBtnController::OnClickBuy() {
 
 void ShopRemoveAds::Start() {
   if (PlayerClassifyController::instance->IsPassRemoveAdsRequirement()) node.SetActive(false);
+  OrderDesk::Sell(node, [] {
+    return OrderGrant{.contents = {.removesAds = true}, .rules = {.logsPurchase = false, .reportsRubies = false}};
+  });
 }
 
-void ShopRemoveAds::OnBtnBuyClick() {
-  GrantPurchase(ProductOf(node), {.removesAds = true}, {.logsPurchase = false, .reportsRubies = false});
-  node.SetActive(false);
-}
+void ShopRemoveAds::OnBtnBuyClick() { node.SetActive(false); }
 
 void ShopRubyConfigShowAdsIconController::Start() {
   adsIcon->SetActive(PlayerClassifyController::instance->isIosReviewAndIconAds.ios_review_is_show_remove_ads_icon);

@@ -58,6 +58,8 @@ class ShopItemBtnController final : public Component {
 class RubyPackRow : public Component {
  protected:
   void Start() override;
+  /// What the row's order pays.
+  virtual OrderGrant Grant() const = 0;
 
   Template rubyPropPrefab;
   /// Where the rubies fly.
@@ -77,6 +79,7 @@ class ShopRubyBtnController final : public RubyPackRow {
 
  private:
   void Update() override;
+  OrderGrant Grant() const override;
 
   /// Minutes.
   int limitedEnergy = 0;
@@ -91,6 +94,9 @@ class ShopRubyInGameBtnController final : public RubyPackRow {
  public:
   void OnClickBuy();
   HANDLERS(OnClickBuy)
+
+ private:
+  OrderGrant Grant() const override;
 };
 
 /// A bundle of rubies, boosters and unlimited energy. A row that stands for a pass shows only while the pass's
@@ -177,10 +183,10 @@ Text UnlimitedTimeText(int minutes);
 /// The product of the store button among a row's children; empty for a row without one.
 std::string ProductOf(const Node& row);
 
-/// Grants a bundle row's contents from the completion of its own product, then flies them in: the rubies, when there
-/// are any, and ten gifts for the rest. A row out of sight is paid all the same, without its flights.
-void SellBundle(Node& row, const PackContents& contents, const SellerRules& rules, const Template& rubyProp,
-                const Template& itemProp, Ref<Node> rubyTarget, Ref<Node> itemTarget);
+/// Shows a bundle row's purchase, which the order desk has paid: the rubies fly in, when there are any, and ten gifts
+/// for the rest. A row out of sight shows nothing.
+void ShowBundleBought(Node& row, bool hasRubies, const Template& rubyProp, const Template& itemProp,
+                      Ref<Node> rubyTarget, Ref<Node> itemTarget);
 
 class ShopRubyConfigShowAdsIconController final : public Component {
   void Start() override;

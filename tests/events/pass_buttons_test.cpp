@@ -73,9 +73,11 @@ TEST_F(PassButtonTest, APassIsIntroducedOnceAfterAWinAndItsButtonTakesOver) {
   EXPECT_THAT(driver->Panels(), testing::ElementsAre("ChristmasNightPanel"));
   EXPECT_EQ(pass.hasShow.Get(), 1);
   EXPECT_GE(IntPref("cn_FirstTutorial").Get(), 1);
-  // The panel's own guide, then its close.
+  // The panel's own guide, whose last tap opens the gold track's offer, then their closes.
   Tap("PassTutorialTiers/Spot");
   Tap("PassTutorialGold/Spot");
+  EXPECT_EQ(driver->Panels().size(), 2);
+  Back();
   Back();
   EXPECT_THAT(driver->Panels(), testing::IsEmpty());
   EXPECT_FALSE(driver->Sees("ChristmasNightIntroButton"));

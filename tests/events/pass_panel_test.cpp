@@ -317,7 +317,7 @@ TEST_F(PassPanelTest, TheGuideShowsItsTwoPagesOnceAndGivesTheBackKeyBack) {
   Tap("Spot");
   EXPECT_EQ(keys.firstTutorial.Get(), 2);
   EXPECT_TRUE(UIController::instance->CanBack);
-  EXPECT_FALSE(driver->Sees("EventPassPremiumPanel")) << "the guide only points at the offer";
+  EXPECT_TRUE(driver->Sees("EventPassPremiumPanel")) << "the tap on the offer is the offer's own too";
 }
 
 TEST_F(PassPanelTest, ThePanelStandsOnTheBackStackAndACycleThatEndsClosesItWithoutAWord) {

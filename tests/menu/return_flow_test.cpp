@@ -249,7 +249,8 @@ TEST_F(GameTest, ANewPlayerCooksComesHomeAndPlaysOn) {
     if (level == 3) {
       // On the way to the fourth level the list points to the kitchen, whose guides make the first upgrades; the
       // player then goes back to the levels and taps Play as soon as it stands.
-      for (const char* guide : {"ToolPanelTutorial/Spot", "BreadUpgradeGuide/Spot", "PlateUpgradeGuide/Spot"}) {
+      for (const char* guide : {"ToolPanelTutorial/Spot", "BreadStationGuide/Spot", "BreadUpgradeGuide/Spot",
+                                "PlateStationGuide/Spot", "PlateUpgradeGuide/Spot"}) {
         driver.TapWhenReady(guide);
       }
       EXPECT_EQ(DataController::instance->GetMachineLevel(1100), 2);

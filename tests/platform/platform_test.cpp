@@ -89,6 +89,7 @@ TEST_F(PlatformTest, APurchaseIsGrantedOnceAndOnlyWhenConfirmedEvenIfItsPanelHas
   EXPECT_EQ(button->At("Price").Require<Label>().PlainText(), "$4.99");
   int granted = 0;
   button->Require<PurchaseButton>().onPurchaseComplete.Connect([&] { ++granted; });
+  button->Require<PurchaseButton>().Describe([] { return "forty rubies"; });
 
   Tap("Buy");
   PressBack();
@@ -104,9 +105,22 @@ TEST_F(PlatformTest, APurchaseIsGrantedOnceAndOnlyWhenConfirmedEvenIfItsPanelHas
   Show("");
   Run(0.5);
   Tap("Confirm");
+  // The order is reported once the store's record of it is on the disk.
+  DataFolder::Get().Flush();
+  Run(0.1);
   EXPECT_EQ(granted, 1);
   EXPECT_FALSE(button);
   EXPECT_THAT(Calls("store", "status"), ElementsAre("4", "5", "8"));
+
+  // The completed order stays open, with its seller's words, until it is acknowledged, also across a restart.
+  StartPlatform();
+  const std::vector<Order> open = Store::Get().OpenOrders();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].productId, "rubies");
+  EXPECT_EQ(open[0].payload, "forty rubies");
+  Store::Get().Acknowledge(open[0].orderId);
+  StartPlatform();
+  EXPECT_THAT(Store::Get().OpenOrders(), testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, ThePlaceholderRewardsOnlyWhenFinishedAndRunsWhileTheGameIsFrozenAndTakesEveryTap) {

@@ -196,7 +196,7 @@ TEST_F(QuestsTest, TheTutorialLeadsToThePanelOnce) {
   OpenMenu();
   FindComponent<QuestMenuController>()->DisplayQuestTutorial();
   FindComponent<QuestMenuController>()->DisplayQuestTutorial();
-  Tap("Spot/Target");
+  Tap("QuestTutorial/Spot");
   Back();
   ExpectFreeMap();
 }

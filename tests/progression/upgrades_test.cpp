@@ -239,8 +239,12 @@ class FirstUpgradesTest : public HomeTest {
 TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) {
   OpenStations(100);
   Back();
-  ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
+  // Each guide shows its station first, and then the station's upgrade button.
+  ASSERT_TRUE(driver->Sees("BreadStationGuide"));
   EXPECT_FALSE(driver->CanTap("Item1110"));
+  Tap("BreadStationGuide/Spot");
+  ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_EQ(TextOf("Sheet/Name"), "Toaster");
   // The button under the guide says what the guide does: this one costs nothing.
   const auto expectFree = [&](bool isFree) {
     EXPECT_EQ(TextOf("Cost/Upgrade/Content/Price") == "Free", isFree);
@@ -250,14 +254,15 @@ TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) 
   Tap("BreadUpgradeGuide/Spot");
   EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
 
-  // Until the plates are selected, the guide's button would upgrade the toaster again.
-  EXPECT_TRUE(driver->Sees("PlateUpgradeGuide"));
-  EXPECT_FALSE(driver->CanTap("PlateUpgradeGuide/Spot"));
-  driver->Until([&] { return driver->CanTap("PlateUpgradeGuide/Spot"); });
-  driver->Wait(0.1);
+  // The plates' page waits for the view to settle after the upgrade before it takes a tap.
+  EXPECT_TRUE(driver->Sees("PlateStationGuide"));
+  EXPECT_FALSE(driver->CanTap("PlateStationGuide/Spot"));
+  driver->Until([&] { return driver->CanTap("PlateStationGuide/Spot"); });
+  Tap("PlateStationGuide/Spot");
+  EXPECT_EQ(TextOf("Sheet/Name"), "Plates");
+  ASSERT_TRUE(driver->Sees("PlateUpgradeGuide"));
   expectFree(true);
   Tap("PlateUpgradeGuide/Spot");
-  EXPECT_EQ(TextOf("Sheet/Name"), "Plates");
   EXPECT_EQ(Data().GetMachineLevel(kPlates), 2);
   EXPECT_EQ(Data().Gold(), 100);
   EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
@@ -266,18 +271,19 @@ TEST_F(FirstUpgradesTest, TheToasterAndThenThePlatesAreUpgradedFreeByTheGuides) 
 
   Tap("IngredientsTab");
   Tap("StationsTab");
-  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_FALSE(driver->Sees("BreadStationGuide"));
   expectFree(false);
 }
 
 TEST_F(FirstUpgradesTest, TheLevelListPointsToTheKitchenUntilTheUpgradesAreMade) {
   OpenStations(30);
-  ASSERT_TRUE(driver->Sees("BreadUpgradeGuide"));
+  ASSERT_TRUE(driver->Sees("BreadStationGuide"));
   // Left before the upgrade: nothing was recorded, so the way there is shown again.
   lab::EnterQuietMenu(*driver);
   lab::OpenLevels(*driver, 1);
   ASSERT_TRUE(driver->Sees("ToolPanelTutorial"));
   Tap("ToolPanelTutorial/Spot");
+  Tap("BreadStationGuide/Spot");
   Tap("BreadUpgradeGuide/Spot");
 
   Tap("LevelsTab");
@@ -287,6 +293,7 @@ TEST_F(FirstUpgradesTest, TheLevelListPointsToTheKitchenUntilTheUpgradesAreMade)
 
 TEST_F(FirstUpgradesTest, WithGoldForTheToasterAloneOnlyItsGuideComes) {
   OpenStations(30);
+  Tap("BreadStationGuide/Spot");
   Tap("BreadUpgradeGuide/Spot");
   driver->Wait(1.5);
   EXPECT_EQ(Data().GetMachineLevel(kToaster), 2);
@@ -299,12 +306,13 @@ TEST_F(FirstUpgradesTest, AGuidedUpgradeThatIsStillUnderWayIsNotGuidedAgain) {
   Data().restaurantDatas.at(0).machines.at(0).upgradeTimes = {0, kLongWait, kLongWait};
   ASSERT_EQ(Data().restaurantDatas.at(0).machines.at(0).id, kToaster);
   OpenStations(30);
+  Tap("BreadStationGuide/Spot");
   Tap("BreadUpgradeGuide/Spot");
   ASSERT_EQ(Data().GetMachineLevel(kToaster), 1);
 
   Tap("IngredientsTab");
   Tap("StationsTab");
-  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
+  EXPECT_FALSE(driver->Sees("BreadStationGuide"));
   EXPECT_TRUE(UIController::instance->CanBack);
 }
 
@@ -319,8 +327,8 @@ TEST_F(FirstUpgradesTest, TheGuidesStayInTheFirstKitchen) {
   lab::EnterQuietMenu(*driver);
   lab::OpenLevels(*driver, 2);
   Tap("StationsTab");
-  EXPECT_FALSE(driver->Sees("BreadUpgradeGuide"));
-  EXPECT_FALSE(driver->Sees("PlateUpgradeGuide"));
+  EXPECT_FALSE(driver->Sees("BreadStationGuide"));
+  EXPECT_FALSE(driver->Sees("PlateStationGuide"));
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST_F(PackCatalogueTest, EveryProductOnSaleIsListedAndTheShortWinterIdsMatchThe
 
 TEST_F(PackCatalogueTest, CompletedPurchasesAddToATotalThatOutlastsAReset) {
   const float price = IAPPackHelper::GetPackPrice(kRemoveAds);
-  Store::Get().purchaseCompleted.Emit({.productId = kRemoveAds});
+  PlaceOrder(kRemoveAds, {});
   Data().ResetAllData();
-  Store::Get().purchaseCompleted.Emit({.productId = kRemoveAds});
+  PlaceOrder(kRemoveAds, {});
   Launch();
   EXPECT_FLOAT_EQ(Data().gameData.userIapValue, 2 * price);
   EXPECT_FLOAT_EQ(prefs::kUserIapValue.Get(), 2 * price);

@@ -116,5 +116,33 @@ TEST_F(PiggyBankMenuTest, OnlyACompletedPurchasePaysAndItIsSavedBeforeTheBreak) 
   EXPECT_EQ(prefs::kHasBuyPiggy.Get(), 1);
 }
 
+TEST_F(PiggyBankMenuTest, ABankClosedDuringItsBreakStillStartsItsNextCycle) {
+  ShowMapAfter({1, 8});
+  Data().countShowPopupMainHome = MainMenuController::kEntryPopupsOver;
+  for (const bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "Close");
+    Fill(90);
+    Data().onDataChange.Emit();
+    Tap("PiggyButton");
+    Script::Get().store = StoreOutcome::Complete;
+    Tap("Buy");
+    driver->Wait(1);
+    ASSERT_TRUE(FindComponent<PiggyBankPanelController>()) << "the pig is still breaking";
+    if (byBackKey) {
+      Back();
+    } else {
+      Tap("Close");
+    }
+    driver->Wait(kSettled);
+    EXPECT_FALSE(FindComponent<PiggyBankPanelController>());
+    EXPECT_GT(Data().gameData.pbTimeDuration, PiggyBank::kCycleSeconds - 10);
+
+    // The next win's rubies belong to the new cycle, which the menu's next set-up keeps.
+    Data().SetPbRuby(25);
+    EXPECT_FALSE(PiggyBank::Refresh(Data(), TimeStamp::LocalNow()));
+    EXPECT_EQ(Data().PbRuby(), 25);
+  }
+}
+
 }  // namespace
 }  // namespace pan

@@ -50,28 +50,31 @@ TEST_F(PiggyBankTest, ACycleCountsWholeSecondsAndAnExpiredOneEmptiesTheBank) {
   EXPECT_EQ(prefs::kOpenFullPiggy.Get(), 0);
 }
 
-TEST_F(PiggyBankTest, BreakingOpenPaysOnceRaisesTheLevelToTheLastAndIsSaved) {
+TEST_F(PiggyBankTest, BreakingOpenPaysOnceRaisesTheLevelToTheLastAndStartsTheNextCycle) {
   Data().SetPbLevel(4);
   Data().SetPbRuby(1200);
   Data().gameData.pbTimeDuration = 5000;
   Data().isFirstOpenPB = false;
+  prefs::kOpenFullPiggy.Set(1);
   const int rubies = Data().Ruby();
 
-  EXPECT_EQ(PiggyBank::BreakOpen(Data(), PiggyBank::ProductId(4)), 1200);
+  PlaceOrder(PiggyBank::ProductId(4), PiggyBank::Order(Data()));
   Kill();
   EXPECT_EQ(Data().Ruby(), rubies + 1200);
   EXPECT_EQ(Data().PbLevel(), 5);
   EXPECT_EQ(Data().PbRuby(), 0);
   EXPECT_EQ(prefs::kHasBuyPiggy.Get(), 1);
+  EXPECT_EQ(Data().gameData.pbTimeDuration, PiggyBank::kCycleSeconds) << "the purchase starts a new cycle";
+  EXPECT_EQ(prefs::kOpenFullPiggy.Get(), 0) << "and a new cycle may announce a full bank again";
 
-  // The next set-up starts a new cycle; a purchase at the last level stays there.
-  Data().isFirstOpenPB = true;
-  Data().gameData.pbTimeDuration = 0;
+  // A purchase at the last level stays there, and its cycle's rubies are not wiped by the next set-up.
   Data().SetPbRuby(3000);
-  EXPECT_EQ(PiggyBank::BreakOpen(Data(), PiggyBank::ProductId(5)), 3000);
+  PlaceOrder(PiggyBank::ProductId(5), PiggyBank::Order(Data()));
   EXPECT_EQ(Data().PbLevel(), 5);
   EXPECT_EQ(Data().CurrentPbStorage(), 3000);
-  EXPECT_TRUE(PiggyBank::Refresh(Data(), kNow));
+  Data().SetPbRuby(40);
+  EXPECT_FALSE(PiggyBank::Refresh(Data(), TimeStamp::LocalNow()));
+  EXPECT_EQ(Data().PbRuby(), 40);
   EXPECT_EQ(Data().Ruby(), rubies + 4200);
 }
 

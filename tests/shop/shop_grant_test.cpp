@@ -12,7 +12,7 @@ using ShopGrantTest = PlayerTest;
 
 constexpr char kBundle[] = "com.ruvo.cooking.zentrova.bundle2";
 
-TEST_F(ShopGrantTest, AGrantIsWholeAndSavedBeforeTheGameCanBeKilled) {
+TEST_F(ShopGrantTest, AnOrderIsPaidWholeAndKeptByAGameKilledJustAfter) {
   const Pack pack = *IAPPackHelper::Catalogue().GetPackById(kBundle);
   PackContents contents = PackContents::Of(pack);
   contents.gold = 500;
@@ -20,7 +20,8 @@ TEST_F(ShopGrantTest, AGrantIsWholeAndSavedBeforeTheGameCanBeKilled) {
   const int gold = Data().Gold();
   const int rank = Data().Rank();
 
-  GrantPurchase(kBundle, contents, {.boughtFlags = {"has_bought_test_pack", "test_pack1"}, .raisesRank = true});
+  PlaceOrder(kBundle, {.contents = contents,
+                       .rules = {.boughtFlags = {"has_bought_test_pack", "test_pack1"}, .raisesRank = true}});
   Kill();
 
   EXPECT_EQ(Data().Ruby(), rubies + pack.rubyAmount);
@@ -36,7 +37,7 @@ TEST_F(ShopGrantTest, AGrantIsWholeAndSavedBeforeTheGameCanBeKilled) {
 
 TEST_F(ShopGrantTest, RemovingAdsIsSavedWhereTheAdGateReadsIt) {
   EXPECT_FALSE(PlayerClassifyController::instance->IsPassRemoveAdsRequirement());
-  GrantPurchase("com.ruvo.cooking.zentrova.removead", {.removesAds = true});
+  PlaceOrder("com.ruvo.cooking.zentrova.removead", {.contents = {.removesAds = true}});
   Kill();
   EXPECT_EQ(prefs::kHasBuyRemoveAds.Get(), 1);
   EXPECT_EQ(Data().gameData.RemoveAds, 1);

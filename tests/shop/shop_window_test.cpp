@@ -163,7 +163,6 @@ TEST_F(ShopWindowTest, TheFreeBundlesOfItemsJustEarnedArePointedOutAndEachPaysOn
   constexpr std::array kFree{100100, 100200, 100300};
   const auto claimed = [&] { return std::ranges::count_if(kFree, [&](int id) { return Data().HasClaimFree(id); }); };
   ShowMapAfter({1, 1});
-  Levels().currentLevel = Data().GetLevel(1, 1);
   const int rubies = Data().Ruby();
   Tap("ShopButton");
   Tap("ItemsTab");
@@ -209,7 +208,9 @@ TEST_F(ShopWindowTest, TheFreeBundlesOfItemsJustEarnedArePointedOutAndEachPaysOn
   Back();
   EXPECT_FALSE(Shop().IsOpen());
   if (driver->Sees("FreeRubyPanel")) Back();
-  Levels().currentLevel = Data().GetLevel(1, 2);
+  // The player moves on; the level last picked, the first one as at a session's start, has no say.
+  Data().SetLevelState(1, 2, 1);
+  Levels().currentLevel = Data().GetLevel(1, 1);
   Tap("ShopButton");
   Tap("ItemsTab");
   driver->Wait(1);

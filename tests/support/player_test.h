@@ -15,6 +15,9 @@
 #include "engine/data/files.h"
 #include "engine/data/record.h"
 #include "lab/driver.h"
+#include "platform/scripted/script.h"
+#include "platform/store.h"
+#include "shop/shop_grant.h"
 #include "support/temp_folder.h"
 
 namespace pan {
@@ -54,6 +57,14 @@ class PlayerTest : public testing::Test {
     std::filesystem::rename(onDisk, options.data);
     Launch();
   }
+
+  /// Has the store complete an order that carries this grant, as a purchase button places it, and the game take it.
+  void PlaceOrder(const std::string& productId, const OrderGrant& grant) {
+    Script::Get().store = StoreOutcome::Complete;
+    Store::Get().Purchase(productId, ToJson(grant), {});
+    driver->Wait(kOrderTaken);
+  }
+  static constexpr double kOrderTaken = 0.1;
 
   static DataController& Data() { return *DataController::instance; }
 

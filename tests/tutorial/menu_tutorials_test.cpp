@@ -1,5 +1,7 @@
 #include "core/content/item_ids.h"
+#include "core/find_in.h"
 #include "core/player/level_data_controller.h"
+#include "menu/detail/detail_panel_controller.h"
 #include "menu/home/menu_gates.h"
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
@@ -8,6 +10,7 @@
 #include "support/home_test.h"
 #include "support/level_list_test.h"
 #include "support/map_test.h"
+#include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -24,6 +27,7 @@ constexpr int kSwitchZoneTutorial = 205;
 constexpr int kLevelDetailTutorial = 62;
 constexpr double kChestSettles = 2.5;
 constexpr double kChestOpens = 4;
+constexpr int kFreeGoldLater = 3600;
 
 class MenuTutorialsTest : public HomeTest {
  protected:
@@ -68,6 +72,53 @@ TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOp
   EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
 }
 
+// Every menu guide keeps one rule, which the truck's and the harvests' intros broke when a panel opened while they
+// settled: a guide shows only while its button is in sight with nothing over it, holds the back key only while it
+// shows, and leaves unrecorded with a button that goes.
+TEST_F(MenuTutorialsTest, AGuideWaitsForThePanelOverItsButtonAndLeavesUnrecordedWithIt) {
+  lab::PassLevelsUpTo({1, 5});
+  lab::EnterQuietMenu(*driver);
+  const Ref<Node> button = FindNode("ShopButton");
+  ASSERT_TRUE(button);
+  int recorded = 0;
+  const auto open = [&] {
+    MenuTutorial::Open(*Menu().cameraCanvas,
+                       {{.overlay = Template("IceCreamCarTutorial"), .target = [button] { return button; }}},
+                       {.record = [&recorded] { ++recorded; }});
+  };
+
+  open();
+  OpenShop(ShopTab::Items);
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+  EXPECT_TRUE(UIController::instance->CanBack);
+  EXPECT_EQ(recorded, 0);
+  Back();
+  if (driver->Sees("FreeRubyPanel")) Back();
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Sees("IceCreamCarTutorial"));
+  EXPECT_EQ(recorded, 1);
+  ExpectDeadBackKey("IceCreamCarTutorial");
+  // A page without an action of its own presses its button.
+  Tap("IceCreamCarTutorial/Spot");
+  EXPECT_TRUE(ShopController::instance->IsOpen());
+  EXPECT_TRUE(UIController::instance->CanBack);
+  Back();
+  if (driver->Sees("FreeRubyPanel")) Back();
+
+  // Switched off for good, and then gone: either way the guide leaves, unrecorded, and the menu stays free.
+  for (const bool isDestroyed : {false, true}) {
+    SCOPED_TRACE(isDestroyed ? "destroyed" : "switched off");
+    open();
+    button->SetActive(false);
+    if (isDestroyed) button->Destroy();
+    driver->Wait(2);
+    EXPECT_FALSE(FindComponent<MenuTutorial>());
+    EXPECT_EQ(recorded, 1);
+    EXPECT_TRUE(UIController::instance->CanBack);
+  }
+}
+
 TEST_F(MenuTutorialsTest, TheFirstFullChestIsOpenedUnderGuidanceOnce) {
   lab::PassLevelsUpTo({1, Data().GetLevelProgressUnlock(1).front()});
   lab::EnterQuietMenu(*driver);
@@ -90,8 +141,8 @@ TEST_F(MenuTutorialsTest, AChestGoneBeforeTheGuideCanPointLeavesTheMapFree) {
   FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
   driver->Wait(kChestSettles);
   EXPECT_FALSE(driver->Sees("MysteryBoxTutorialPanel"));
-  // It opened, found no chest to point at, and closed with the back key given back.
-  EXPECT_THAT(Data().GetTutorialData(), Contains(kKeyBoxTutorial));
+  // It found no chest to point at and left the map free, unrecorded, to come with the next full chest.
+  EXPECT_THAT(Data().GetTutorialData(), Not(Contains(kKeyBoxTutorial)));
   ExpectFreeMap();
 }
 
@@ -217,6 +268,34 @@ TEST_F(LevelListTutorialsTest, AnEmptyBoosterLeadsToTheShopAndTheWayBackShowsHow
   EXPECT_FALSE(driver.Sees("ItemSelectTutorialPanel"));
 }
 
+// The list closed, as a chest's certificate closes it, before a slot's guide could show: the guide leaves with the
+// slot rather than point at the empty map over everything, and comes with the list's next opening.
+TEST_F(LevelListTutorialsTest, ASlotsGuideLeavesUnrecordedWithTheListThatClosedBeforeItShowed) {
+  constexpr int kBooster = ItemId::kDoubleGold;
+  Reach(14);
+  Forget(kBooster);
+  Forget(TutorialId::BoosterBuy(kBooster).id);
+  Data().AddItem(kBooster, -Data().GetItemQuantity(kBooster));
+  DataController::instance->currentChapter = 1;
+  const auto menu = FindComponent<MainMenuController>();
+  menu->detailPanel->OpenDetailPanel(MenuTab::kLevels);
+  driver.Wait(0.2);
+  // No free gold on the way out, whose panel would stand over the list's next opening.
+  Data().timeCoinRV = static_cast<float>(Time::Now());
+  Data().timeDelayCoinRV = kFreeGoldLater;
+  menu->detailPanel->OnHide();
+  driver.Wait(2);
+  EXPECT_FALSE(driver.Sees("ItemSelectTutorialBuy"));
+  EXPECT_FALSE(FindComponent<MenuTutorial>());
+  EXPECT_THAT(Data().GetTutorialData(), Not(Contains(TutorialId::BoosterBuy(kBooster).id)));
+  EXPECT_TRUE(UIController::instance->CanBack);
+
+  OpenList();
+  driver.Wait(1);
+  ASSERT_TRUE(driver.Sees("ItemSelectTutorialBuy"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(TutorialId::BoosterBuy(kBooster).id));
+}
+
 TEST_F(LevelListTutorialsTest, LeavingTheShopWithNothingBoughtPromisesNoBoosterAndEndsTheShopsGuidance) {
   constexpr int kBooster = ItemId::kDoubleGold;
   OpenListWithEmptyUnguided(kBooster);
@@ -240,7 +319,7 @@ TEST_F(LevelListTutorialsTest, TheFirstFullBoxIsOpenedUnderGuidanceUnlessItsChes
     OpenList();
     if (chestGone) FindComponent<BoxKeyOnZoneController>()->node.SetActive(false);
     driver.Wait(2);
-    EXPECT_THAT(Data().GetTutorialData(), Contains(6000));
+    EXPECT_EQ(Holds(Data().GetTutorialData(), 6000), !chestGone);
     if (chestGone) {
       EXPECT_FALSE(driver.Sees("MysteryBoxTutorialPanel"));
       EXPECT_TRUE(UIController::instance->CanBack);

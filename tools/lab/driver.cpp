@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "core/remote/firebase_service_controller.h"
+#include "engine/data/data_folder.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/screen.h"
@@ -69,6 +70,8 @@ void Driver::Step(int frames) {
 void Driver::StepBy(double frame) {
   // A real server takes real time, so frames do too while it is being asked.
   if (Http::Get().PendingCount() > 0) Http::Get().Wait(frame);
+  // The disk, too: what a frame asked it to write is there by the next, whose step then goes the same way each run.
+  DataFolder::Get().Await();
   if (stepping) stepping();
   const double seconds = SecondsTaken([this, frame] { game->application.Step(frame); });
   if (stepped) stepped(seconds);

@@ -31,6 +31,7 @@ void DataController::LoadLocalData() {
   loaded = true;
   SaveData();
   RestartCountdowns();
+  onSaveRead.Emit();
 }
 
 void DataController::LoadContent() {
@@ -65,7 +66,11 @@ void DataController::EnterFirstScene() {
   }
 }
 
-void DataController::SaveData(bool) {
+void DataController::SaveData(bool postData) {
+  if (postData && loaded) {
+    WriteSave();
+    DataFolder::Get().Await();
+  }
   std::erase_if(pendingSaves, [](const Task& save) { return !save.IsRunning(); });
   pendingSaves.push_back(AfterReal(kSaveDelay, [this] { WriteSave(); }));
 }
@@ -85,6 +90,11 @@ void DataController::FlushSave() {
   for (const Task& save : std::exchange(pendingSaves, {})) save.Stop();
 }
 
+void DataController::SaveNow() {
+  for (const Task& save : std::exchange(pendingSaves, {})) save.Stop();
+  WriteSave();
+}
+
 void DataController::WriteSave() {
   // Until the load, the record is a blank that must not replace the player's.
   if (!loaded) return;
@@ -94,10 +104,7 @@ void DataController::WriteSave() {
 
 // Not only a pending save: a few records, such as the guides seen, change without asking for one, and would otherwise
 // be lost with the window.
-void DataController::OnApplicationQuit() {
-  FlushSave();
-  WriteSave();
-}
+void DataController::OnApplicationQuit() { SaveNow(); }
 
 void DataController::ResetData() {
   gameData = GameData(itemsData);

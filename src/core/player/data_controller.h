@@ -37,6 +37,8 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   Signal<> onSaveReplaced;
   /// Raised during each load, for the features to read their own content.
   Signal<> onLoadFeatureContent;
+  /// Raised at the end of each reading of the save.
+  Signal<> onSaveRead;
   /// Raised when the data is ready, before the first scene is chosen.
   Signal<> onPrepared;
   /// Raised last, with the scene that the game goes on in and whether to save on the way.
@@ -66,13 +68,16 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   /// Gets the game ready for the loaded record and goes to its first scene.
   void PrepareGameData();
   bool IsLoaded() const { return loaded; }
-  /// Writes the record as it is a tenth of a second from now, so the caller may go on changing it. The cloud copy is
-  /// never written, so `postData` changes nothing.
+  /// Writes the record as it is a tenth of a second from now, so the caller may go on changing it. With `postData`,
+  /// for a grant that a kill must not lose, the record as it stands is also on the disk, with the preferences, before
+  /// this returns, and so before the frame that shows the grant. The cloud copy is never written.
   void SaveData(bool postData = false);
   /// Adopts a record from elsewhere, brings it up to date and writes it at once, with its own `SaveTime`.
   void SaveData(GameData adopted);
   /// Writes now what `SaveData` has yet to write.
   void FlushSave();
+  /// Hands the record to the data folder now, after the preferences, whether or not a save was asked for.
+  void SaveNow();
   /// A new player's record. Saves.
   void ResetData();
   /// The same for the settings screen: a signed-in player keeps the user id, and the game begins anew.

@@ -138,6 +138,8 @@ struct GameData {
   std::vector<UpgradeIngredientProcess> upgradeIngredientProcesses;
   std::vector<UpgradeMachineProcess> upgradeMachineProcesses;
   LevelEarnings levelEarnings;
+  /// The store's orders that this record has been paid for and that the store may not have closed yet.
+  std::vector<std::string> grantedOrders;
 
   /// Not stored: every run starts at the normal tier.
   PlayerTier playerTier = PlayerTier::Normal;
@@ -152,7 +154,7 @@ struct GameData {
          RemoveAds, hasClaimLoginReward, Subscribed, pbLevel, pbRuby, canShowZoneOffer, highestRestaurant,
          restaunrantUnlockReward, totalWin, totalCombo, totalLike, totalServedFood, totalPlayedGame,
          hasKeyGrantedFeatureUpdated, hasUpdateLevelStatePatch, profileDatas, borderCollection, WavedFriendList,
-         certificateDatas, upgradeIngredientProcesses, upgradeMachineProcesses, levelEarnings)
+         certificateDatas, upgradeIngredientProcesses, upgradeMachineProcesses, levelEarnings, grantedOrders)
 };
 
 }  // namespace pan

@@ -23,6 +23,9 @@ class DataFolder::Writer {
     fs::path path;
     /// Null for a removal.
     std::shared_ptr<const std::string> bytes;
+    /// The number that it was queued with, and that of the latest change to the file that overtook it.
+    uint64_t first = 0;
+    uint64_t number = 0;
   };
 
   ~Writer() {
@@ -32,13 +35,32 @@ class DataFolder::Writer {
 
   void Queue(Change change) {
     const std::lock_guard guard(mutex);
+    change.first = change.number = ++queued;
     // A change that has not begun is overtaken by the next to the same file, which bounds the queue on a slow disk.
-    if (!queue.empty()) {
-      const auto overtaken = [&](const Change& waiting) { return waiting.path == change.path; };
-      queue.erase(std::remove_if(queue.begin() + 1, queue.end(), overtaken), queue.end());
+    // The newer one takes its place in the queue, so that what was queued after it still reaches the disk after it.
+    const auto waiting = queue.empty() ? queue.end()
+                                       : std::find_if(queue.begin() + 1, queue.end(),
+                                                      [&](const Change& other) { return other.path == change.path; });
+    if (waiting == queue.end()) {
+      queue.push_back(std::move(change));
+    } else {
+      waiting->bytes = std::move(change.bytes);
+      waiting->number = change.number;
     }
-    queue.push_back(std::move(change));
     changed.notify_all();
+  }
+
+  uint64_t Mark() {
+    const std::lock_guard guard(mutex);
+    return queued;
+  }
+
+  DataFolder::Progress ProgressOf(uint64_t since, uint64_t mark) {
+    const std::lock_guard guard(mutex);
+    if (std::ranges::any_of(queue, [&](const Change& change) { return change.first <= mark; })) {
+      return Progress::Pending;
+    }
+    return lastFailed > since ? Progress::Failed : Progress::Written;
   }
 
   /// Oldest first.
@@ -59,6 +81,11 @@ class DataFolder::Writer {
     return !std::exchange(failed, false);
   }
 
+  void Await() {
+    std::unique_lock guard(mutex);
+    changed.wait(guard, [&] { return queue.empty(); });
+  }
+
  private:
   static bool Apply(const Change& change) {
     if (change.bytes) return ReplaceFile(change.path, *change.bytes);
@@ -76,6 +103,7 @@ class DataFolder::Writer {
       const bool applied = Apply(change);
       guard.lock();
       failed |= !applied;
+      if (!applied) lastFailed = queue.front().number;
       queue.pop_front();
       changed.notify_all();
     }
@@ -85,6 +113,8 @@ class DataFolder::Writer {
   std::condition_variable_any changed;
   std::deque<Change> queue;
   bool failed = false;
+  uint64_t queued = 0;
+  uint64_t lastFailed = 0;
   std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
@@ -175,12 +205,12 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
   for (const auto& entry : fs::directory_iterator(parent, ignored)) {
     if (entry.is_regular_file(ignored) && entry.path().extension() != ".partial") names.insert(nameOf(entry.path()));
   }
-  for (const auto& [path, bytes] : pending) {
-    if (path != parent / path.filename()) continue;
-    if (bytes) {
-      names.insert(nameOf(path));
+  for (const Writer::Change& change : pending) {
+    if (change.path != parent / change.path.filename()) continue;
+    if (change.bytes) {
+      names.insert(nameOf(change.path));
     } else {
-      names.erase(nameOf(path));
+      names.erase(nameOf(change.path));
     }
   }
   return {names.begin(), names.end()};
@@ -210,5 +240,13 @@ void DataFolder::ClearTemporary() {
 bool DataFolder::IsPending(std::string_view name) const { return writer->Latest(PathOf(name)).has_value(); }
 
 bool DataFolder::Flush() { return writer->Flush(); }
+
+void DataFolder::Await() const { writer->Await(); }
+
+uint64_t DataFolder::Mark() const { return writer->Mark(); }
+
+DataFolder::Progress DataFolder::ProgressOf(uint64_t since, uint64_t mark) const {
+  return writer->ProgressOf(since, mark);
+}
 
 }  // namespace pan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,6 +52,14 @@ class DataFolder : public Service<DataFolder> {
   bool IsPending(std::string_view name) const;
   /// Waits for the pending changes. False when one has failed since the last call.
   bool Flush();
+  /// Waits for them too, and leaves a failure for `Flush` to report.
+  void Await() const;
+
+  /// Where the changes stand, without waiting: a mark counts the changes queued so far.
+  enum class Progress { Pending, Written, Failed };
+  uint64_t Mark() const;
+  /// Whether every change queued up to `mark` is on the disk, or one queued after `since` has failed.
+  Progress ProgressOf(uint64_t since, uint64_t mark) const;
 
   /// Raised before a write is queued, so that the preferences can go to the disk along with a save.
   Signal<std::string_view> writing;

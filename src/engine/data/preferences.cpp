@@ -105,6 +105,11 @@ void Preferences::DeleteAll() {
   changed = true;
 }
 
+void Preferences::Restore(Tables values) {
+  tables = std::move(values);
+  changed = true;
+}
+
 void Preferences::Flush() {
   if (!std::exchange(changed, false)) return;
   secondsUnsaved = 0;

@@ -40,7 +40,6 @@ class Preferences : public Service<Preferences>, public Object {
   /// Once a frame, with the real time that the frame took.
   void Update(double realSeconds);
 
- private:
   template <class T>
   using Table = std::map<std::string, T, std::less<>>;
   struct Tables {
@@ -49,7 +48,11 @@ class Preferences : public Service<Preferences>, public Object {
     Table<std::string> strings;
     FIELDS(ints, floats, strings)
   };
+  /// Every value as it stands, for putting back after a change that must not last.
+  const Tables& All() const { return tables; }
+  void Restore(Tables values);
 
+ private:
   template <class T>
   Table<T>& TableOf();
   void Load();

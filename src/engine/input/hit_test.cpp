@@ -7,6 +7,13 @@
 #include "engine/ui/canvas.h"
 
 namespace pan {
+namespace {
+
+/// Where a place is tried, as fractions of a box: the middle first.
+constexpr float kFractions[] = {0.5, 0.35, 0.65, 0.2, 0.8, 0.05, 0.95};
+constexpr float kFaintestSeen = 0.05f;
+
+}  // namespace
 
 bool HitTest::Entry::Covers(Vec2 world) const {
   // A button that has sunk under the finger must not slip out from under it.
@@ -42,7 +49,6 @@ std::vector<Ref<PointerTarget>> HitTest::At(Vec2 world) const {
 }
 
 std::optional<Vec2> HitTest::PointOn(const Entry& entry) const {
-  constexpr float kFractions[] = {0.5, 0.35, 0.65, 0.2, 0.8, 0.05, 0.95};
   const Rect rect = entry.VisibleRect();
   if (rect.IsEmpty()) return std::nullopt;
   for (const float y : kFractions) {
@@ -52,6 +58,51 @@ std::optional<Vec2> HitTest::PointOn(const Entry& entry) const {
     }
   }
   return std::nullopt;
+}
+
+bool IsInPlainSight(const Node& node, const Node* ignoring) {
+  if (!node.IsActive() || node.IsDoomed()) return false;
+  const std::vector<StackedNode> order = StackingOrder();
+  // Where the node is drawn, or else its frontmost drawn piece (a piece on a layer of its own, such as a badge, does
+  // not lift the node over what lies between), and the part of it that is on screen.
+  std::optional<size_t> front;
+  bool isDrawnItself = false;
+  Rect shown;
+  for (size_t i = 0; i < order.size() && !isDrawnItself; ++i) {
+    const StackedNode& stacked = order[i];
+    if (!stacked.node->IsWithin(node) || stacked.tint.a < kFaintestSeen || stacked.transform.Determinant() == 0) {
+      continue;
+    }
+    front = i;
+    if (stacked.node == &node) {
+      isDrawnItself = true;
+      shown = stacked.transform.Bounds(node.ContentRect()).Intersection(stacked.clip.value_or(Screen::Bounds()));
+    }
+  }
+  if (!front) return false;
+  if (shown.IsEmpty()) shown = node.WorldRect();
+  shown = shown.Intersection(Screen::Bounds());
+  if (shown.IsEmpty()) return false;
+  std::vector<HitTest::Entry> above;
+  for (size_t i = *front + 1; i < order.size(); ++i) {
+    const StackedNode& stacked = order[i];
+    if (stacked.node->IsWithin(node) || (ignoring && stacked.node->IsWithin(*ignoring))) continue;
+    const Rect clip = stacked.clip.value_or(Screen::Bounds()).Intersection(Screen::Bounds());
+    if (clip.IsEmpty() || stacked.transform.Determinant() == 0) continue;
+    for (const auto& component : stacked.node->Components()) {
+      auto* target = dynamic_cast<PointerTarget*>(component.get());
+      if (target && target->IsEnabled() && !target->node.IsDoomed() && CanvasGroup::AllowsTaps(target->node)) {
+        above.push_back({target, stacked.transform, clip});
+      }
+    }
+  }
+  for (const float y : kFractions) {
+    for (const float x : kFractions) {
+      const Vec2 point = shown.min + shown.Size() * Vec2{x, y};
+      if (std::ranges::none_of(above, [&](const HitTest::Entry& entry) { return entry.Covers(point); })) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace pan

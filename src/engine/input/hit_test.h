@@ -33,4 +33,8 @@ class HitTest {
   std::vector<Entry> entries;
 };
 
+/// Whether some part of `node` is on screen, drawn, and has nothing that takes taps lying over it, leaving out what is
+/// within `ignoring`: a tap there would reach it, or pass through it to what lies behind.
+bool IsInPlainSight(const Node& node, const Node* ignoring = nullptr);
+
 }  // namespace pan

@@ -200,7 +200,6 @@ void DailyNoelPanelController::SetTut() {
   // A list that ends before today has no cell to point at.
   if (today > dailyNoelElements.size()) return;
   const Ref<DailyNoelElement> cell = dailyNoelElements.at(today - 1);
-  daily_noel::kPanelTut.Set(1);
   MenuTutorial::Open(node,
                      {{.overlay = tutPanel,
                        .target = [cell] { return cell ? Ref<Node>(cell->node) : Ref<Node>(); },
@@ -208,7 +207,7 @@ void DailyNoelPanelController::SetTut() {
                            [cell] {
                              if (cell) cell->OnCLaim();
                            }}},
-                     0);
+                     {.delay = 0, .record = [] { daily_noel::kPanelTut.Set(1); }});
 }
 
 void DailyNoelPanelController::OnResetList() {
@@ -250,14 +249,15 @@ bool DailyNoelController::RevealOnce(Node& canvas) {
   if (!CheckLevelActive() || daily_noel::kTutFirst.Get() != 0 || !MenuTutorial::IsMenuClear()) return false;
   btnDaillyNoel->SetSiblingIndex(2);
   btnDaillyNoel->SetActive(true);
-  daily_noel::kTutFirst.Set(1);
-  MenuTutorial::Open(
-      canvas, {{.overlay = tutFirst,
-                .target = [button = btnDaillyNoel] { return MenuTutorial::IsMenuClear() ? button : Ref<Node>(); },
-                .action =
-                    [self = Ref(this)] {
-                      if (self) self->OpenPanel();
-                    }}});
+  // Until the guide has shown, the button is revealed anew at each visit.
+  MenuTutorial::Open(canvas,
+                     {{.overlay = tutFirst,
+                       .target = [button = btnDaillyNoel] { return button; },
+                       .action =
+                           [self = Ref(this)] {
+                             if (self) self->OpenPanel();
+                           }}},
+                     {.record = [] { daily_noel::kTutFirst.Set(1); }});
   return true;
 }
 

@@ -259,14 +259,12 @@ bool PassButton::Introduce(MainMenuController& menu) {
   RefreshCountdowns(TimeStamp::Until(packTimeStamp, LocalNow()));
   const Ref<PassButton> self = *this;
   const Ref<Node> firstTimeButton = btn0;
-  MenuTutorial::Open(
-      *menu.cameraCanvas,
-      {{.overlay = tutOpenPrefab0,
-        .target = [firstTimeButton] { return MenuTutorial::IsMenuClear() ? firstTimeButton : Ref<Node>(); },
-        .action =
-            [self] {
-              if (self) self->OnClickFirstTimeButton();
-            }}});
+  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = tutOpenPrefab0,
+                                           .target = [firstTimeButton] { return firstTimeButton; },
+                                           .action =
+                                               [self] {
+                                                 if (self) self->OnClickFirstTimeButton();
+                                               }}});
   return true;
 }
 

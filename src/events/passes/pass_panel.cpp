@@ -480,7 +480,11 @@ void PassPanelController::ShowTutorialIfDue() {
                      .action = [this] { BTN_Click_FirstTut0_DONE(); }});
   }
   if (pages.empty()) return BTN_Click_FirstTut1_DONE();
-  pages.back().action = [this] { BTN_Click_FirstTut1_DONE(); };
+  // The last page points at a button, which its tap presses too.
+  pages.back().action = [this, button = pages.back().target()] {
+    BTN_Click_FirstTut1_DONE();
+    if (button) MenuTutorial::Press(*button);
+  };
   MenuTutorial::Open(node, std::move(pages));
 }
 

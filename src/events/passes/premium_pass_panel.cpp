@@ -8,8 +8,8 @@
 #include "events/passes/pass_panel.h"
 #include "platform/purchase_button.h"
 #include "services/analytics/api_controller.h"
+#include "shop/order_desk.h"
 #include "shop/shop_controller.h"
-#include "shop/shop_grant.h"
 
 namespace pan {
 namespace {
@@ -57,15 +57,17 @@ void PremiumPassPanel::OnStart() {
   if (node.GetInParents<PassPanelController>()) popUpClip = Sound();
   // The purchase's completion is the only way in: no tap, cancel or other product grants the track.
   buyButton->SetProductId(kind.product);
+  // The buy key is the one record of the purchase.
+  OrderDesk::Sell(*buyButton, [pass = kind.pass] {
+    return OrderGrant{
+        .rules = {.boughtFlags = {KeysOf(pass).buyPack->Key()}, .logsPurchase = false, .reportsRubies = false}};
+  });
   buyButton->onPurchaseComplete.Connect(*this, [this] { OnClickBuy(); });
 }
 
 void PremiumPassPanel::OnClickBuy() {
   const PassKeys& keys = KeysOf(kind.pass);
   APIController::instance->LogGameEventAction(keys.eventName);
-  // The buy key is the one record of the purchase: it is saved before anything moves.
-  GrantPurchase(kind.product, {},
-                {.boughtFlags = {keys.buyPack->Key()}, .logsPurchase = false, .reportsRubies = false});
   AudioController::instance->PlaySfx(kPurchaseSound);
   if (const Ref<PassPanelController> panel = OpenPassPanel(node, kind.pass)) panel->UnlockPremium();
   RefreshPassBadge(kind.pass);

@@ -80,28 +80,34 @@ void BoosterSlot::GiveDueTutorial() {
 void BoosterSlot::ShowBuyTutorial() {
   // With some in stock, an ordinary tap would equip one.
   const bool leadsToShop = quatity > 0;
-  if (!OpenTutorial("ItemSelectTutorialBuy")) return;
+  if (!OpenTutorial("ItemSelectTutorialBuy", [item = itemId, id = BuyTutorialId()] {
+        LogTutorial("buy", item);
+        AddOnce(CompletedTutorials(), id);
+      })) {
+    return;
+  }
   tutorialLeadsToShop = leadsToShop;
-  LogTutorial("buy", itemId);
-  AddOnce(CompletedTutorials(), BuyTutorialId());
 }
 
 void BoosterSlot::ShowEquipTutorial() {
-  if (!OpenTutorial("ItemSelectTutorialPanel")) return;
+  if (!OpenTutorial("ItemSelectTutorialPanel", [item = itemId] {
+        LogTutorial("equip", item);
+        AddOnce(CompletedTutorials(), item);
+      })) {
+    return;
+  }
   tutorialLeadsToShop = false;
-  LogTutorial("equip", itemId);
-  AddOnce(CompletedTutorials(), itemId);
 }
 
 // The slots of a card fall due together: one guide at a time, and the others wait for the card's next showing.
-bool BoosterSlot::OpenTutorial(const char* overlay) {
+bool BoosterSlot::OpenTutorial(const char* overlay, std::function<void()> record) {
   if (FindComponent<MenuTutorial>()) return false;
   const Ref<MenuTutorial> tutorial = ItemSelectTutorialPanel::Spawn(
       Template(overlay),
       [self = Ref(this)] {
         if (self) self->OnClickThroughTutorial();
       },
-      [self = Ref(this)] { return self ? Ref(self->node) : Ref<Node>(); });
+      [self = Ref(this)] { return self ? Ref(self->node) : Ref<Node>(); }, std::move(record));
   return static_cast<bool>(tutorial);
 }
 

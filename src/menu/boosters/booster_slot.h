@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -58,7 +60,8 @@ class BoosterSlot : public Component {
   void GiveDueTutorial();
   void ShowBuyTutorial();
   /// Points at the slot with the guide of that name, unless another guide stands; its tap is the slot's own.
-  bool OpenTutorial(const char* overlay);
+  /// `record` runs as the guide first shows.
+  bool OpenTutorial(const char* overlay, std::function<void()> record);
   void Refuse(Text reason);
   Routine KeepStockOnDisplay();
 

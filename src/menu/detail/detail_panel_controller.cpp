@@ -93,7 +93,7 @@ void DetailPanelController::OfferStagesLesson() {
   DataController& data = *DataController::instance;
   if (data.currentChapter != kStagesLesson.chapter ||
       data.GetFocusKeyLevel(kStagesLesson.chapter) != kStagesLesson.level || !kStagesLesson.IsPassed() ||
-      !CheckAndRecord(TutorialId::LevelDetail())) {
+      IsTutorialDone(TutorialId::LevelDetail())) {
     return;
   }
   const Ref<DetailPanelController> self(*this);
@@ -112,7 +112,7 @@ void DetailPanelController::OfferStagesLesson() {
                              self->levelSelectorController->OnClickPlay();
                              APIController::instance->LogEventCompleteTut();
                            }}},
-                     kStagesLessonDelay);
+                     {.delay = kStagesLessonDelay, .record = [] { CheckAndRecord(TutorialId::LevelDetail()); }});
 }
 
 void DetailPanelController::OnShow() {

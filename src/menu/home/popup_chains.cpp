@@ -80,17 +80,17 @@ bool FirstLevelList(MainMenuController& menu) {
   return true;
 }
 
-Ref<Node> ShownButton(const Ref<Node>& button) { return button && button->IsActive() ? button : Ref<Node>(); }
-
 /// Back from the level that brings the ice-cream truck, the player is shown where it parks.
 bool IceCreamTruckTutorial(MainMenuController& menu) {
   if (LevelId{menu.lastedChapter, menu.lastedId} != gates::kIceCreamTruck) return false;
-  if (!menu.IceCreamCarBtn || !menu.IceCreamCarBtn->IsActive() || !CheckAndRecord(TutorialId::IceCreamCar())) {
+  if (!menu.IceCreamCarBtn || !menu.IceCreamCarBtn->IsActive() || IsTutorialDone(TutorialId::IceCreamCar())) {
     return false;
   }
-  MenuTutorial::Open(*menu.cameraCanvas, {{.overlay = Template("IceCreamCarTutorial"),
-                                           .target = [&menu] { return ShownButton(menu.IceCreamCarBtn); },
-                                           .action = [&menu] { menu.OpenIceCreamCarPopup(); }}});
+  MenuTutorial::Open(*menu.cameraCanvas,
+                     {{.overlay = Template("IceCreamCarTutorial"),
+                       .target = [&menu] { return menu.IceCreamCarBtn; },
+                       .action = [&menu] { menu.OpenIceCreamCarPopup(); }}},
+                     {.record = [] { CheckAndRecord(TutorialId::IceCreamCar()); }});
   return true;
 }
 

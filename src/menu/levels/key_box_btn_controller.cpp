@@ -117,7 +117,7 @@ Routine KeyBoxBtnController::FlyKeyFrom(int levelId) {
 void KeyBoxBtnController::CallForOpening() {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   menu->tabIndex = MenuTab::kPopup;
-  if (!CheckAndRecord(TutorialId::MysteryKeyBox())) {
+  if (IsTutorialDone(TutorialId::MysteryKeyBox())) {
     canInstruction = true;
     return;
   }
@@ -130,7 +130,8 @@ void KeyBoxBtnController::CallForOpening() {
                              Analytics::Get().LogEvent("tut_mystery_key_box", {});
                              if (menu) menu->goBlockEvent->SetActive(false);
                              if (self) self->OnClickBoxTut();
-                           }}});
+                           }}},
+                     {.record = [] { CheckAndRecord(TutorialId::MysteryKeyBox()); }});
 }
 
 void KeyBoxBtnController::OnClickBox() {

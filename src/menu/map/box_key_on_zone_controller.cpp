@@ -61,7 +61,7 @@ void BoxKeyOnZoneController::OfferTutorial() {
   if (IsTutorialDone(TutorialId::MysteryKeyBox())) return;
   AfterReal(kTutorialDelay, [this] {
     const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
-    if (!menu || !UIController::instance->ListUI().empty() || !CheckAndRecord(TutorialId::MysteryKeyBox())) return;
+    if (!menu || !UIController::instance->ListUI().empty() || IsTutorialDone(TutorialId::MysteryKeyBox())) return;
     const auto chest = [map = Ref(Map())] { return map ? map->GetBoxKeyOnZoneController() : nullptr; };
     MenuTutorial::Open(*menu->cameraCanvas,
                        {{.overlay = Template("MysteryBoxTutorialPanel"),
@@ -74,7 +74,7 @@ void BoxKeyOnZoneController::OfferTutorial() {
                                if (const auto found = chest()) found->BTN_OnClick_Box();
                              },
                          .prepare = [chest](TapGuide&) { chest()->SetAnimChestTut(); }}},
-                       0);
+                       {.delay = 0, .record = [] { CheckAndRecord(TutorialId::MysteryKeyBox()); }});
   });
 }
 

@@ -138,11 +138,15 @@ Routine RestaurantCollection::Introduce() {
 void RestaurantCollection::ShowSwitchZoneTutorial() {
   if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
-  if (id != kSwitchTutorialIds.end() && !AddOnce(DataController::instance->GetTutorialData(), id->second)) return;
-  ShowSwitchZoneGuide();
+  if (id == kSwitchTutorialIds.end()) {
+    ShowSwitchZoneGuide();
+    return;
+  }
+  if (Holds(DataController::instance->GetTutorialData(), id->second)) return;
+  ShowSwitchZoneGuide([tutorial = id->second] { AddOnce(DataController::instance->GetTutorialData(), tutorial); });
 }
 
-void RestaurantCollection::ShowSwitchZoneGuide() {
+void RestaurantCollection::ShowSwitchZoneGuide(std::function<void()> record) {
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   if (!menu || !switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
   const Ref<RestaurantCollection> self(*this);
@@ -152,7 +156,8 @@ void RestaurantCollection::ShowSwitchZoneGuide() {
                        .action =
                            [self] {
                              if (self) self->OnClickSwitchZone();
-                           }}});
+                           }}},
+                     {.record = std::move(record)});
 }
 
 void RestaurantCollection::OnClickSwitchZone() { FindComponent<MainMenuController>()->OnClickSwitchZone(); }

@@ -63,7 +63,8 @@ class RestaurantCollection final : public Component {
 
   void ShowSwitchZoneTutorial();
   /// The switch-zone tutorial's overlay, whether or not it has been seen; it records nothing.
-  void ShowSwitchZoneGuide();
+  /// `record` marks the guide as seen, as its first page shows; the developer's shortcut shows it unrecorded.
+  void ShowSwitchZoneGuide(std::function<void()> record = {});
   void ShowZoneIntroduction();
 
   void OnClickSwitchZone();

@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_store.h"
 
+#include "engine/base/log.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
+#include "engine/data/record.h"
 #include "platform/desktop/answers.h"
 #include "platform/desktop/sheets.h"
 #include "platform/journal.h"
@@ -9,6 +12,17 @@ namespace pan {
 namespace {
 
 const IntPref kOrderCount{"desktop_order_count"};
+constexpr std::string_view kOrdersFile = "store_orders.json";
+
+/// Runs `then` with the first frame at which every change queued up to `mark` is on the disk.
+void WhenWritten(uint64_t since, uint64_t mark, std::function<void()> then) {
+  Answers::Later([since, mark, then = std::move(then)]() mutable {
+    const DataFolder::Progress progress = DataFolder::Get().ProgressOf(since, mark);
+    if (progress == DataFolder::Progress::Pending) return WhenWritten(since, mark, std::move(then));
+    if (progress == DataFolder::Progress::Failed) Log::Warning("the store's record of an order did not reach the disk");
+    then();
+  });
+}
 
 }  // namespace
 
@@ -23,8 +37,12 @@ std::string DesktopStore::LocalizedPrice(const std::string& productId) const {
   return HasProduct(productId) ? fmt::format("${:.2f}", products.at(productId).price) : "";
 }
 
-void DesktopStore::Purchase(const std::string& productId, Done done) {
-  const Order order{.orderId = fmt::format("desktop-{}", kOrderCount.Add(1)), .productId = productId};
+void DesktopStore::Purchase(const std::string& productId, std::string payload, Done done) {
+  Book& orders = Orders();
+  orders.lastOrder = std::max(orders.lastOrder, kOrderCount.Get()) + 1;
+  kOrderCount.Set(orders.lastOrder);
+  const Order order{
+      .orderId = fmt::format("desktop-{}", orders.lastOrder), .productId = productId, .payload = std::move(payload)};
   purchaseStarted.Emit(order);
   if (!initialized) return Finish(order, PurchaseStatus::StoreUnavailable, done);
   if (paying) return Finish(order, PurchaseStatus::AnotherPurchasePending, done);
@@ -51,10 +69,44 @@ void DesktopStore::Finish(const Order& order, PurchaseStatus status, Done done) 
   Journal::Get().Note(
       "store", "Purchase",
       Value::Map({{"productId", order.productId}, {"orderId", order.orderId}, {"status", static_cast<int>(status)}}));
-  Answers::Later([this, order, status] {
-    status == PurchaseStatus::Completed ? purchaseCompleted.Emit(order) : purchaseFailed.Emit(order, status);
+  if (status != PurchaseStatus::Completed) {
+    Answers::Later([this, order, status] { purchaseFailed.Emit(order, status); });
+    return Answers::Post(std::move(done), status);
+  }
+  // The order is reported only once its record would survive the game being killed at once.
+  const uint64_t since = DataFolder::Get().Mark();
+  Orders().open.push_back(order);
+  WriteOrders();
+  WhenWritten(since, DataFolder::Get().Mark(), [this, order, done] {
+    purchaseCompleted.Emit(order);
+    if (done) done(PurchaseStatus::Completed);
   });
-  Answers::Post(std::move(done), status);
 }
+
+void DesktopStore::Acknowledge(const std::string& orderId) {
+  Book& orders = Orders();
+  if (std::erase_if(orders.open, [&](const Order& order) { return order.orderId == orderId; }) == 0) return;
+  Journal::Get().Note("store", "Acknowledge", Value::Map({{"orderId", orderId}}));
+  WriteOrders();
+}
+
+std::vector<Order> DesktopStore::OpenOrders() const { return Orders().open; }
+
+DesktopStore::Book& DesktopStore::Orders() const {
+  if (book) return *book;
+  book.emplace();
+  const FileContents file = DataFolder::Get().Read(kOrdersFile);
+  if (file.IsMissing()) return *book;
+  try {
+    if (!file) throw Error("{}", file.problem);
+    *book = FromJson<Book>(file.bytes);
+  } catch (const Error& error) {
+    Log::Warning("{}: {}", kOrdersFile, error.what());
+    DataFolder::Get().SetAside(kOrdersFile);
+  }
+  return *book;
+}
+
+void DesktopStore::WriteOrders() { DataFolder::Get().Write(kOrdersFile, ToJson(*book, JsonStyle::Indented)); }
 
 }  // namespace pan

@@ -19,8 +19,8 @@
 #include "progression/profile/avatar_view.h"
 #include "progression/profile/profile_panel_controller.h"
 #include "progression/titles/achivement_controller.h"
-#include "progression/widgets/tap_guide.h"
 #include "services/analytics/api_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 namespace {
@@ -56,9 +56,17 @@ void CertificationPanelController::SetupData(int restaurant, bool isFulKey, bool
   if (isFulKey && !std::exchange(record.isCompletedCertificate, true)) {
     fullCertificateLayer->OnCompleteCertificate();
     AudioController::instance->PlaySfx(completeAudio);
-  } else if (!isFulKey && resID == 1 && AddOnce(data.GetTutorialData(), kCertificateTutorial)) {
-    certiTut.Instantiate<TapGuide>(node)->PointAt(*playBtn, [this] { OnClickPlay(); });
-    data.SaveData();
+  } else if (!isFulKey && resID == 1 && !Holds(data.GetTutorialData(), kCertificateTutorial)) {
+    MenuTutorial::Open(
+        node,
+        {{.overlay = certiTut, .target = [button = playBtn] { return button; }, .action = [this] { OnClickPlay(); }}},
+        {.delay = 0,
+         .record =
+             [] {
+               AddOnce(DataController::instance->GetTutorialData(), kCertificateTutorial);
+               DataController::instance->SaveData();
+             },
+         .holdsBackKey = false});
   }
 }
 

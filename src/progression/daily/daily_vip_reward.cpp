@@ -8,8 +8,7 @@
 #include "menu/home/menu_gates.h"
 #include "platform/purchase_button.h"
 #include "progression/daily/reward_tracks.h"
-#include "services/analytics/api_controller.h"
-#include "services/analytics/backend_records.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 
@@ -34,6 +33,7 @@ void DailyVipItem::Claim() {
 }
 
 void DailyVipReward::OnOpen() {
+  OrderDesk::Sell(*buyBtn, [] { return OrderGrant{.rules = {.reportsRubies = false, .step = VipTrack::kOrderStep}}; });
   VipTrack::Visit();
   int total = 0;
   for (const auto& item : dailyVipItems) total += item->rubyAmount;
@@ -41,11 +41,8 @@ void DailyVipReward::OnOpen() {
   Refresh();
 }
 
-void DailyVipReward::Buy() {
-  if (!VipTrack::Begin()) return;
-  APIController::instance->LogMessage(IapMessageLog::PurchaseDone(buyBtn->Require<PurchaseButton>().ProductId()));
-  Claim();
-}
+// The order desk has started the week; its first day is there to claim.
+void DailyVipReward::Buy() { Claim(); }
 
 void DailyVipReward::Claim() {
   // A claim leaves no later day due, so at most one of these pays.

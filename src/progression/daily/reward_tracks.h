@@ -45,6 +45,8 @@ class MonthlyTrack {
 class VipTrack {
  public:
   static constexpr int kDays = 7;
+  /// The name of `Begin` among the order desk's steps.
+  static constexpr char kOrderStep[] = "vip_week";
 
   static bool IsRunning();
   /// Returns false when it runs already.

@@ -13,7 +13,7 @@
 #include "progression/profile/avatar_view.h"
 #include "progression/titles/title_line.h"
 #include "progression/titles/titles.h"
-#include "progression/widgets/tap_guide.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 namespace {
@@ -60,9 +60,18 @@ void ProfilePanelController::GetProfile() {
 Routine ProfilePanelController::PointOutFirstCertificate() {
   co_await WaitReal(kTutorialDelay);
   DataController& data = *DataController::instance;
-  if (!IsOpen() || data.HighestRestaurant() != 1 || !AddOnce(data.GetTutorialData(), kProfileTutorial)) co_return;
+  if (!IsOpen() || data.HighestRestaurant() != 1 || Holds(data.GetTutorialData(), kProfileTutorial)) co_return;
   const Ref<CertificateItemController> first = certis.at(0);
-  profileTut.Instantiate<TapGuide>(node)->PointAt(first->node, [first] { first->OnClickCertificate(); });
+  MenuTutorial::Open(node,
+                     {{.overlay = profileTut,
+                       .target = [first] { return first ? Ref(first->node) : Ref<Node>(); },
+                       .action =
+                           [first] {
+                             if (first) first->OnClickCertificate();
+                           }}},
+                     {.delay = 0,
+                      .record = [] { AddOnce(DataController::instance->GetTutorialData(), kProfileTutorial); },
+                      .holdsBackKey = false});
 }
 
 void ProfilePanelController::DisplayCertiCoverNotify(int index) {

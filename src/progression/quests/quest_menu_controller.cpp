@@ -1,6 +1,7 @@
 #include "progression/quests/quest_menu_controller.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "progression/quests/quest_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
 
 namespace pan {
 namespace {
@@ -106,19 +108,15 @@ void QuestMenuController::OnClickQuestBtn() {
 }
 
 void QuestMenuController::DisplayQuestTutorial() {
-  DataController& data = *DataController::instance;
-  if (!QuestController::IsQuestUnlocked() || !data.HasRestaurantTutorial(kQuestTutorial)) return;
-  data.SaveData(true);
-  After(kTutorialDelay, [this] { ShowTutorialOverlay(); });
-}
-
-void QuestMenuController::ShowTutorialOverlay() {
-  const Ref<Node> overlay = questIconTutorialPrefab.Instantiate(*cameraCanvas);
-  overlay->At("Spot").SetWorldPosition(questBtn->WorldPosition());
-  overlay->At("Target").Require<Button>().onClick.Connect(*this, [this, overlay] {
-    OnClickQuestBtn();
-    overlay->Destroy();
-  });
+  if (!QuestController::IsQuestUnlocked() || Holds(DataController::instance->GetTutorialData(), kQuestTutorial)) return;
+  MenuTutorial::Open(*cameraCanvas,
+                     {{.overlay = questIconTutorialPrefab,
+                       .target = [button = questBtn] { return button; },
+                       .action = [this] { OnClickQuestBtn(); }}},
+                     {.delay = kTutorialDelay, .record = [] {
+                        AddOnce(DataController::instance->GetTutorialData(), kQuestTutorial);
+                        DataController::instance->SaveData(true);
+                      }});
 }
 
 }  // namespace pan

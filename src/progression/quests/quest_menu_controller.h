@@ -47,7 +47,6 @@ class QuestMenuController final : public Component {
  private:
   void Start() override;
   Routine FloatUp();
-  void ShowTutorialOverlay();
 
   Ref<Node> questBtn;
   Ref<Node> newQuestNoti;

@@ -17,8 +17,8 @@
 #include "progression/truck/ice_cream_truck.h"
 #include "progression/truck/truck_overlays.h"
 #include "progression/widgets/countdown_text.h"
-#include "progression/widgets/tap_guide.h"
 #include "shop/shop_controller.h"
+#include "tutorial/menus/menu_tutorial.h"
 #include "tutorial/tutorial_ids.h"
 
 namespace pan {
@@ -161,15 +161,23 @@ void IceCreamController::OnBtnUpgradeClick() {
 void IceCreamController::OnClickInfo() { infoPanel->OnShow(); }
 
 void IceCreamController::OfferClaimTutorial() {
-  if (!IsOpen() || !BtnClaim->IsActive() || !AddOnce(Tutorials(), kClaimTutorial)) return;
-  tutorial = iceCreamClaimPrefab.Instantiate(node);
-  tutorial->Require<TapGuide>().PointAt(*BtnClaim, [this] { OnBtnClaimClick(); });
+  if (!IsOpen() || !BtnClaim->IsActive() || Holds(Tutorials(), kClaimTutorial)) return;
+  tutorial =
+      MenuTutorial::Open(node,
+                         {{.overlay = iceCreamClaimPrefab,
+                           .target = [button = BtnClaim] { return button; },
+                           .action = [this] { OnBtnClaimClick(); }}},
+                         {.delay = 0, .record = [] { AddOnce(Tutorials(), kClaimTutorial); }, .holdsBackKey = false})
+          ->node;
 }
 
+// Its tap is the upgrade button's own.
 void IceCreamController::OfferUpgradeTutorial() {
-  if (!CheckAndRecord(TutorialId::IceCreamUpgrade()) || !btnUpgrade->IsActive()) return;
-  tutorial = iceCreamUpgradePrefab.Instantiate(node);
-  tutorial->Require<TapGuide>().PointAt(*btnUpgrade);
+  if (IsTutorialDone(TutorialId::IceCreamUpgrade()) || !btnUpgrade->IsActive()) return;
+  tutorial = MenuTutorial::Open(
+                 node, {{.overlay = iceCreamUpgradePrefab, .target = [button = btnUpgrade] { return button; }}},
+                 {.delay = 0, .record = [] { CheckAndRecord(TutorialId::IceCreamUpgrade()); }, .holdsBackKey = false})
+                 ->node;
 }
 
 }  // namespace pan

@@ -234,42 +234,51 @@ void MachineUpgradeController::OnFirstShown() {
   if (!AreFirstGuidesDue()) return;
   const auto buttons = Buttons();
   if (buttons.size() < 2) return;
-  const bool isPlateDue = plateTutorial && IsFirstUpgradeDue(kPlateMachine);
+  const bool isBreadDue = breadTutorial && breadStationTutorial && IsFirstUpgradeDue(kBreadMachine);
+  const bool isPlateDue = plateTutorial && plateStationTutorial && IsFirstUpgradeDue(kPlateMachine);
   std::vector<MenuTutorialPage> pages;
-  if (breadTutorial && IsFirstUpgradeDue(kBreadMachine)) {
-    pages.push_back(BreadUpgradePage());
+  if (isBreadDue) std::ranges::move(GuidePages(breadStationTutorial, breadTutorial, 0, 0), std::back_inserter(pages));
+  if (isPlateDue) {
+    const double settle = isBreadDue ? kPlateSelectDelay : 0;
+    std::ranges::move(GuidePages(plateStationTutorial, plateTutorial, 1, settle), std::back_inserter(pages));
   }
-  if (isPlateDue) pages.push_back(PlateUpgradePage());
   if (pages.empty()) return;
   // First, so that the station's card shows the guided upgrade as free.
   isGuiding = true;
-  buttons.at(pages.size() == 1 && isPlateDue ? 1 : 0)->OnSelect();
+  buttons.at(isBreadDue ? 0 : 1)->OnSelect();
   pages.back().action = [this, upgrade = pages.back().action] {
     upgrade();
     isGuiding = false;
   };
-  MenuTutorial::Open(node, std::move(pages), 0);
+  MenuTutorial::Open(node, std::move(pages), {.delay = 0});
 }
 
-MenuTutorialPage MachineUpgradeController::BreadUpgradePage() {
-  return {
-      .overlay = breadTutorial, .target = [this] { return Ref(UpgradeBtn()); }, .action = [this] { UpgradeMachine(); }};
-}
-
-MenuTutorialPage MachineUpgradeController::PlateUpgradePage() {
-  return {.overlay = plateTutorial,
-          .target = [this] { return Ref(UpgradeBtn()); },
-          .action = [this] { UpgradeMachine(); },
-          // Until the plate is selected, its upgrade button is not there to tap.
-          .prepare =
-              [this](TapGuide& guide) {
-                Button& spot = guide.node.At("Spot").Require<Button>();
-                spot.SetInteractable(false);
-                guide.AfterReal(kPlateSelectDelay, [this, spot = Ref(&spot)] {
-                  Buttons().at(1)->OnSelect();
-                  spot->SetInteractable(true);
-                });
-              }};
+std::array<MenuTutorialPage, 2> MachineUpgradeController::GuidePages(const Template& station, const Template& upgrade,
+                                                                     size_t button, double settle) {
+  const auto stationButton = [this, button]() -> Ref<UpgradeButton> {
+    const auto buttons = Buttons();
+    return button < buttons.size() ? buttons[button] : Ref<UpgradeButton>();
+  };
+  MenuTutorialPage stationPage{.overlay = station,
+                               .target =
+                                   [stationButton] {
+                                     const Ref<UpgradeButton> found = stationButton();
+                                     return found ? Ref(found->node) : Ref<Node>();
+                                   },
+                               .action =
+                                   [stationButton] {
+                                     if (const Ref<UpgradeButton> found = stationButton()) found->OnSelect();
+                                   }};
+  if (settle > 0) {
+    stationPage.prepare = [settle](TapGuide& guide) {
+      Button& spot = guide.node.At("Spot").Require<Button>();
+      spot.SetInteractable(false);
+      guide.AfterReal(settle, [spot = Ref(&spot)] { spot->SetInteractable(true); });
+    };
+  }
+  return {std::move(stationPage), MenuTutorialPage{.overlay = upgrade,
+                                                   .target = [this] { return Ref(UpgradeBtn()); },
+                                                   .action = [this] { UpgradeMachine(); }}};
 }
 
 }  // namespace pan

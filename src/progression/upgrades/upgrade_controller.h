@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -99,12 +100,16 @@ class MachineUpgradeController final : public UpgradeController {
   /// Before the first kitchen's fourth level, the player is shown its first two upgrades, and gets them free.
   void OnFirstShown() override;
   bool IsGuided() const override { return isGuiding; }
-  MenuTutorialPage BreadUpgradePage();
-  MenuTutorialPage PlateUpgradePage();
+  /// Each guide has two pages: the station, whose tap selects it, and then its upgrade button. The plate's station
+  /// page waits for the view to settle after the first upgrade before it takes a tap.
+  std::array<MenuTutorialPage, 2> GuidePages(const Template& station, const Template& upgrade, size_t button,
+                                             double settle);
 
+  Template breadStationTutorial;
   Template breadTutorial;
+  Template plateStationTutorial;
   Template plateTutorial;
-  FIELDS(breadTutorial, plateTutorial)
+  FIELDS(breadStationTutorial, breadTutorial, plateStationTutorial, plateTutorial)
 
   /// Until the last guide has been tapped.
   bool isGuiding = false;

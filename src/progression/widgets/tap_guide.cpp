@@ -1,6 +1,7 @@
 #include "progression/widgets/tap_guide.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 
 namespace pan {
 namespace {
@@ -16,12 +17,21 @@ void TapGuide::PointAt(Node& thing, std::function<void()> onTap) {
   target = thing;
   action = std::move(onTap);
   targetsOwnLayer = std::exchange(thing.layer, kSpotlightLayer);
-  spot->SetSize(thing.Size());
+  // A button that takes taps beyond its edges takes them on the spot too, which lies over it.
+  if (const Ref<Button> button = thing.Get<Button>()) spot->Require<Button>().reach = button->reach;
+  FollowTarget();
 }
 
 // The panel may still be springing open.
-void TapGuide::LateUpdate() {
-  if (target) spot->SetWorldPosition(target->WorldPosition());
+void TapGuide::LateUpdate() { FollowTarget(); }
+
+// The spot covers the whole of what it points at, however that is scaled, so that no tap on it slips past the guide.
+void TapGuide::FollowTarget() {
+  if (!target || !spot->Parent()) return;
+  const Rect area = target->WorldRect();
+  const Vec2 size = spot->Parent()->WorldTransform().Inverse().Bounds(area).Size();
+  if (size != spot->Size()) spot->SetSize(size);
+  spot->SetWorldPosition(area.Centre());
 }
 
 void TapGuide::OnClick() {

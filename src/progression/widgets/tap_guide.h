@@ -15,6 +15,7 @@ class TapGuide final : public Component {
 
  private:
   void LateUpdate() override;
+  void FollowTarget();
   void OnDestroy() override;
   /// Gives the target back its own layer.
   void Release();

@@ -10,6 +10,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "platform/purchase_button.h"
 #include "services/analytics/api_controller.h"
+#include "shop/order_desk.h"
 #include "shop/shop_rows.h"
 
 namespace pan {
@@ -34,6 +35,16 @@ REGISTER_COMPONENT(ChristmasSaleController, Component);
 void ChristmasSalePackController::Start() {
   SetupUI(isLarge);
   if (energyText && limitedEnergy > 0) energyText->SetText(UnlimitedTimeText(limitedEnergy));
+  OrderDesk::Sell(node, [this] {
+    const std::string product = ProductOf(node);
+    OrderGrant grant{.contents = {.rubies = rubyAmount,
+                                  .unlimitedMinutes = limitedEnergy,
+                                  .itemIds = itemIds,
+                                  .itemAmounts = itemCounts},
+                     .rules = {.ints = {{kBoughtCount.Key(), kBoughtCount.Get() + 1}}}};
+    if (!product.empty()) grant.rules.boughtFlags.push_back(christmas_sale::BoughtKey(product));
+    return grant;
+  });
 }
 
 void ChristmasSalePackController::SetupUI(bool isLagrePackage) {
@@ -48,16 +59,9 @@ void ChristmasSalePackController::SetBlur(bool isBlur) {
 }
 
 void ChristmasSalePackController::OnClickBuy() {
-  const std::string product = ProductOf(node);
-  // Counted before the grant, whose save then keeps the count with the rest.
-  kBoughtCount.Add(1);
-  std::vector<std::string> marks;
-  if (!product.empty()) marks.push_back(christmas_sale::BoughtKey(product));
   const Ref<Node> icon = packIcon ? Ref<Node>(packIcon->node) : Ref<Node>();
-  SellBundle(node,
-             {.rubies = rubyAmount, .unlimitedMinutes = limitedEnergy, .itemIds = itemIds, .itemAmounts = itemCounts},
-             {.boughtFlags = std::move(marks)}, rubyPropPrefab, itemPropPrefab, icon, icon);
-  APIController::instance->LogEventHalloween(prefs::kPayingType.Get(), "shop", product);
+  ShowBundleBought(node, rubyAmount > 0, rubyPropPrefab, itemPropPrefab, icon, icon);
+  APIController::instance->LogEventHalloween(prefs::kPayingType.Get(), "shop", ProductOf(node));
   SetBlur(true);
 }
 

@@ -21,7 +21,7 @@
 #include "progression/widgets/countdown_text.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/api_controller.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 namespace {
@@ -186,18 +186,18 @@ void DailyOfferItemController::Init(int indexPack) {
   goldText->SetText(goldAmount);
   energyText->node.Parent()->SetActive(unlimitedEnergyTime > 0);
   energyText->SetText(Tr("daily_offer_minutes", unlimitedEnergyTime));
+  OrderDesk::Sell(node, [this] {
+    return OrderGrant{.contents = {.rubies = rubyAmount, .gold = goldAmount, .unlimitedMinutes = unlimitedEnergyTime},
+                      .rules = {.boughtFlags = {RowBought(rankValue).Key()}, .rankValue = packValue}};
+  });
 }
 
 void DailyOfferItemController::OnClickBuyDailyOffer() {
-  const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
   const Vec2 from = iconPack->node.WorldPosition();
   if (Ref<MainMenuController> menu = Menu()) {
     menu->IncreaseGem(from, rubyAmount);
     menu->IncreaseCoin(from, goldAmount);
   }
-  GrantPurchase(productId, {.rubies = rubyAmount, .gold = goldAmount, .unlimitedMinutes = unlimitedEnergyTime},
-                {.boughtFlags = {RowBought(rankValue).Key()}});
-  DataController::instance->AddIapDaily(packValue);
   APIController::instance->LogEventEarnGold(goldAmount, "buy_IAP");
   AudioController::instance->PlaySfx(Sound("reward/ruby"));
   blur->SetActive(true);

@@ -23,7 +23,7 @@
 #include "platform/purchase_button.h"
 #include "progression/energy/energy_controller.h"
 #include "shop/iap_pack_helper.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 
@@ -221,6 +221,15 @@ void DayPack::Awake() {
   }
   if (rubyText) rubyText->SetText(std::to_string(rubyAmount));
   if (energyText) energyText->SetText(Tr("offer_minutes", unlimitedEnergyTime));
+  OrderDesk::Sell(node, [this] {
+    OrderGrant grant{.contents = {.rubies = rubyAmount, .unlimitedMinutes = std::max(unlimitedEnergyTime, 0)},
+                     .rules = {.boughtFlags = {packId}, .logsPurchase = false}};
+    for (const Items& item : items) {
+      grant.contents.itemIds.push_back(item.itemId);
+      grant.contents.itemAmounts.push_back(item.itemQuantity);
+    }
+    return grant;
+  });
 }
 
 void DayPack::Init(int index, bool hasBought, bool /*isMaxSaleOff*/) {
@@ -229,15 +238,7 @@ void DayPack::Init(int index, bool hasBought, bool /*isMaxSaleOff*/) {
 }
 
 void DayPack::OnClickBuy() {
-  IntPref(packId).Set(1);
   AfterMarking();
-  PackContents contents{.rubies = rubyAmount, .unlimitedMinutes = std::max(unlimitedEnergyTime, 0)};
-  for (const Items& item : items) {
-    contents.itemIds.push_back(item.itemId);
-    contents.itemAmounts.push_back(item.itemQuantity);
-  }
-  const Ref<PurchaseButton> button = node.GetInChildren<PurchaseButton>();
-  GrantPurchase(button ? button->ProductId() : "", contents, {.boughtFlags = {packId}, .logsPurchase = false});
 
   if (const Ref<MainMenuController> menu = FindComponent<MainMenuController>()) {
     menu->IncreaseGem(node.WorldPosition(), rubyAmount);

@@ -17,7 +17,8 @@
 #include "menu/home/menu_gates.h"
 #include "platform/purchase_button.h"
 #include "services/analytics/api_controller.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
+#include "shop/shop_rows.h"
 
 namespace pan {
 namespace {
@@ -98,6 +99,14 @@ void FlashSaleController::DisplayFlashSale(int itemId) {
 }
 
 void FlashSalePanelController::OnStart() {
+  OrderDesk::Sell(node, [this] {
+    return OrderGrant{
+        .contents = {.rubies = rubyAmount,
+                     .unlimitedMinutes = unlimitedEnergyTime,
+                     .itemIds = itemIds,
+                     .itemAmounts = itemAmounts},
+        .rules = {.boughtFlags = {ProductOf(node)}, .rankValue = packValue, .reportsRubies = rubyAmount > 0}};
+  });
   rubyText->SetText(fmt::format("+{}", rubyAmount));
   rubyText->node.Parent()->SetActive(rubyAmount > 0);
   energyText->SetText(Tr("daily_offer_minutes", unlimitedEnergyTime));
@@ -119,15 +128,9 @@ void FlashSalePanelController::OnClose() {
 }
 
 void FlashSalePanelController::OnClickBuy() {
-  const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   if (menu && rubyAmount > 0) menu->IncreaseGem(node.WorldPosition(), rubyAmount);
   isBought = true;
-  GrantPurchase(
-      productId,
-      {.rubies = rubyAmount, .unlimitedMinutes = unlimitedEnergyTime, .itemIds = itemIds, .itemAmounts = itemAmounts},
-      {.boughtFlags = {productId}, .reportsRubies = rubyAmount > 0});
-  DataController::instance->AddIapDaily(packValue);
   FlyItems();
   AudioController::instance->PlaySfx(Sound("reward/ruby"));
   Close();

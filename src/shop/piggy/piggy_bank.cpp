@@ -43,20 +43,28 @@ bool PiggyBank::IsButtonShown(DataController& data) {
   return isOpen && !(data.IsFullPB() && data.gameData.pbTimeDuration <= 0);
 }
 
-int PiggyBank::BreakOpen(DataController& data, const std::string& productId) {
-  const int total = data.PbRuby();
+OrderGrant PiggyBank::Order(DataController& data) {
+  return {.contents = {.rubies = data.PbRuby()},
+          .rules = {.boughtFlags = {prefs::kHasBuyPiggy.Key()},
+                    .logsPurchase = false,
+                    .rubySource = "buy_IAP",
+                    .step = kOrderStep,
+                    .stepValue = data.PbLevel()}};
+}
+
+void PiggyBank::PayOut(DataController& data, const OrderGrant& grant) {
   if (prefs::kHasBuyPiggy.Get() == 0) {
     APIController::instance->LogEventBuyPiggyBank();
     Log::Info("BuyPiggy");
   }
+  data.SetPbRuby(0);
+  data.SetPbLevel(grant.rules.stepValue + 1);
+  // The purchase ends the cycle, and the next one starts with it rather than with the panel's last frame, which a
+  // player who closes the panel early never sees.
   data.gameData.pbTimeDuration = 0;
   data.isFirstOpenPB = true;
-  data.SetPbRuby(0);
-  data.SetPbLevel(data.PbLevel() + 1);
-  GrantPurchase(productId, {.rubies = total},
-                {.boughtFlags = {prefs::kHasBuyPiggy.Key()}, .logsPurchase = false, .rubySource = "buy_IAP"});
-  APIController::instance->LogEventPiggyBankTracking(data.PbLevel(), total);
-  return total;
+  Refresh(data, TimeStamp::LocalNow());
+  APIController::instance->LogEventPiggyBankTracking(data.PbLevel(), grant.contents.rubies);
 }
 
 }  // namespace pan

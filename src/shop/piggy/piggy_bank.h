@@ -7,6 +7,7 @@
 
 #include "core/content/level_id.h"
 #include "engine/data/preferences.h"
+#include "shop/shop_grant.h"
 
 namespace pan {
 
@@ -53,9 +54,13 @@ struct PiggyBank {
   /// Whether the menu shows the bank: it has opened and holds rubies, unless it is full and its time is up.
   static bool IsButtonShown(DataController& data);
 
-  /// Pays out a completed purchase at once: credits every stored ruby, raises the level (no higher than the last),
-  /// empties the bank, ends its cycle so that the next set-up starts a new one, and saves. Returns the rubies paid.
-  static int BreakOpen(DataController& data, const std::string& productId);
+  /// The name of the pay-out among the order desk's steps.
+  static constexpr char kOrderStep[] = "piggy_bank";
+  /// What buying the bank out pays as it stands: every stored ruby, and the pay-out for the level bought.
+  static OrderGrant Order(DataController& data);
+  /// The pay-out of an order of the bank at `level`: raises the level (no higher than the last), empties the bank and
+  /// starts its next cycle.
+  static void PayOut(DataController& data, const OrderGrant& grant);
 };
 
 }  // namespace pan

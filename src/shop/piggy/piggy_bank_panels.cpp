@@ -18,6 +18,7 @@
 #include "platform/purchase_button.h"
 #include "play/play_prefs.h"
 #include "services/analytics/api_controller.h"
+#include "shop/order_desk.h"
 #include "shop/piggy/piggy_bank.h"
 
 namespace pan {
@@ -53,6 +54,10 @@ void PiggyBankPanelController::OnStart() {
   rubyFullStorageText->text = fmt::format("{}", rubies);
   storageProgress->SetSize({PiggyBank::Fill(rubies, capacity) * kBarWidth, kBarHeight});
   buyBtn->SetInteractable(PiggyBank::CanBuy(rubies, capacity));
+  OrderDesk::Sell(*buyBtn, [this] {
+    orderedRubies = Data().PbRuby();
+    return PiggyBank::Order(Data());
+  });
   PiggyBank::Account(data, Now());
   StartRoutine(CountdownPbTime());
   minRuby->text = fmt::format("{}", PiggyBank::BuyThreshold(capacity));
@@ -85,8 +90,8 @@ Routine PiggyBankPanelController::CountdownPbTime() {
 
 void PiggyBankPanelController::OnClickBuy() {
   if (paidRubies >= 0) return;
-  // Paid, raised and saved before any of the show, which the back key may cut short.
-  paidRubies = PiggyBank::BreakOpen(Data(), buyBtn->ProductId());
+  // The order desk has paid it all by now; the show, which the back key may cut short, only tells of it.
+  paidRubies = orderedRubies;
   buyBtn->SetInteractable(false);
   AfterReal(0.1, [this] { ClaimReward(); });
 }

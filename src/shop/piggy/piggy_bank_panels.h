@@ -51,6 +51,8 @@ class PiggyBankPanelController final : public UIView {
 
   /// The rubies that the completed order paid; -1 before it.
   int paidRubies = -1;
+  /// What the last order placed pays.
+  int orderedRubies = 0;
 };
 
 /// The popup that announces a full bank, then flies the pig to its button.

@@ -36,6 +36,7 @@ void PreOrderGiftController::OnClickBuy() {
   }
   GrantPurchase(packId, contents,
                 {.boughtFlags = {packId, prefs::kPreOrderPack.Key()}, .logsPurchase = false, .reportsRubies = false});
+  DataController::instance->SaveData(true);
 
   DataController& data = *DataController::instance;
   QBXController& log = *QBXController::instance;

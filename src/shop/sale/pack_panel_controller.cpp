@@ -13,8 +13,8 @@
 #include "platform/store.h"
 #include "shop/iap_pack_helper.h"
 #include "shop/offer_clock.h"
+#include "shop/order_desk.h"
 #include "shop/sale/packs_logic_controller.h"
-#include "shop/shop_grant.h"
 
 namespace pan {
 
@@ -30,6 +30,16 @@ bool IsTopTierProduct(const SaleTiers& tiers, const std::string& productId) {
 }  // namespace
 
 void PackPanelController::OnStart() {
+  OrderDesk::Sell(node, [this] {
+    OrderGrant grant{.contents = {.rubies = rubyAmount,
+                                  .unlimitedMinutes = unlimitedEnergyTime,
+                                  .itemIds = itemIds,
+                                  .itemAmounts = itemAmounts},
+                     .rules = {.boughtFlags = {packId}, .logsPurchase = false, .reportsRubies = rubyAmount > 0}};
+    const auto scheduler = FindComponent<PacksLogicController>();
+    if (scheduler && IsTopTierProduct(scheduler->Tiers(), packId)) grant.rules.ints[prefs::kShowXYZ.Key()] = 0;
+    return grant;
+  });
   packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
   packTimeStamp = prefs::SaleStamp(packId).Get();
   countDownImg->SetActive(SecondsLeft() > 0);
@@ -56,16 +66,9 @@ double PackPanelController::SecondsLeft() const {
 void PackPanelController::ShowCountdown() { countDownText->SetText(LongClock(SecondsLeft())); }
 
 void PackPanelController::OnClickBuy() {
-  // The store completes each order once; a second order of a pack already granted is not paid for twice by a tap.
   if (isPaid) return;
   isPaid = true;
-  GrantPurchase(
-      packId,
-      {.rubies = rubyAmount, .unlimitedMinutes = unlimitedEnergyTime, .itemIds = itemIds, .itemAmounts = itemAmounts},
-      {.boughtFlags = {packId}, .logsPurchase = false, .reportsRubies = rubyAmount > 0});
-
   const auto scheduler = FindComponent<PacksLogicController>();
-  if (scheduler && IsTopTierProduct(scheduler->Tiers(), packId)) prefs::kShowXYZ.Set(0);
   if (const auto menu = FindComponent<MainMenuController>()) {
     const Vec2 from = node.WorldPosition();
     if (rubyAmount > 0) menu->IncreaseGem(from, rubyAmount);

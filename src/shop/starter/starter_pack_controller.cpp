@@ -11,7 +11,7 @@
 #include "engine/time/time.h"
 #include "menu/home/main_menu_controller.h"
 #include "platform/purchase_button.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 
@@ -89,6 +89,15 @@ bool StarterPackController::HasDisplayedPackToday() const {
 }
 
 void StarterPackPanelController::OnStart() {
+  OrderDesk::Sell(node, [this] {
+    // Every item of the table, the locked ones too.
+    const std::vector<int> items = DataController::instance->GetAllItemIds();
+    return OrderGrant{.contents = {.rubies = rubyAmount,
+                                   .unlimitedMinutes = unlimitedEnergyTime,
+                                   .itemIds = items,
+                                   .itemAmounts = std::vector<int>(items.size(), 1)},
+                      .rules = {.boughtFlags = {prefs::kHasBuyStarterPack.Key()}}};
+  });
   leftTime = Tr("sale_description").Plain();
   if (unlimitedEnergyText) unlimitedEnergyText->SetText(Tr("offer_minutes", unlimitedEnergyTime));
   const double left = SecondsLeft();
@@ -110,15 +119,6 @@ void StarterPackPanelController::Update() {
 void StarterPackPanelController::OnClickBuy() {
   if (isPaid) return;
   isPaid = true;
-  const std::vector<int> items = DataController::instance->GetAllItemIds();
-  const std::string& product = node.GetInChildren<PurchaseButton>()->ProductId();
-  // Every item of the table, the locked ones too.
-  GrantPurchase(product,
-                {.rubies = rubyAmount,
-                 .unlimitedMinutes = unlimitedEnergyTime,
-                 .itemIds = items,
-                 .itemAmounts = std::vector<int>(items.size(), 1)},
-                {.boughtFlags = {prefs::kHasBuyStarterPack.Key()}});
   if (const auto menu = FindComponent<MainMenuController>()) {
     menu->IncreaseGem(node.WorldPosition(), rubyAmount);
     menu->IncreaseItem(node.WorldPosition());

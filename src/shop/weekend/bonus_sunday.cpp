@@ -13,7 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "menu/home/main_menu_controller.h"
 #include "platform/purchase_button.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 #include "shop/weekend/weekend_days.h"
 
 namespace pan {
@@ -46,9 +46,9 @@ bool IsItemBought(int itemId) {
   return false;
 }
 
-void MarkItemBought(int itemId) {
+void MarkItemBought(int itemId, SellerRules& rules) {
   const std::string marks = kHasBoughtSunday.Get();
-  kHasBoughtSunday.Set(marks.empty() ? std::to_string(itemId) : marks + "_" + std::to_string(itemId));
+  rules.strings[kHasBoughtSunday.Key()] = marks.empty() ? std::to_string(itemId) : marks + "_" + std::to_string(itemId);
 }
 
 void ResetIfPeriodOver() {
@@ -100,14 +100,17 @@ void BonusSundayPanelController::OnClose() {
   if (Ref<MainMenuController> menu = Menu()) menu->DislayDailyReward();
 }
 
-void BonusSundayItemControler::Start() { blur->SetActive(HasItemBought()); }
+void BonusSundayItemControler::Start() {
+  blur->SetActive(HasItemBought());
+  OrderDesk::Sell(node, [this] {
+    OrderGrant grant{.contents = {.rubies = rubyAmount, .itemIds = {itemId}, .itemAmounts = {itemQuantity}},
+                     .rules = {.reportsRubies = rubyAmount > 0}};
+    bonus_sunday::MarkItemBought(itemId, grant.rules);
+    return grant;
+  });
+}
 
 void BonusSundayItemControler::OnClickBuy() {
-  const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
-  bonus_sunday::MarkItemBought(itemId);
-  // The mark is a preference and is saved with the grant's save.
-  GrantPurchase(productId, {.rubies = rubyAmount, .itemIds = {itemId}, .itemAmounts = {itemQuantity}},
-                {.reportsRubies = rubyAmount > 0});
   if (Ref<MainMenuController> menu = Menu()) {
     if (rubyAmount > 0) menu->IncreaseGem(rubyIcon->WorldPosition(), rubyAmount);
     if (itemQuantity > 0) menu->IncreaseItem({});

@@ -6,6 +6,7 @@
 
 #include "core/panels/ui_view.h"
 #include "engine/scene/template.h"
+#include "shop/shop_grant.h"
 
 namespace pan {
 
@@ -18,7 +19,8 @@ namespace bonus_sunday {
 int GroupOf(int rank);
 /// Whether a pack that grants this item was bought in the present period. Packs that grant the same item share it.
 bool IsItemBought(int itemId);
-void MarkItemBought(int itemId);
+/// Adds to a purchase the mark of its item.
+void MarkItemBought(int itemId, SellerRules& rules);
 /// A period lasts from its reset until the first opening more than a day later, which starts the next: it is measured
 /// from the reset, not from midnight.
 void ResetIfPeriodOver();

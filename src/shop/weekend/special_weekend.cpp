@@ -19,8 +19,8 @@
 #include "platform/purchase_button.h"
 #include "progression/energy/energy_controller.h"
 #include "services/analytics/api_controller.h"
+#include "shop/order_desk.h"
 #include "shop/shop_controller.h"
-#include "shop/shop_grant.h"
 #include "shop/weekend/weekend_days.h"
 
 namespace pan {
@@ -200,17 +200,17 @@ void SpecialWeekendItemController::Init(int index, bool hasBought, bool isMaxSal
   saleTagImage->picture = saleTagSprites.at(isMaxSaleOff ? 0 : 1);
   energyText->node.Parent()->SetActive(unlimitedEnergyTime > 0);
   energyText->SetText(Tr("special_weekend_minutes", unlimitedEnergyTime));
+  OrderDesk::Sell(node, [this] {
+    return OrderGrant{.contents = {.rubies = rubyAmount,
+                                   .gold = goldAmount,
+                                   .unlimitedMinutes = unlimitedEnergyTime,
+                                   .itemIds = itemIds,
+                                   .itemAmounts = itemAmounts},
+                      .rules = {.boughtFlags = {BoughtPref(packIndex).Key()}}};
+  });
 }
 
 void SpecialWeekendItemController::OnClickBuy() {
-  const std::string& productId = node.GetInChildren<PurchaseButton>(Search::All)->ProductId();
-  GrantPurchase(productId,
-                {.rubies = rubyAmount,
-                 .gold = goldAmount,
-                 .unlimitedMinutes = unlimitedEnergyTime,
-                 .itemIds = itemIds,
-                 .itemAmounts = itemAmounts},
-                {.boughtFlags = {BoughtPref(packIndex).Key()}});
   const Vec2 from = node.WorldPosition();
   if (Ref<MainMenuController> menu = Menu()) {
     menu->IncreaseGem(from, rubyAmount);

@@ -11,7 +11,7 @@
 #include "platform/analytics.h"
 #include "platform/purchase_button.h"
 #include "shop/iap_pack_helper.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 
@@ -61,10 +61,7 @@ void WinterPackController::OpenPackPanel() {
   AudioController::instance->PlaySfx(popUpClip);
 }
 
-void WinterPackController::OnBuy() {
-  WinterStages::RecordPurchase();
-  winterPackBtn->SetActive(false);
-}
+void WinterPackController::OnBuy() { winterPackBtn->SetActive(false); }
 
 void WinterPackController::ShowIcon() {
   CalculateTimeAndDisplay();
@@ -75,7 +72,19 @@ void WinterPackController::ShowIcon() {
   }
 }
 
+OrderGrant WinterPackPanelController::Grant() const {
+  OrderGrant grant{
+      .contents = {.rubies = rubyAmount,
+                   .unlimitedMinutes = unlimitedEnergyTime,
+                   .itemIds = itemIds,
+                   .itemAmounts = itemAmounts},
+      .rules = {.boughtFlags = {packId}, .raisesRank = true, .logsPurchase = false, .reportsRubies = rubyAmount > 0}};
+  WinterStages::RecordPurchase(grant.rules);
+  return grant;
+}
+
 void WinterPackPanelController::OnStart() {
+  OrderDesk::Sell(node, [this] { return Grant(); });
   packLifeTime = IAPPackHelper::GetPackLifeTime(packId);
   packTimeStamp = prefs::kWinterPack.Get();
   countDownText->node.SetActive(packTimeStamp + packLifeTime - TimeStamp::LocalNow() > 0);
@@ -102,23 +111,12 @@ void WinterPackPanelController::Update() {
 }
 
 void WinterPackPanelController::OnClickBuy() {
-  const Ref<PurchaseButton> button = node.GetInChildren<PurchaseButton>(Search::All);
-  const std::string productId = button ? button->ProductId() : "";
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   const Vec2 from = node.WorldPosition();
-  const PackContents contents{
-      .rubies = rubyAmount, .unlimitedMinutes = unlimitedEnergyTime, .itemIds = itemIds, .itemAmounts = itemAmounts};
-  // The fly-ins start first so that the counters count up as they land; the grant saves within the same frame.
   if (menu && rubyAmount > 0) menu->IncreaseGem(from, rubyAmount);
-  if (menu && contents.HasItems()) menu->IncreaseItem(from);
+  if (menu && Grant().contents.HasItems()) menu->IncreaseItem(from);
   isBought = true;
-  if (const Ref<WinterPackController> winter = FindComponent<WinterPackController>(Search::All)) {
-    winter->OnBuy();
-  } else {
-    WinterStages::RecordPurchase();
-  }
-  GrantPurchase(productId, contents,
-                {.boughtFlags = {packId}, .raisesRank = true, .logsPurchase = false, .reportsRubies = rubyAmount > 0});
+  if (const Ref<WinterPackController> winter = FindComponent<WinterPackController>(Search::All)) winter->OnBuy();
   LogWinterPack("buy_sucess");
   OnHide();
 }

@@ -55,6 +55,8 @@ class WinterPackPanelController final : public UIView {
 
  private:
   void OnStart() override;
+  /// What the panel's pack pays.
+  OrderGrant Grant() const;
   void Update() override;
   void OnClose() override;
   double SecondsLeft() const;

@@ -93,9 +93,9 @@ WinterOffer WinterStages::CalculateTimeAndDisplay(double now, bool wasShown) {
 
 bool WinterStages::CanShowPackSweet() { return IsLastPackDue() && !IsBought(2) && !IsBought(3); }
 
-void WinterStages::RecordPurchase() {
-  prefs::kHasBuyWinterPack.Set(1);
-  prefs::kWinterPack.Set(0);
+void WinterStages::RecordPurchase(SellerRules& rules) {
+  rules.boughtFlags.push_back(prefs::kHasBuyWinterPack.Key());
+  rules.floats[prefs::kWinterPack.Key()] = 0;
 }
 
 bool WinterStages::StartSeason(double now) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/preferences.h"
+#include "shop/shop_grant.h"
 
 namespace pan {
 
@@ -52,8 +53,9 @@ class WinterStages {
   static WinterOffer CalculateTimeAndDisplay(double now, bool wasShown);
   /// Whether the last pack is due: one of the first two was bought and neither of the last two.
   static bool CanShowPackSweet();
-  /// Ends the first two stages for good; the last pack's window starts when it is next asked for.
-  static void RecordPurchase();
+  /// Adds to a purchase what ends the first two stages for good; the last pack's window starts when it is next asked
+  /// for.
+  static void RecordPurchase(SellerRules& rules);
   /// Starts the first stage, once a season, for a player who has begun playing and not bought a winter pack.
   static bool StartSeason(double now);
 };

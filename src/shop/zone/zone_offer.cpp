@@ -10,7 +10,7 @@
 #include "menu/home/main_menu_controller.h"
 #include "menu/zones/zone_table.h"
 #include "platform/purchase_button.h"
-#include "shop/shop_grant.h"
+#include "shop/order_desk.h"
 
 namespace pan {
 
@@ -67,6 +67,12 @@ void ZoneOfferController::OnClickZoneOfferBtn() {
 }
 
 void ZoneOfferPanelController::SetupData() {
+  OrderDesk::Sell(node, [this] {
+    return OrderGrant{
+        .contents = {.rubies = rubyAmount, .itemIds = itemIds, .itemAmounts = itemAmounts},
+        .rules = {.ints = {{prefs::kHasBoughtZoneOffer.Key(), DataController::instance->HighestRestaurant()}},
+                  .reportsRubies = rubyAmount > 0}};
+  });
   const int highest = DataController::instance->HighestRestaurant();
   packageNameTxt->SetText(Text::Rich("{0} {1}", {Tr("zone_offer_welcome"), Tr("res_name_" + std::to_string(highest))}));
   if (prefs::kHasShowZoneOffer.Get() < highest) prefs::kHasShowZoneOffer.Set(highest);
@@ -81,16 +87,10 @@ void ZoneOfferPanelController::DisplayZoneSymbol(int highestRes) {
 }
 
 void ZoneOfferPanelController::OnClickBuy() {
-  const Ref<PurchaseButton> button = node.GetInChildren<PurchaseButton>(Search::All);
-  const std::string productId = button ? button->ProductId() : "";
-  prefs::kHasBoughtZoneOffer.Set(DataController::instance->HighestRestaurant());
   const Ref<MainMenuController> menu = FindComponent<MainMenuController>();
   const Vec2 from = node.WorldPosition();
-  // The fly-ins start first so that the counters count up as they land; the grant saves within the same frame.
   if (menu && rubyAmount > 0) menu->IncreaseGem(from, rubyAmount);
-  const PackContents contents{.rubies = rubyAmount, .itemIds = itemIds, .itemAmounts = itemAmounts};
-  if (menu && contents.HasItems()) menu->IncreaseItem(from);
-  GrantPurchase(productId, contents, {.reportsRubies = rubyAmount > 0});
+  if (menu && PackContents{.itemIds = itemIds, .itemAmounts = itemAmounts}.HasItems()) menu->IncreaseItem(from);
   AudioController::instance->PlaySfx(Sound("reward/ruby"));
   if (const Ref<ZoneOfferController> offer = FindComponent<ZoneOfferController>(Search::All)) {
     offer->ShowZoneOfferBtn();

@@ -15,9 +15,9 @@ class MenuTutorial;
 class ItemSelectTutorialPanel final : public Component {
  public:
   /// Opens `overlay` on the menu's camera canvas over the slot that `target` gives; its tap runs `onClickCallback`,
-  /// the slot's own tap. None where there is no menu.
+  /// the slot's own tap, and `record` runs as it first shows. None where there is no menu.
   static Ref<MenuTutorial> Spawn(const Template& overlay, std::function<void()> onClickCallback,
-                                 std::function<Ref<Node>()> target);
+                                 std::function<Ref<Node>()> target, std::function<void()> record = {});
 
   /// 1 on the guide that ends the shop's tutorial mode.
   int typeTut = 0;

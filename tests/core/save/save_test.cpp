@@ -57,7 +57,7 @@ TEST_F(SaveTest, TheFileIsThreeRecordsAroundTheJsonInItsFixedOrder) {
             "Subscribed pbLevel pbRuby canShowZoneOffer highestRestaurant restaunrantUnlockReward totalWin totalCombo "
             "totalLike totalServedFood totalPlayedGame hasKeyGrantedFeatureUpdated hasUpdateLevelStatePatch "
             "profileDatas borderCollection WavedFriendList certificateDatas upgradeIngredientProcesses "
-            "upgradeMachineProcesses levelEarnings");
+            "upgradeMachineProcesses levelEarnings grantedOrders");
   EXPECT_EQ(KeysOf(record["upgradeMachineProcesses"].At(0)),
             "id level timeStamp hasCompleteUpgradeInMenu hasCompleteUpgradeInGame hasUsedX2Speed");
   EXPECT_EQ(record["energy"], Value(5));

@@ -65,7 +65,7 @@ TEST_F(PremiumPassPanelTest, OnlyTheCompletedPurchaseOfItsOwnProductUnlocksItsOw
     }
     // Another product bought while the offer is open grants nothing here.
     Script::Get().store = StoreOutcome::Complete;
-    Store::Get().Purchase("com.ruvo.cooking.zentrova.ruby1", [](PurchaseStatus) {});
+    Store::Get().Purchase("com.ruvo.cooking.zentrova.ruby1", ToJson(OrderGrant{}), [](PurchaseStatus) {});
     driver->Wait(kSettled);
     EXPECT_EQ(Bought(), expected);
     EXPECT_TRUE(Store::Get().HasProduct(panel.Product())) << "the catalogue sells " << panel.Product();

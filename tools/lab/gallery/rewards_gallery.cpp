@@ -3,6 +3,7 @@
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
 #include "progression/profile/profile_controller.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan::lab {
 namespace {
@@ -33,6 +34,20 @@ void EnterAsRegular(Driver& driver) {
 
 void Visit(Driver& driver, std::initializer_list<const char*> taps) {
   EnterAsRegular(driver);
+  for (const char* tap : taps) {
+    driver.TapWhenReady(tap);
+    driver.Wait(kSettle);
+  }
+}
+
+/// The truck's panel once its claim has been shown, the upgrade's guide already seen: that guide's tap would upgrade.
+void VisitTruck(Driver& driver, std::initializer_list<const char*> taps) {
+  EnterAsRegular(driver);
+  CheckAndRecord(TutorialId::IceCreamUpgrade());
+  for (const char* tap : {"TruckButton", "Spot"}) {
+    driver.TapWhenReady(tap);
+    driver.Wait(kSettle);
+  }
   for (const char* tap : taps) {
     driver.TapWhenReady(tap);
     driver.Wait(kSettle);
@@ -77,10 +92,10 @@ GALLERY("rewards/daily") {
 GALLERY("rewards/vip") { Visit(driver, {"VipButton"}); }
 
 GALLERY("rewards/truck-guide") { Visit(driver, {"TruckButton"}); }
-GALLERY("rewards/truck") { Visit(driver, {"TruckButton", "Spot", "Spot"}); }
-GALLERY("rewards/truck-info") { Visit(driver, {"TruckButton", "Spot", "Spot", "Help"}); }
+GALLERY("rewards/truck") { VisitTruck(driver, {}); }
+GALLERY("rewards/truck-info") { VisitTruck(driver, {"Help"}); }
 GALLERY("rewards/truck-upgraded") {
-  Visit(driver, {"TruckButton", "Spot", "Spot"});
+  VisitTruck(driver, {});
   DataController::instance->gameData.IceCreamLevel = 5;
   driver.Tap("UpgradeTruck");
   driver.Wait(2);

@@ -22,7 +22,7 @@ void ShowOverBackdrop(Driver& driver, const std::function<void()>& open, double 
 
 void OpenPurchase() {
   Store::Get().Initialize({{.id = "sample", .titleKey = "common_rubies", .price = 4.99f}});
-  Store::Get().Purchase("sample", {});
+  Store::Get().Purchase("sample", "", {});
 }
 
 void OpenAd() { ShowAdPlaceholder(AdFormat::Rewarded, {}); }

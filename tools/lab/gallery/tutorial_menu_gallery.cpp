@@ -51,15 +51,32 @@ void OpenFirstStations(Driver& driver) {
   driver.Wait(kShown);
 }
 
+void UpgradeToaster(Driver& driver) {
+  OpenFirstStations(driver);
+  driver.TapWhenReady("BreadStationGuide/Spot");
+  driver.TapWhenReady("BreadUpgradeGuide/Spot");
+}
+
 }  // namespace
 
 GALLERY("tutorial/menu-tool-panel") { OpenFirstLevels(driver); }
 
-GALLERY("tutorial/menu-bread-upgrade") { OpenFirstStations(driver); }
+GALLERY("tutorial/menu-bread-station") { OpenFirstStations(driver); }
+
+GALLERY("tutorial/menu-bread-upgrade") {
+  OpenFirstStations(driver);
+  driver.TapWhenReady("BreadStationGuide/Spot");
+  driver.Wait(kShown);
+}
+
+GALLERY("tutorial/menu-plate-station") {
+  UpgradeToaster(driver);
+  driver.Until([&] { return driver.CanTap("PlateStationGuide/Spot"); });
+}
 
 GALLERY("tutorial/menu-plate-upgrade") {
-  OpenFirstStations(driver);
-  driver.Tap("BreadUpgradeGuide/Spot");
+  UpgradeToaster(driver);
+  driver.TapWhenReady("PlateStationGuide/Spot");
   driver.Wait(kShown);
 }
 

@@ -1,0 +1,167 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "core/content/item_data.h"
+#include "core/save/save_file.h"
+#include "engine/base/assets.h"
+#include "engine/data/data_folder.h"
+#include "engine/data/json.h"
+#include "support/temp_folder.h"
+
+namespace pan {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The lab's driver in a process of its own, fed one command at a time, which a test may kill at any moment.
+class DriveProcess {
+ public:
+  explicit DriveProcess(const fs::path& data) {
+    int commands[2];
+    int answers[2];
+    // Closed on exec, so that the lab's input ends when the test closes its end.
+    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) throw Error("cannot make pipes");
+    id = fork();
+    if (id < 0) throw Error("cannot start the lab");
+    if (id == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(commands[0], STDIN_FILENO);
+      dup2(answers[1], STDOUT_FILENO);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
+      const std::string lab = Assets::Root() / "../../bin/panmelody-lab";
+      execl(lab.c_str(), lab.c_str(), "drive", "--data", data.c_str(), nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(commands[0]);
+    close(answers[1]);
+    input = commands[1];
+    output = fdopen(answers[0], "r");
+  }
+  DriveProcess(const DriveProcess&) = delete;
+  ~DriveProcess() {
+    close(input);
+    if (id > 0) waitpid(id, nullptr, 0);
+    std::fclose(output);
+  }
+
+  /// The answer's JSON line.
+  std::string Send(std::string_view command) {
+    const std::string line = std::string(command) + '\n';
+    if (write(input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) throw Error("the lab is gone");
+    char* answer = nullptr;
+    size_t size = 0;
+    const ssize_t length = getline(&answer, &size, output);
+    std::string text = length > 0 ? std::string(answer, length) : "";
+    std::free(answer);
+    return text;
+  }
+
+  void Kill() {
+    kill(id, SIGKILL);
+    waitpid(std::exchange(id, 0), nullptr, 0);
+  }
+
+ private:
+  pid_t id = 0;
+  int input = -1;
+  FILE* output = nullptr;
+};
+
+struct Wallet {
+  int rubies = 0;
+  float spent = 0;
+  float spentInPreferences = 0;
+};
+
+Wallet Read(const fs::path& data) {
+  const DataFolder folder(data);
+  const std::optional<GameData> save = ReadSaveFile("data.dat", {});
+  const Value preferences = ParseJson(folder.Read("prefs.json").bytes);
+  const Value* spent = preferences["floats"].Find("user_iap_value");
+  return {.rubies = save ? save->ruby : -1,
+          .spent = save ? save->userIapValue : -1,
+          .spentInPreferences = spent ? static_cast<float>(spent->AsDouble()) : 0};
+}
+
+/// Starts the game on the folder, which pays any order left open, and quits.
+Wallet Relaunch(const fs::path& data) {
+  {
+    DriveProcess game(data);
+    game.Send("start");
+    game.Send("wait 0.5");
+    game.Send("quit");
+  }
+  return Read(data);
+}
+
+/// Buys the shop's second bundle, and lets the game run that long after the purchase's tap.
+void Buy(DriveProcess& game, double seconds) {
+  for (const char* command : {"start", "menu 1 8", "tap ShopButton", "store complete", "tap Bundle2/Buy"}) {
+    ASSERT_NE(game.Send(command).find(R"("ok":true)"), std::string::npos) << command;
+  }
+  if (seconds > 0) game.Send(fmt::format("wait {}", seconds));
+}
+
+// A kill at any moment after the store has reported the order complete neither loses nor doubles it: the order stays
+// open until its pay is on the disk, and the next launch pays what is missing.
+TEST(PaidOrdersTest, AGameKilledAtAnyMomentAfterAPurchaseKeepsItWholeAndPaysItOnce) {
+  const TempFolder folder;
+  const fs::path data = folder.path / "data";
+  Wallet before = Relaunch(data);
+  {
+    DriveProcess game(data);
+    Buy(game, 1);
+  }
+  const Wallet bought = Relaunch(data);
+  const int rubies = bought.rubies - before.rubies;
+  const float price = bought.spent - before.spent;
+  ASSERT_GT(rubies, 0);
+  ASSERT_GT(price, 0);
+
+  // From just after the tap, when the order may not be complete yet, to well after its save.
+  std::mt19937 random(7);
+  for (const double seconds : {0.0, 0.05, 0.07, 0.12, 0.3}) {
+    SCOPED_TRACE(testing::Message() << "killed " << seconds << " s after the tap");
+    before = Relaunch(data);
+    {
+      DriveProcess game(data);
+      Buy(game, seconds);
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+      game.Kill();
+    }
+    const Wallet after = Relaunch(data);
+    const int orders = (after.rubies - before.rubies) / rubies;
+    EXPECT_EQ(after.rubies - before.rubies, orders * rubies) << "paid whole";
+    EXPECT_EQ(orders, seconds < 0.05 ? orders : 1) << "neither lost nor paid twice";
+    EXPECT_LE(orders, 1);
+    EXPECT_FLOAT_EQ(after.spent - before.spent, orders * price);
+    EXPECT_FLOAT_EQ(after.spentInPreferences, after.spent);
+  }
+}
+
+// What a claim shows is on the disk first: a kill just after the claim's tap keeps the rubies that flew.
+TEST(PaidOrdersTest, AClaimedRewardIsOnTheDiskBeforeItShows) {
+  const TempFolder folder;
+  const fs::path data = folder.path / "data";
+  const Wallet before = Relaunch(data);
+  {
+    DriveProcess game(data);
+    for (const char* command : {"start", "menu 1 8", "tap ShopButton", "wait 1", "tap RubiesTab", "wait 1",
+                                "ad complete", "tap Video/Watch", "until ClaimOnce 5", "wait 1", "tap ClaimOnce"}) {
+      ASSERT_NE(game.Send(command).find(R"("ok":true)"), std::string::npos) << command;
+    }
+    game.Kill();
+  }
+  EXPECT_GE(Read(data).rubies - before.rubies, 3);
+}
+
+}  // namespace
+}  // namespace pan
