@@ -3,6 +3,7 @@
 #include "core/player/level_data_controller.h"
 #include "core/prefs.h"
 #include "core/rewards/reward_panel_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
@@ -202,6 +203,31 @@ TEST_F(EventRestaurantTest, EachListPlaysTheLevelChosenInIt) {
   driver.Until("Restaurant51");
   EXPECT_EQ(Data().currentChapter, 1);
   EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{kFestival, 1}));
+}
+
+// A level started from the restaurant's list is the one its kitchen plays, even with the festival's list opened at
+// any moment before the kitchen loads: that list selects its first level as it settles, which may fall in the load.
+TEST_F(EventRestaurantTest, TheLevelStartedIsTheOnePlayedWhateverOpensAsItsKitchenLoads) {
+  int tapped = 0;
+  for (int frames = 0;; ++frames) {
+    EnterMenu();
+    // No free gold is offered as the panel closes, so that the bar is free to tap.
+    Data().timeCoinRV = Time::Now();
+    Data().timeDelayCoinRV = 600;
+    Data().SetEnergy(1);  // Each round pays for its start.
+    lab::OpenLevels(driver, 1);
+    driver.TapWhenReady("Stages/Play");
+    driver.Tap("DetailPanel/Body/Close");
+    driver.Step(frames);
+    if (SceneController::instance->IsLoading()) break;
+    if (!driver.CanTap("FestivalButton")) continue;
+    driver.Tap("FestivalButton");
+    ++tapped;
+    driver.Until("Restaurant1");
+    driver.Wait(1);
+    EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11})) << frames;
+  }
+  EXPECT_GT(tapped, 0);
 }
 
 TEST_F(EventRestaurantTest, EachBoxOpensOncePaysAndRunsTheListOn) {
