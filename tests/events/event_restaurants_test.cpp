@@ -176,33 +176,45 @@ TEST_F(EventRestaurantTest, ClosingTheListCallsOffTheStart) {
   EXPECT_EQ(driver.SceneName(), "MainMenu");
 }
 
-// Both lists choose the current level, and one may be open over the other (the festival's reopens after its level over
-// the restaurant that the menu opens). Each Play starts the level chosen in its own list, and the restaurant's card
-// explains its own level again once the festival's list is closed.
-TEST_F(EventRestaurantTest, EachListPlaysTheLevelChosenInIt) {
-  EnterMenu();
-  lab::OpenLevels(driver, 1);
-  List().Init(kFestival);
-  driver.Wait(1);
-  ASSERT_TRUE(LevelDataController::instance->currentLevel->IsEvent());
-  driver.Back();
-  driver.Wait(0.5);
-  EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
-  LevelDataController::instance->LoadLevel(kFestival, 1);
-  driver.TapWhenReady("Stages/Play");
-  driver.Until("Restaurant1");
-  EXPECT_EQ(Data().currentChapter, 1);
-  EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
-
-  lab::EnterQuietMenu(driver);
-  List().Init(kFestival);
-  driver.Wait(1);
-  lab::OpenLevels(driver, 1);
-  ASSERT_FALSE(LevelDataController::instance->currentLevel->IsEvent());
-  List().OnClickPlay();
-  driver.Until("Restaurant51");
-  EXPECT_EQ(Data().currentChapter, 1);
-  EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{kFestival, 1}));
+// Both kinds of list select the current level, and an event's list may open over the restaurant's while that one is
+// still opening: each selects its level as it settles, in an order that depends on how the restaurant's was opened (by
+// Play, or by a level on the map) and on the moment. Whichever came last, each list's Play starts the level selected in
+// it, and closing the event's list gives the restaurant's card its own level back.
+TEST_F(EventRestaurantTest, EachListPlaysTheLevelChosenInItWhicheverSettledLast) {
+  for (const char* opener : {"PlayButton", "Segment0/1_11"}) {
+    for (const auto& [button, chapter] : {std::pair{"FestivalButton", kFestival}, {"FairButton", kFestival + 1}}) {
+      for (const bool playsEvent : {true, false}) {
+        int rounds = 0;
+        for (int frames = 0;; ++frames) {
+          driver.Restart();
+          EnterMenu();
+          Data().SetEnergy(1);  // Each round pays for its start.
+          driver.Tap(opener);
+          driver.Step(frames);
+          if (driver.CanTap(button)) driver.Tap(button);
+          driver.Wait(1);
+          // The restaurant's list has come up over the bar.
+          if (std::ranges::count(driver.Panels(), "EventPanel") == 0) break;
+          ++rounds;
+          SCOPED_TRACE(fmt::format("{} then {} after {} frames, {}", opener, button, frames, playsEvent));
+          if (playsEvent) {
+            driver.TapWhenReady("StripPlace/Strip/Play");
+            driver.Until(fmt::format("Restaurant{}", chapter));
+            EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{chapter, 1}));
+            continue;
+          }
+          driver.TapWhenReady("EventPanel/Body/Close");
+          driver.Wait(1);
+          EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
+          driver.TapWhenReady("Stages/Play");
+          driver.Until("Restaurant1");
+          EXPECT_EQ(Data().currentChapter, 1);
+          EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
+        }
+        EXPECT_GT(rounds, 1) << opener << " then " << button;
+      }
+    }
+  }
 }
 
 // A level started from the restaurant's list is the one its kitchen plays, even with the festival's list opened at
