@@ -30,7 +30,8 @@ std::map<std::string, OrderDesk::Step>& Steps() {
 
 std::vector<std::string> PreferenceMarks() {
   std::vector<std::string> marks;
-  std::string_view text = kGrantedOrders.Get();
+  const std::string stored = kGrantedOrders.Get();
+  std::string_view text = stored;
   while (!text.empty()) {
     const size_t end = std::min(text.find(' '), text.size());
     if (end > 0) marks.emplace_back(text.substr(0, end));

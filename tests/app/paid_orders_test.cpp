@@ -147,5 +147,21 @@ TEST(PaidOrdersTest, AGameKilledAtAnyMomentAfterAPurchaseKeepsItWholeAndPaysItOn
   }
 }
 
+// What a claim shows is on the disk first: a kill just after the claim's tap keeps the rubies that flew.
+TEST(PaidOrdersTest, AClaimedRewardIsOnTheDiskBeforeItShows) {
+  const TempFolder folder;
+  const fs::path data = folder.path / "data";
+  const Wallet before = Relaunch(data);
+  {
+    DriveProcess game(data);
+    for (const char* command : {"start", "menu 1 8", "tap ShopButton", "wait 1", "tap RubiesTab", "wait 1",
+                                "ad complete", "tap Video/Watch", "until ClaimOnce 5", "wait 1", "tap ClaimOnce"}) {
+      ASSERT_NE(game.Send(command).find(R"("ok":true)"), std::string::npos) << command;
+    }
+    game.Kill();
+  }
+  EXPECT_GE(Read(data).rubies - before.rubies, 3);
+}
+
 }  // namespace
 }  // namespace pan

@@ -3,6 +3,7 @@
 #include "core/player/level_data_controller.h"
 #include "core/prefs.h"
 #include "core/rewards/reward_panel_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
@@ -173,6 +174,72 @@ TEST_F(EventRestaurantTest, ClosingTheListCallsOffTheStart) {
   List().HidePanel();
   driver.Wait(2);
   EXPECT_EQ(driver.SceneName(), "MainMenu");
+}
+
+// Both kinds of list select the current level, and an event's list may open over the restaurant's while that one is
+// still opening: each selects its level as it settles, in an order that depends on how the restaurant's was opened (by
+// Play, or by a level on the map) and on the moment. Whichever came last, each list's Play starts the level selected in
+// it, and closing the event's list gives the restaurant's card its own level back.
+TEST_F(EventRestaurantTest, EachListPlaysTheLevelChosenInItWhicheverSettledLast) {
+  for (const char* opener : {"PlayButton", "Segment0/1_11"}) {
+    for (const auto& [button, chapter] : {std::pair{"FestivalButton", kFestival}, {"FairButton", kFestival + 1}}) {
+      for (const bool playsEvent : {true, false}) {
+        int rounds = 0;
+        for (int frames = 0;; ++frames) {
+          driver.Restart();
+          EnterMenu();
+          Data().SetEnergy(1);  // Each round pays for its start.
+          driver.Tap(opener);
+          driver.Step(frames);
+          if (driver.CanTap(button)) driver.Tap(button);
+          driver.Wait(1);
+          // The restaurant's list has come up over the bar.
+          if (std::ranges::count(driver.Panels(), "EventPanel") == 0) break;
+          ++rounds;
+          SCOPED_TRACE(fmt::format("{} then {} after {} frames, {}", opener, button, frames, playsEvent));
+          if (playsEvent) {
+            driver.TapWhenReady("StripPlace/Strip/Play");
+            driver.Until(fmt::format("Restaurant{}", chapter));
+            EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{chapter, 1}));
+            continue;
+          }
+          driver.TapWhenReady("EventPanel/Body/Close");
+          driver.Wait(1);
+          EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
+          driver.TapWhenReady("Stages/Play");
+          driver.Until("Restaurant1");
+          EXPECT_EQ(Data().currentChapter, 1);
+          EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11}));
+        }
+        EXPECT_GT(rounds, 1) << opener << " then " << button;
+      }
+    }
+  }
+}
+
+// A level started from the restaurant's list is the one its kitchen plays, even with the festival's list opened at
+// any moment before the kitchen loads: that list selects its first level as it settles, which may fall in the load.
+TEST_F(EventRestaurantTest, TheLevelStartedIsTheOnePlayedWhateverOpensAsItsKitchenLoads) {
+  int tapped = 0;
+  for (int frames = 0;; ++frames) {
+    EnterMenu();
+    // No free gold is offered as the panel closes, so that the bar is free to tap.
+    Data().timeCoinRV = Time::Now();
+    Data().timeDelayCoinRV = 600;
+    Data().SetEnergy(1);  // Each round pays for its start.
+    lab::OpenLevels(driver, 1);
+    driver.TapWhenReady("Stages/Play");
+    driver.Tap("DetailPanel/Body/Close");
+    driver.Step(frames);
+    if (SceneController::instance->IsLoading()) break;
+    if (!driver.CanTap("FestivalButton")) continue;
+    driver.Tap("FestivalButton");
+    ++tapped;
+    driver.Until("Restaurant1");
+    driver.Wait(1);
+    EXPECT_EQ(LevelDataController::instance->currentLevel->Id(), (LevelId{1, 11})) << frames;
+  }
+  EXPECT_GT(tapped, 0);
 }
 
 TEST_F(EventRestaurantTest, EachBoxOpensOncePaysAndRunsTheListOn) {

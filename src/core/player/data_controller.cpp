@@ -66,7 +66,11 @@ void DataController::EnterFirstScene() {
   }
 }
 
-void DataController::SaveData(bool) {
+void DataController::SaveData(bool postData) {
+  if (postData && loaded) {
+    WriteSave();
+    DataFolder::Get().Await();
+  }
   std::erase_if(pendingSaves, [](const Task& save) { return !save.IsRunning(); });
   pendingSaves.push_back(AfterReal(kSaveDelay, [this] { WriteSave(); }));
 }

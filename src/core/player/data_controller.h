@@ -68,8 +68,9 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   /// Gets the game ready for the loaded record and goes to its first scene.
   void PrepareGameData();
   bool IsLoaded() const { return loaded; }
-  /// Writes the record as it is a tenth of a second from now, so the caller may go on changing it. The cloud copy is
-  /// never written, so `postData` changes nothing.
+  /// Writes the record as it is a tenth of a second from now, so the caller may go on changing it. With `postData`,
+  /// for a grant that a kill must not lose, the record as it stands is also on the disk, with the preferences, before
+  /// this returns, and so before the frame that shows the grant. The cloud copy is never written.
   void SaveData(bool postData = false);
   /// Adopts a record from elsewhere, brings it up to date and writes it at once, with its own `SaveTime`.
   void SaveData(GameData adopted);

@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/player/event_data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
@@ -81,7 +82,8 @@ void EventLevelBtnController::OnSelectLevel() {
   Tween::Scale(node, 1.25f, 0.1f).Eased(Ease::InQuint).Then([self] {
     if (self) Tween::Scale(*self, 1, 0.25f).Eased(Ease::OutQuint);
   });
-  if (!canInteract || !levelSelector || levelSelector->isLockUI) return;
+  // Once a level is loading, its kitchen reads the current level: a list that settles meanwhile selects nothing.
+  if (!canInteract || !levelSelector || levelSelector->isLockUI || SceneController::instance->IsLoading()) return;
   LevelDataController::instance->currentLevel = LevelDataController::GetEventLevelData(chapter, index);
   levelSelector->OnSelectLevel(*this);
   focusFrame->SetActive(true);

@@ -3,12 +3,16 @@
 #include "core/content/level_id.h"
 #include "core/player/event_data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 #include "events/restaurants/event_level_btn_controller.h"
 #include "events/restaurants/event_restaurant_week.h"
+#include "menu/levels/level_btn_controller.h"
 #include "menu/levels/level_segments.h"
+#include "menu/levels/level_selector_controller.h"
 #include "menu/levels/stage_views.h"
 
 namespace pan {
@@ -107,8 +111,17 @@ void EventLevelSelectorController::OnClose() {
   // Whoever closes the list has chosen to stay in the menu.
   levelStart.Stop();
   isLockUI = false;
+  GiveBackCurrentLevel();
   rowsRemoval = After(
       0.2, [this] { DestroyRows(); }, Clock::Real);
+}
+
+// The restaurant's list may lie under this one: its card explains the level selected in it again.
+void EventLevelSelectorController::GiveBackCurrentLevel() {
+  LevelDataController& levels = *LevelDataController::instance;
+  const auto list = FindComponent<LevelSelectorController>();
+  if (SceneController::instance->IsLoading() || !levels.currentLevel || !levels.currentLevel->IsEvent()) return;
+  if (list && list->currentLevelBtn) levels.LoadLevel(list->currentLevelBtn->chapter, list->currentLevelBtn->index);
 }
 
 void EventLevelSelectorController::DestroyRows() {

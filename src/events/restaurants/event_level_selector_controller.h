@@ -60,6 +60,7 @@ class EventLevelSelectorController final : public UIView {
   Routine StartLevel(LevelPtr level);
   void AddRows(int chapter, int lastLevel, bool inGap, bool inOwnRow);
   void DestroyRows();
+  void GiveBackCurrentLevel();
   void FocusLevel(int levelIndex);
   void Pulse(Node& button) const;
 

@@ -78,7 +78,12 @@ void EventLevelSelectorController::Pulse(Node& button) const {
 
 void EventLevelSelectorController::OnClickPlay() {
   if (isScrollDirty || isLockUI || levelStart.IsRunning() || SceneController::instance->IsLoading()) return;
-  if (!LevelDataController::instance->currentLevel) return;
+  // The level chosen in this list: the restaurants' list, open under it, may have made one of its own current since.
+  LevelDataController& levels = *LevelDataController::instance;
+  if (currentLevelBtn)
+    levels.currentLevel = LevelDataController::GetEventLevelData(currentLevelBtn->chapter, currentLevelBtn->index);
+  const LevelPtr level = levels.currentLevel;
+  if (!level || !level->IsEvent()) return;
   isLockUI = true;
   Pulse(*playBtn);
   if (tapParticle) {
@@ -86,7 +91,6 @@ void EventLevelSelectorController::OnClickPlay() {
     burst->SetPosition(playBtn->position);
     burst->DestroyAfter(kParticleSeconds, Clock::Real);
   }
-  const LevelPtr level = LevelDataController::instance->currentLevel;
   RecordFurthestLevel(*level);
   levelStart = StartRoutine(StartLevel(level));
 }

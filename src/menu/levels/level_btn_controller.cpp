@@ -2,6 +2,7 @@
 
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -69,7 +70,8 @@ void LevelBtnController::Settle(bool isOpenOutside) {
 }
 
 void LevelBtnController::OnSelectLevel() {
-  if (!canInteract || levelSelector->isLockUI) return;
+  // Once a level is loading, its kitchen reads the current level: a list that settles meanwhile selects nothing.
+  if (!canInteract || levelSelector->isLockUI || SceneController::instance->IsLoading()) return;
   keySkeletonAnimation->Play("shake");
   LevelDataController::instance->LoadLevel(chapter, index);
   focusFrame->SetActive(true);

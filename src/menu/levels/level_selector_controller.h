@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/content/level_data.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -16,7 +17,6 @@ class Label;
 class LevelBtnContainer;
 class LevelBtnController;
 class SubLevelBtnController;
-struct LevelData;
 struct LevelRow;
 struct LevelSegment;
 
@@ -67,7 +67,7 @@ class LevelSelectorController final : public Component {
 
   /// Gives advice when some is due, and otherwise starts the selected level.
   void OnClickPlay();
-  Routine DelayLoadLevel();
+  Routine DelayLoadLevel(LevelPtr level);
 
   HANDLERS(OnClickPlay, OnFindExtraJob)
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/lessons.h"
+#include "menu/levels/level_btn_controller.h"
 #include "menu/levels/level_select_helper.h"
 #include "menu/levels/level_selector_controller.h"
 #include "progression/energy/energy_controller.h"
@@ -57,6 +58,11 @@ bool PayLevelEnergy() {
 void LevelSelectorController::OnClickPlay() {
   // Hiding the list lifts the lock, but does not call the start off.
   if (isLockUI || levelStart.IsRunning() || SceneController::instance->IsLoading()) return;
+  // The level chosen in this list: a festival's list, open over it, may have made one of its own current since.
+  LevelDataController& levels = *LevelDataController::instance;
+  if (currentLevelBtn) levels.LoadLevel(currentLevelBtn->chapter, currentLevelBtn->index);
+  const LevelPtr level = levels.currentLevel;
+  if (!level || level->IsEvent()) return;
   if (LevelSelectHelper::CanShowHelper()) {
     const auto menu = FindComponent<MainMenuController>();
     menu->levelSelectHelper->OpenHelperPanel();
@@ -64,10 +70,10 @@ void LevelSelectorController::OnClickPlay() {
     return;
   }
   isLockUI = true;
-  levelStart = StartRoutine(DelayLoadLevel());
+  levelStart = StartRoutine(DelayLoadLevel(level));
 }
 
-Routine LevelSelectorController::DelayLoadLevel() {
+Routine LevelSelectorController::DelayLoadLevel(LevelPtr level) {
   co_await Wait(kStartDelay);
   isLockUI = false;
   LevelDataController& levels = *LevelDataController::instance;
@@ -79,9 +85,10 @@ Routine LevelSelectorController::DelayLoadLevel() {
     FindComponent<EnergyController>()->OpenBuyEnergyPanel();
     co_return;
   }
-  // The kitchen reads the current restaurant's records, and a tap during the delay may have chosen another.
-  DataController::instance->currentChapter = levels.currentLevel->chapter;
-  const std::string scene = ChooseScene(levels.currentLevel->Id());
+  // The kitchen reads the level and the current restaurant's records, which a tap during the delay may have changed.
+  levels.currentLevel = level;
+  DataController::instance->currentChapter = level->chapter;
+  const std::string scene = ChooseScene(level->Id());
   UseBoosters();
   SceneController::instance->LoadScene(scene, true);
 }

@@ -4,6 +4,7 @@
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "core/saturating.h"
+#include "core/scenes/scene_controller.h"
 #include "core/time/countdown_tick.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/registry.h"
@@ -40,6 +41,10 @@ constexpr int kPlateMachine = 1105;
 constexpr double kPlateSelectDelay = 1;
 
 DataController& Data() { return *DataController::instance; }
+
+/// The menu is loading another scene, or itself for another zone, which has cleared the current restaurant: what its
+/// screens would show now belongs to no restaurant.
+bool IsMenuLeaving() { return SceneController::instance->IsLoading(); }
 
 /// Whether the guide to that station's first upgrade is due, the price being well within the player's means. While
 /// that upgrade is under way the station is still at its first level, and the guide would start it over.
@@ -117,6 +122,7 @@ void UpgradeController::Refresh() {
 Routine UpgradeController::UpdateDetailPanelView() {
   detail->Hide();
   co_await Wait(pauses.beforeRefresh);
+  if (IsMenuLeaving()) co_return;
   const UpgradeItem item = Selected();
   detail->Show(item, current->PictureAt(item.Level()), IsGuided());
   if (!item.IsWaiting()) co_return;
@@ -137,6 +143,7 @@ Routine UpgradeController::ShowUpgradeProcess() {
     detail->ShowCountdown(duration, item.UpgradeTime());
     const double pause = isEverySecond ? CountdownTick::ToNextWallSecond() : 0;
     co_await WaitReal(std::min(pause, item.SecondsLeft()));
+    if (IsMenuLeaving()) co_return;
   } while (duration > 0);
   OnCompleteUpgrade();
 }

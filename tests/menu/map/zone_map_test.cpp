@@ -1,4 +1,5 @@
 #include "core/rewards/reward_panel_controller.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/data/data_folder.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/scroll_view.h"
@@ -352,6 +353,30 @@ TEST_F(ZoneMapTest, TheExporterWritesATableThatCanBeReadBack) {
   const auto entry = FromJson<ButtonLevelZoneDataDefaults>(file.bytes).ButtonLevelZones.at(0);
   EXPECT_EQ(entry.id, "2_7");
   EXPECT_EQ(entry.Place(), Vec2(10, -4));
+}
+
+// A restaurant's stations, tapped on the map, open on its upgrades a moment later, and Play, tapped at once, offers the
+// next zone over them. Go leaves for it at any moment as the upgrades come up, and the screen left behind shows no more
+// of a restaurant that is no longer current.
+TEST_F(ZoneMapTest, LeavingForTheNextZoneAsARestaurantsUpgradesOpen) {
+  int rounds = 0;
+  for (int frames = 0; frames < 30; ++frames) {
+    driver->Restart();
+    lab::PassLevelsUpTo({6, 1});
+    prefs::kZoneIndex.Set(0);
+    OpenMap();
+    CloseEverything();
+    TapOnMap("Restaurant1/Shop");
+    driver->Step(1);
+    driver->Tap("PlayButton");
+    driver->Step(frames);
+    if (!driver->CanTap("NextZonePanel/Body/Go")) continue;
+    driver->Tap("NextZonePanel/Body/Go");
+    ++rounds;
+    driver->Until([] { return !SceneController::instance->IsLoading(); });
+    EXPECT_EQ(ShownZoneIndex(), 1) << frames;
+  }
+  EXPECT_GT(rounds, 1);
 }
 
 }  // namespace

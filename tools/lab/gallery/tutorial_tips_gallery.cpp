@@ -12,6 +12,11 @@ namespace pan::lab {
 namespace {
 
 constexpr double kSettled = 1;
+/// The first levels of the breakfast cafe whose first stage has each rule: a rule's tips show in such a level, whose
+/// room hides what the rule forbids.
+constexpr int kNoBurnLevel = 7;
+constexpr int kNoThrowLevel = 9;
+constexpr int kNoLeaveLevel = 12;
 
 /// A level of that restaurant in play, for a player who has reached it.
 void OpenKitchen(Driver& driver, int chapter, int level = 3) {
@@ -42,15 +47,15 @@ Vec2 Bubble() { return InBubble("Bubble/Balloon/Anchors/Anchor3"); }
 }  // namespace
 
 GALLERY("tutorial/tip-no-burn") {
-  OpenKitchen(driver, 1);
+  OpenKitchen(driver, 1, kNoBurnLevel);
   Show(driver, "NoBurnTip", {.text = Tr("tut_burned_condidtion")});
 }
 GALLERY("tutorial/tip-no-throw") {
-  OpenKitchen(driver, 1);
+  OpenKitchen(driver, 1, kNoThrowLevel);
   Show(driver, "NoThrowTip", {.text = Tr("tut_throw_condidtion")});
 }
 GALLERY("tutorial/tip-no-leave") {
-  OpenKitchen(driver, 1);
+  OpenKitchen(driver, 1, kNoLeaveLevel);
   Show(driver, "NoLeaveTip", {.text = Tr("tut_cus_leave_condition")});
 }
 GALLERY("tutorial/tip-time-limit") {
@@ -59,15 +64,15 @@ GALLERY("tutorial/tip-time-limit") {
 }
 
 GALLERY("tutorial/tip-burn-violation") {
-  OpenKitchen(driver, 1);
+  OpenKitchen(driver, 1, kNoBurnLevel);
   Show(driver, "BurnViolationTip", {.position = At("Toaster1")});
 }
 GALLERY("tutorial/tip-throw-violation") {
-  OpenKitchen(driver, 1);
+  OpenKitchen(driver, 1, kNoThrowLevel);
   Show(driver, "ThrowViolationTip", {.position = At("Bin")});
 }
 GALLERY("tutorial/tip-leave-violation") {
-  OpenKitchen(driver, 1);
+  OpenKitchen(driver, 1, kNoLeaveLevel);
   Show(driver, "LeaveViolationTip", {.position = At("Seat2") + Vec2{0, 200}});
 }
 
