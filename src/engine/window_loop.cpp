@@ -13,6 +13,9 @@ namespace {
 
 /// 1 while the game covers the whole screen, so that it starts again as it was left.
 const IntPref kFullScreen{"FULL_SCREEN", 0};
+/// After a frame that showed nothing new and with nothing from the player, the next frame is looked for on the beats
+/// that slow motion shares (see `Renderer`), rather than built and compared at every frame.
+constexpr float kRestingPace = 20;
 
 }  // namespace
 
@@ -22,15 +25,22 @@ void RunInWindow(Application& application, Window& window) {
   window.SetFullScreen(kFullScreen.Get() != 0);
   application.Push(ResizeEvent{window.Size().width, window.Size().height});
   Time::SetPaced(true);
+  bool changing = true;
   for (Clock::time_point last = Clock::now(); !application.WantsToQuit();) {
-    for (const InputEvent& event : window.Poll()) application.Push(event);
+    const std::vector<InputEvent> events = window.Poll();
+    for (const InputEvent& event : events) application.Push(event);
     // The player's keys, or the desktop itself, may have switched it.
     if (const bool isFullScreen = window.IsFullScreen(); isFullScreen != (kFullScreen.Get() != 0)) {
       kFullScreen.Set(isFullScreen ? 1 : 0);
     }
     const Clock::time_point now = Clock::now();
     application.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-    if (!window.IsMinimised()) Guarded([&] { window.Present(Renderer::Get().NextFrame()); });
+    if (window.IsMinimised()) continue;
+    if (changing || !events.empty() || window.IsLost() || Time::OnBeat(kRestingPace, pan::Clock::Real)) {
+      Guarded([&] { changing = window.Present(Renderer::Get().NextFrame()); });
+    } else {
+      window.AwaitNextFrame();
+    }
   }
 }
 

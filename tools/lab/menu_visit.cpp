@@ -1,11 +1,16 @@
 #include "lab/menu_visit.h"
 
+#include <fmt/format.h>
+
 #include "core/content/item_ids.h"
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
+#include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/wall_clock.h"
+#include "events/harvest/harvest_data_controllers.h"
 #include "lab/commands.h"
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
@@ -15,6 +20,8 @@ namespace pan::lab {
 namespace {
 
 constexpr double kAppearSeconds = 0.6;
+
+std::string DateText(DateTime day) { return fmt::format("{}/{}/{}", day.Year(), day.Month(), day.Day()); }
 
 }  // namespace
 
@@ -78,6 +85,19 @@ DRIVER_COMMAND("menu") {
     DataController::instance->SaveData();
   }
   EnterQuietMenu(driver);
+}
+
+void RunHarvest(Harvest& harvest, int points, int claimed, int lives) {
+  const DateTime today = WallClock::LocalNow();
+  harvest.settings.active = true;
+  harvest.settings.dayStart = DateText(today.AddDays(-3));
+  harvest.settings.dayEnd = DateText(today.AddDays(10));
+  harvest.hasShow.Set(Harvest::kRunning);
+  harvest.hash.Set(static_cast<float>(TimeStamp::LocalNow() + 26 * kSecondsPerHour + 754));
+  harvest.points.Set(points);
+  harvest.claimReward.Set(claimed);
+  harvest.lives.Set(lives);
+  harvest.firstTutorial.Set(Harvest::kTutorialDone);
 }
 
 }  // namespace pan::lab

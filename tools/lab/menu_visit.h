@@ -4,6 +4,10 @@
 #include "core/content/level_id.h"
 #include "lab/driver.h"
 
+namespace pan {
+class Harvest;
+}  // namespace pan
+
 namespace pan::lab {
 
 /// Loads the player and passes every level up to that one, with its key.
@@ -20,6 +24,10 @@ void EnterQuietMenu(Driver& driver);
 
 /// From the map: opens that restaurant on its levels, and steps until one of them is selected.
 void OpenLevels(Driver& driver, int chapter);
+
+/// Switches the harvest on, from three days ago to ten days ahead, for a loaded player who has this many points, claims
+/// and lives, a day and a bit left of the period and its first lesson behind.
+void RunHarvest(Harvest& harvest, int points, int claimed, int lives = 3);
 
 /// By taps, through the side menu.
 void OpenSettings(Driver& driver);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/draw/painter.h"
 #include "engine/scene/component.h"
 
 namespace pan {
-
-class Painter;
 
 /// A component that is seen. Those of one node are drawn in the order they were added, beneath the node's children.
 class Drawable : public Component {
@@ -18,11 +17,18 @@ class Drawable : public Component {
  private:
   friend class Renderer;
 
-  /// Where the last frame had it, from which the renderer tells what is moving.
+  /// Where the last frame had it, from which the renderer tells what is moving, and where and in what colour it was
+  /// drawn, which may lag a little behind.
   struct Sighting {
     int64_t frame = -1;
     Transform transform;
     Vec2 size;
+    Color tint;
+    /// How it moved when it last moved, and in which frame.
+    Painter::Motion motion = Painter::Motion::Still;
+    int64_t movedFrame = -1;
+    Transform drawnTransform;
+    Color drawnTint;
   };
   Sighting lastSeen;
 };

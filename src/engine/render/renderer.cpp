@@ -4,6 +4,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/stacking.h"
+#include "engine/time/time.h"
 
 namespace pan {
 namespace {
@@ -32,6 +33,33 @@ Rect BoundsOf(const std::vector<StackedNode>& stack, const Transform& fromWorld)
                {std::max(known.max.x, rect.max.x), std::max(known.max.y, rect.max.y)}};
   }
   return all.value_or(Rect());
+}
+
+/// In a window, something that moves or fades slowly is drawn again only once it has gone this far from where and how
+/// it was last drawn, which gives each slow mover the pace that it needs: a cloud that drifts a few pixels a second is
+/// drawn a few times a second, a still one not at all.
+constexpr float kHeldMotionPixels = 0.5f;
+constexpr float kHeldTint = 1.5f / 255;
+/// Past that, it is drawn again on the next beat that the slow movers share, so that they change on the same frames,
+/// unless it has gone this far already: a fast one is drawn every frame.
+constexpr float kCatchUpPixels = 3;
+constexpr float kCatchUpTint = 16.f / 255;
+constexpr float kHeldPace = 20;
+/// Half a second without a pose, at the frame rate of a window.
+constexpr int64_t kRestFrames = 30;
+
+/// How far, in pixels, the farthest corner of `rect` lies between one placement and the other.
+float Distance(const Rect& rect, const Transform& from, const Transform& to) {
+  float farthest = (from.origin - to.origin).Length();
+  for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+    farthest = std::max(farthest, (from.Apply(corner) - to.Apply(corner)).Length());
+  }
+  return farthest;
+}
+
+/// The largest difference of one channel.
+float Difference(Color a, Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
 }
 
 Bitmap ToBitmap(const DrawList& list) {
@@ -67,6 +95,8 @@ Renderer::View Renderer::ScreenView(bool still) {
 
 DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view) {
   DrawList list{view.size, view.background};
+  // A frame is much like the last.
+  list.items.reserve(lastItemCount);
   const Polygon whole(Rect{{}, {view.size.width, view.size.height}});
   for (const StackedNode& entry : stack) {
     if (entry.tint.a <= 0) continue;
@@ -75,22 +105,55 @@ DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view)
     for (const auto& component : entry.node->Components()) {
       auto* drawable = dynamic_cast<Drawable*>(component.get());
       if (!drawable || !drawable->IsEnabled()) continue;
-      if (!view.still) state.motion = Track(*drawable, state.toPixels);
+      if (!view.still) Track(*drawable, state);
       Guarded([&] { drawable->Draw(Painter(list, textures, view.pixelsPerUnit, state)); });
+      // Another drawable of the node may be held elsewhere.
+      state.toPixels = view.worldToPixels * entry.transform;
+      state.tint = entry.tint;
     }
   }
   textures.FinishFrame(TextureBudget());
+  lastItemCount = list.items.size();
   return list;
 }
 
-Painter::Motion Renderer::Track(Drawable& drawable, const Transform& transform) const {
+void Renderer::Track(Drawable& drawable, Painter::State& state) const {
   const Vec2 size = drawable.node.Size();
-  const Drawable::Sighting last = std::exchange(drawable.lastSeen, {frame, transform, size});
-  if (last.frame != frame - 1) return Painter::Motion::Still;
-  if (last.transform.xAxis != transform.xAxis || last.transform.yAxis != transform.yAxis || last.size != size) {
-    return Painter::Motion::Scaling;
+  const Transform now = state.toPixels;
+  const Drawable::Sighting last = std::exchange(drawable.lastSeen, {frame, now, size, state.tint});
+  Drawable::Sighting& seen = drawable.lastSeen;
+  seen.drawnTransform = now;
+  seen.drawnTint = state.tint;
+  state.motion = Painter::Motion::Still;
+  if (last.frame != frame - 1) return;
+  const bool turnsOrGrows = last.transform.xAxis != now.xAxis || last.transform.yAxis != now.yAxis || last.size != size;
+  const Painter::Motion motion = turnsOrGrows                          ? Painter::Motion::Scaling
+                                 : last.transform.origin == now.origin ? Painter::Motion::Still
+                                                                       : Painter::Motion::Moving;
+  const bool paced = Time::IsPaced();
+  // Something posed on beats stands still between them; it comes to rest only once its beats have stopped, or its
+  // raster and its placement would change twice for every pose.
+  const bool resting = !paced || frame - last.movedFrame > kRestFrames;
+  const bool moved = motion != Painter::Motion::Still;
+  state.motion = moved || resting ? motion : last.motion;
+  seen.motion = state.motion;
+  seen.movedFrame = moved ? frame : last.movedFrame;
+  if (!paced) return;
+  // What comes to rest is drawn where it rests.
+  if (moved || !resting) {
+    const float distance = Distance(drawable.node.ContentRect(), last.drawnTransform, now);
+    if (distance < kHeldMotionPixels || (distance < kCatchUpPixels && !Time::OnBeat(kHeldPace, Clock::Real))) {
+      state.toPixels = last.drawnTransform;
+    }
   }
-  return last.transform.origin == transform.origin ? Painter::Motion::Still : Painter::Motion::Moving;
+  if (state.tint != last.tint || !resting) {
+    const float difference = Difference(state.tint, last.drawnTint);
+    if (difference < kHeldTint || (difference < kCatchUpTint && !Time::OnBeat(kHeldPace, Clock::Real))) {
+      state.tint = last.drawnTint;
+    }
+  }
+  seen.drawnTransform = state.toPixels;
+  seen.drawnTint = state.tint;
 }
 
 }  // namespace pan

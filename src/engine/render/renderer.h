@@ -41,10 +41,12 @@ class Renderer : public Service<Renderer> {
 
   static View ScreenView(bool still);
   DrawList Draw(const std::vector<StackedNode>& stack, const View& view);
-  Painter::Motion Track(Drawable& drawable, const Transform& transform) const;
+  /// Sets how `drawable` moves, and in a paced window holds it where it was drawn while it has not gone far from there.
+  void Track(Drawable& drawable, Painter::State& state) const;
 
   TextureCache textures;
   int64_t frame = 0;
+  size_t lastItemCount = 0;
 };
 
 }  // namespace pan

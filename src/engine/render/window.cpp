@@ -82,11 +82,13 @@ std::vector<InputEvent> Window::Poll() {
   return events;
 }
 
-void Window::Present(DrawList list) {
-  if (IsMinimised()) return;
-  if (lost || list != shown) presenter->Present(list, std::exchange(lost, false));
+bool Window::Present(DrawList list) {
+  if (IsMinimised()) return false;
+  const bool changed = lost || list != shown;
+  if (changed) presenter->Present(list, std::exchange(lost, false));
   shown = std::move(list);
   AwaitNextFrame();
+  return changed;
 }
 
 bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -46,7 +46,12 @@ class Window {
   std::vector<InputEvent> Poll();
 
   /// Shows a frame, unless it is on show already or the window is minimised, and sleeps until the next is due.
-  void Present(DrawList list);
+  /// Returns whether it showed anything new.
+  bool Present(DrawList list);
+  /// Whether the window may have lost what it showed, so that the next frame must be presented whole.
+  bool IsLost() const { return lost; }
+  /// Sleeps until the next frame is due, for a frame that is not drawn.
+  void AwaitNextFrame();
 
  private:
   struct Desktop {
@@ -58,7 +63,6 @@ class Window {
   /// Whether the event is one of the keys that switch to the whole screen and back, which it then carries out.
   bool SwitchesScreen(const SDL_Event& event);
   bool Measure();
-  void AwaitNextFrame();
 
   Desktop desktop;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

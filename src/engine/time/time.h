@@ -57,6 +57,7 @@ class Time : public Service<Time> {
   static bool OnBeat(float perSecond, Clock clock = Clock::Game);
   /// On for a window. Off, as for the lab and the tests, every frame is a beat, so that no picture depends on it.
   static void SetPaced(bool paced) { Get().paced = paced; }
+  static bool IsPaced() { return Get().paced; }
 
   void Advance(double realSeconds);
 

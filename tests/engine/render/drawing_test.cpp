@@ -157,6 +157,130 @@ TEST_F(DrawingTest, AKeptFrameDrawsOnlyWhatChangedAndMatchesAWholeOne) {
   }
 }
 
+// What stays below the changes is drawn once into a backdrop, and stays true when something under it changes in place,
+// appears or vanishes; once the changes lie below it, it goes.
+TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
+  Screen::Get().Resize({320, 180});
+  Node& root = Show(R"(
+    <Image name="Back" picture="kit/frames:popup" size="1500 900"/>
+    <Fill name="Bar" size="400 100" y="-300" color="#0000ff60"/>
+    <Image name="Low" picture="kit/icons:gold" x="-500"/>
+    <Image name="Hidden" picture="kit/icons:gold" x="-400" y="100" active="false"/>
+    <Fill name="Veil" size="1920 1080" color="#00000040"/>
+    <Image name="Coin" picture="kit/icons:gold" x="-300"/>)");
+  Node& coin = root.At("Coin");
+  Node& low = root.At("Low");
+  Compositor compositor;
+  struct Step {
+    int frames;
+    Node* moving;
+    std::function<void()> make;
+    /// How many of the list's last items are not in the backdrop once the frames are drawn: the moving one and those
+    /// above it.
+    size_t above;
+  };
+  const Step steps[] = {
+      {40, &coin, [] {}, 1},
+      {1, &coin, [&] { root.At("Bar").Require<Fill>().color = Color::Rgb(0xff8000).WithAlpha(0.5f); }, 1},
+      {1, &coin,
+       [&] {
+         low.SetPosition({-480, 20});
+       },
+       1},
+      {1, &coin, [&] { root.At("Hidden").SetActive(true); }, 1},
+      {40, &coin, [] {}, 1},
+      {1, &coin, [&] { root.At("Hidden").SetActive(false); }, 1},
+      {60, &low, [] {}, 3},
+  };
+  for (const auto& [frames, moving, make, above] : steps) {
+    make();
+    size_t items = 0;
+    for (int i = 0; i < frames; ++i) {
+      moving->SetPosition(moving->position + Vec2{9, i % 2 == 0 ? 4.f : -4.f});
+      DrawList list = Renderer::Get().NextFrame();
+      items = list.items.size();
+      Bitmap whole;
+      Composite(list, whole);
+      compositor.Draw(std::move(list));
+      ASSERT_TRUE(compositor.Frame() == whole) << "frame " << i << " of " << frames;
+    }
+    EXPECT_EQ(compositor.BackdropItems(), items - above) << frames << " frames of " << moving->name;
+  }
+}
+
+// A change under something opaque that stays is not drawn again where it is hidden, in both the frame before and after.
+TEST_F(DrawingTest, AKeptFrameSkipsWhatOpaqueThingsHide) {
+  Screen::Get().Resize({320, 180});
+  Node& root = Show(R"(
+    <Image name="Back" picture="kit/frames:popup" size="1500 900"/>
+    <Image name="Coin" picture="kit/icons:gold" x="-200"/>
+    <Fill name="Lid" size="600 600" x="-200" color="#208040"/>
+    <Image name="Flag" size="400 400" x="300" fit="Stretch"/>
+    <Image name="Glass" size="400 400" x="300" fit="Stretch" alpha="0.5"/>)");
+  root.At("Flag").Require<Image>().picture = Flag();
+  root.At("Glass").Require<Image>().picture = Flag();
+  Node& coin = root.At("Coin");
+  Compositor compositor;
+  compositor.Draw(Renderer::Get().NextFrame());
+  const std::tuple<const char*, Vec2, bool> moves[] = {
+      {"under the lid", {-220, 10}, false},     {"under the stretched flag", {300, 0}, false},
+      {"half out of the flag", {440, 0}, true}, {"half out of the lid", {-520, 0}, true},
+      {"under the lid again", {-200, 0}, true},
+  };
+  for (const auto& [where, position, seen] : moves) {
+    coin.SetPosition(position);
+    DrawList list = Renderer::Get().NextFrame();
+    Bitmap whole;
+    Composite(list, whole);
+    int area = 0;
+    for (const PixelBox& box : compositor.Draw(std::move(list))) area += box.Area();
+    EXPECT_TRUE(compositor.Frame() == whole) << where;
+    EXPECT_EQ(area > 0, seen) << where;
+  }
+}
+
+// A window poses slow things on beats and holds what has moved less than a pixel, so they change on few frames;
+// the lab and the tests see every frame.
+TEST_F(DrawingTest, InAWindowSlowMotionChangesFewFrames) {
+  Screen::Get().Resize({640, 360});
+  Node& root = Show(R"(
+    <Image name="Pulse" picture="kit/icons:gold" x="-400">
+      <Animator play="pulse"><Clip name="pulse" length="1" loop="true" pace="20"><Track scale="1 1.2 1"/></Clip></Animator>
+    </Image>
+    <Image name="Drifter" picture="kit/icons:gold"/>
+    <Image name="Runner" picture="kit/icons:gold" x="400"/>)");
+  const auto changedFrames = [&](const char* mover, float unitsPerFrame) {
+    const std::string moving = mover;
+    for (const char* name : {"Pulse", "Drifter", "Runner"}) root.At(name).SetActive(name == moving);
+    Node& node = root.At(mover);
+    int changed = 0;
+    DrawList last = Renderer::Get().NextFrame();
+    for (int i = 0; i < 60; ++i) {
+      node.SetPosition(node.position + Vec2{unitsPerFrame, 0});
+      Step();
+      DrawList list = Renderer::Get().NextFrame();
+      changed += list != last;
+      last = std::move(list);
+    }
+    return changed;
+  };
+  // A unit is a third of a pixel here.
+  EXPECT_EQ(changedFrames("Drifter", 0.3f), 60) << "unpaced";
+  Time::SetPaced(true);
+  EXPECT_THAT(changedFrames("Pulse", 0), testing::AllOf(testing::Ge(10), testing::Le(20))) << "posed 20 times";
+  EXPECT_THAT(changedFrames("Drifter", 0.3f), testing::AllOf(testing::Ge(4), testing::Le(12)));
+  EXPECT_EQ(changedFrames("Runner", 9), 60);
+  // What stops comes to rest where it is, sharp, within half a second.
+  for (int i = 0; i < 31; ++i) {
+    Step();
+    Renderer::Get().NextFrame();
+  }
+  Bitmap resting;
+  Composite(Renderer::Get().NextFrame(), resting);
+  EXPECT_TRUE(resting == Renderer::Get().Screenshot());
+  Time::SetPaced(false);
+}
+
 TEST_F(DrawingTest, AbsurdTransformsAreHarmless) {
   Screen::Get().Resize({64, 36});
   Node& root = Show("<Image name='It'/>");

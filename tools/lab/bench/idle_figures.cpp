@@ -3,6 +3,9 @@
 #include <ctime>
 
 #include "core/player/data_controller.h"
+#include "engine/scene/scenes.h"
+#include "events/harvest/harvest_button.h"
+#include "events/harvest/harvest_data_controllers.h"
 #include "lab/bench.h"
 #include "lab/bench/frames.h"
 #include "lab/bot/trial.h"
@@ -13,8 +16,11 @@ namespace {
 
 constexpr double kSettleSeconds = 2;
 constexpr double kMeasuredSeconds = 10;
-/// A player half-way through the first restaurant of the second zone.
+/// A player half-way through the first restaurant of the second zone, a few days before the year's end, when the
+/// season's events and offers are on the menu.
 constexpr LevelId kSecondZonePlayer{5, 10};
+constexpr const char* kLateDecember = "2026-12-28T15:00:00+02:00";
+constexpr double kOpenSeconds = 1.5;
 
 double ProcessorSeconds() {
   timespec now{};
@@ -40,16 +46,43 @@ std::vector<double> TimeFrames(Driver& driver, const std::function<void(double s
   return frames;
 }
 
-}  // namespace
-
-FIGURE("menuIdleCpuMs") {
-  Driver driver;
+/// That player's main menu, once it has shown whatever it shows by itself. `seed` changes the player's state first.
+void EnterIdleMenu(Driver& driver, const std::function<void()>& seed = nullptr) {
   driver.Start();
   PassLevelsUpTo(kSecondZonePlayer);
+  if (seed) seed();
   DataController::instance->SaveData();
   EnterQuietMenu(driver);
   driver.Until([&] { return driver.Panels().empty(); });
+}
+
+double IdleCpuMs(Driver& driver) {
   return Percentile(TimeFrames(driver, [&](double seconds) { driver.Wait(seconds); }), 0.5) * 1e3;
+}
+
+}  // namespace
+
+FIGURE("menuIdleCpuMs") {
+  Driver driver({.clock = kLateDecember});
+  EnterIdleMenu(driver);
+  return IdleCpuMs(driver);
+}
+
+FIGURE("shopIdleCpuMs") {
+  Driver driver({.clock = kLateDecember});
+  EnterIdleMenu(driver);
+  // It opens on its packs.
+  driver.TapWhenReady("ShopButton");
+  driver.Wait(kOpenSeconds);
+  return IdleCpuMs(driver);
+}
+
+FIGURE("eventIdleCpuMs") {
+  Driver driver({.clock = kLateDecember});
+  EnterIdleMenu(driver, [] { RunHarvest(*OrangeHarvestDataController::instance, 6, 1, 2); });
+  FindComponent<OrangeHarvestEventController>()->OpenPackPanel();
+  driver.Wait(kOpenSeconds);
+  return IdleCpuMs(driver);
 }
 
 FIGURE("kitchenCpuMs") {

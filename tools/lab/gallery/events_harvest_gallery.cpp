@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "core/time/time_stamp.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/wall_clock.h"
 #include "events/harvest/harvest_button.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "lab/gallery.h"
@@ -16,22 +14,10 @@ namespace {
 
 constexpr double kSettled = 1.2;
 
-std::string DateText(DateTime day) { return fmt::format("{}/{}/{}", day.Year(), day.Month(), day.Day()); }
-
-/// Switched on, and running for a player past level 2-6 who has this many points, claims and lives, and a day and
-/// a bit left of the period.
+/// Running for a player past level 2-6 who has this many points, claims and lives.
 void Running(Harvest& harvest, int points, int claimed, int lives = 3) {
   PassLevelsUpTo({2, 6});
-  const DateTime today = WallClock::LocalNow();
-  harvest.settings.active = true;
-  harvest.settings.dayStart = DateText(today.AddDays(-3));
-  harvest.settings.dayEnd = DateText(today.AddDays(10));
-  harvest.hasShow.Set(Harvest::kRunning);
-  harvest.hash.Set(static_cast<float>(TimeStamp::LocalNow() + 26 * kSecondsPerHour + 754));
-  harvest.points.Set(points);
-  harvest.claimReward.Set(claimed);
-  harvest.lives.Set(lives);
-  harvest.firstTutorial.Set(Harvest::kTutorialDone);
+  RunHarvest(harvest, points, claimed, lives);
 }
 
 Harvest& Orange() { return *OrangeHarvestDataController::instance; }

@@ -196,21 +196,32 @@ PixelBox Cover(const DrawItem& item, PixelSize frame) {
           std::min(FirstPixelFrom(bounds.max.y) + 1, frame.height)};
 }
 
-/// Draws `boxes` of the frame again from nothing, each on one thread.
-void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes) {
+/// Draws `boxes` of `target` again from the list's items in [begin, end), over `under` where there is one and over
+/// the background otherwise, each box on one thread.
+void Redraw(const DrawList& list, size_t begin, size_t end, const Bitmap* under, Bitmap& target,
+            const std::vector<PixelBox>& boxes) {
   std::vector<ItemRaster> rasters;
-  rasters.reserve(list.items.size());
-  for (const DrawItem& item : list.items) rasters.emplace_back(item, list.size);
+  rasters.reserve(end - begin);
+  for (size_t i = begin; i < end; ++i) rasters.emplace_back(list.items[i], list.size);
   int area = 0;
   for (const PixelBox& box : boxes) area += box.Area();
   const uint32_t background = ToPixel(list.background);
   ParallelFor(static_cast<int>(boxes.size()), std::min((area + kPixelsPerThread - 1) / kPixelsPerThread, kMaxThreads),
               [&](int index) {
                 const PixelBox& box = boxes[index];
-                for (int y = box.top; y < box.bottom; ++y)
-                  std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
+                for (int y = box.top; y < box.bottom; ++y) {
+                  if (under) {
+                    std::copy(under->Row(y) + box.left, under->Row(y) + box.right, target.Row(y) + box.left);
+                  } else {
+                    std::fill(target.Row(y) + box.left, target.Row(y) + box.right, background);
+                  }
+                }
                 for (const ItemRaster& raster : rasters) raster.Draw(target, box);
               });
+}
+
+void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes) {
+  Redraw(list, 0, list.items.size(), nullptr, target, boxes);
 }
 
 /// The whole frame in bands that stay in the processor's cache while everything is blended into them.
@@ -251,18 +262,74 @@ void JoinWithinBands(std::vector<std::vector<PixelBox>>& bands, std::vector<Pixe
   }
 }
 
-/// Adds to `bands`, by band of rows, the boxes of the items that are not in both lists in the same order. An item
-/// that another has passed counts as changed, so that what lies under and over it is drawn again.
-void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
-                 std::vector<std::vector<PixelBox>>& bands) {
-  const auto add = [&](const DrawItem& item) {
-    const PixelBox box = Cover(item, frame);
-    if (box.IsEmpty()) return;
-    for (int band = box.top / kBandHeight; band * kBandHeight < box.bottom; ++band) {
-      bands[band].push_back(
-          {box.left, std::max(box.top, band * kBandHeight), box.right, std::min(box.bottom, (band + 1) * kBandHeight)});
-    }
+/// Where a new list differs from the last: by band of rows, the boxes of the items that are not in both lists in the
+/// same order, and those of such items that lie below the backdrop. An item that another has passed counts as changed,
+/// so that what lies under and over it is drawn again.
+struct Changes {
+  std::vector<std::vector<PixelBox>> bands;
+  std::vector<std::vector<PixelBox>> backdropBands;
+  /// The index in the new list and the area of each item drawn again there.
+  std::vector<std::pair<size_t, int>> redrawn;
+  /// How many of the new list's first items lie below the backdrop: those that stand, among the items in both lists,
+  /// below the last list's first `backdrop`, and what appeared among them. Outside `backdropBands`, they give the
+  /// pixels that the backdrop holds.
+  size_t backdrop = 0;
+};
+
+/// An opaque, upright rectangle, and the pixels whose centres lie in it.
+struct OpaqueCover {
+  size_t index;
+  PixelBox pixels;
+};
+
+/// The part of `box` that the cover's item hides whatever lies below it, as one box: empty unless its colour or the
+/// texels that it reads there are opaque.
+PixelBox HiddenBy(const DrawItem& item, const PixelBox& covered, const PixelBox& box) {
+  const PixelBox hidden{std::max(box.left, covered.left), std::max(box.top, covered.top),
+                        std::min(box.right, covered.right), std::min(box.bottom, covered.bottom)};
+  if (hidden.IsEmpty() || !item.texture) return hidden;
+  const Transform& map = item.pixelToTexel;
+  if (map.xAxis.y != 0 || map.yAxis.x != 0) return {};
+  // Filtering reads the texel beyond, and the edge rows and columns go on beyond the texture.
+  const Vec2 from = map.Apply({hidden.left + 0.5f, hidden.top + 0.5f});
+  const Vec2 to = map.Apply({hidden.right - 0.5f, hidden.bottom - 0.5f});
+  const Bitmap& texels = item.texture->bitmap;
+  const auto reach = [](float a, float b, int side) {
+    return std::pair{std::clamp(static_cast<int>(std::floor(std::min(a, b) - 0.5f)), 0, side - 1),
+                     std::clamp(static_cast<int>(std::floor(std::max(a, b) - 0.5f)) + 2, 1, side)};
   };
+  const auto [left, right] = reach(from.x, to.x, texels.Width());
+  const auto [top, bottom] = reach(from.y, to.y, texels.Height());
+  for (int row = top; row < bottom; ++row) {
+    const Texture::Run& run = item.texture->rows[row];
+    if (run.opaqueStart > left || run.opaqueEnd < right) return {};
+  }
+  return hidden;
+}
+
+/// `box` without `hole`, which lies inside it, in up to four boxes.
+void AddAround(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& to) {
+  const PixelBox parts[] = {{box.left, box.top, box.right, hole.top},
+                            {box.left, hole.bottom, box.right, box.bottom},
+                            {box.left, hole.top, hole.left, hole.bottom},
+                            {hole.right, hole.top, box.right, hole.bottom}};
+  for (const PixelBox& part : parts) {
+    if (!part.IsEmpty()) to.push_back(part);
+  }
+}
+
+Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after, PixelSize frame,
+                    size_t backdrop) {
+  const size_t bandCount = (frame.height + kBandHeight - 1) / kBandHeight;
+  Changes changes{.bands = std::vector<std::vector<PixelBox>>(bandCount),
+                  .backdropBands = std::vector<std::vector<PixelBox>>(backdrop > 0 ? bandCount : 0)};
+  // The items drawn again: from the new list, or else from the last, with their index there.
+  std::vector<std::pair<bool, size_t>> redrawn;
+  const auto addAfter = [&](size_t index) {
+    changes.redrawn.emplace_back(index, Cover(after[index], frame).Area());
+    redrawn.emplace_back(true, index);
+  };
+  const auto addBefore = [&](size_t index) { redrawn.emplace_back(false, index); };
   size_t first = 0;
   size_t endBefore = before.size();
   size_t endAfter = after.size();
@@ -271,6 +338,10 @@ void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem
     --endBefore;
     --endAfter;
   }
+  // Where each item of the new list that is in both, in the same order, stood in the last; -1 for the others.
+  std::vector<ptrdiff_t> lastIndex(after.size(), -1);
+  for (size_t i = 0; i < first; ++i) lastIndex[i] = static_cast<ptrdiff_t>(i);
+  for (size_t i = endAfter; i < after.size(); ++i) lastIndex[i] = static_cast<ptrdiff_t>(i - endAfter + endBefore);
   std::unordered_multimap<size_t, size_t> unmatched;
   for (size_t i = first; i < endBefore; ++i) unmatched.emplace(Hash(before[i]), i);
   size_t lastMatched = 0;
@@ -283,19 +354,71 @@ void FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawItem
       if (before[entry->second] == after[i] && (match == to || entry->second < match->second)) match = entry;
     }
     if (match == to) {
-      add(after[i]);
+      addAfter(i);
       continue;
     }
     const size_t index = match->second;
     unmatched.erase(match);
     if (matchedAny && index < lastMatched) {
-      add(after[i]);
+      // Where it was, too, which may be in the backdrop while it is now above it.
+      addAfter(i);
+      addBefore(index);
     } else {
       lastMatched = index;
       matchedAny = true;
+      lastIndex[i] = static_cast<ptrdiff_t>(index);
     }
   }
-  for (const auto& [hash, index] : unmatched) add(before[index]);
+  for (const auto& [hash, index] : unmatched) addBefore(index);
+  // The items in both lists keep their order, so those from below the backdrop come first; what appeared just above
+  // the last of them is taken to lie above it.
+  for (size_t i = after.size(); i-- > 0 && changes.backdrop == 0;) {
+    if (lastIndex[i] >= 0 && static_cast<size_t>(lastIndex[i]) < backdrop) changes.backdrop = i + 1;
+  }
+
+  // What an unchanged opaque item hides in both frames, above a change in both, need not be drawn again; the backdrop
+  // is drawn whole in its boxes, since what hides it now may move away.
+  std::vector<OpaqueCover> covers;
+  for (size_t i = after.size(); i-- > 0;) {
+    const DrawItem& item = after[i];
+    if (lastIndex[i] < 0 || item.tint.a < 1 || !item.shape.IsUprightRectangle()) continue;
+    const Rect bounds = item.shape.Bounds();
+    covers.push_back({i,
+                      {FirstPixelFrom(bounds.min.x), FirstPixelFrom(bounds.min.y), FirstPixelFrom(bounds.max.x),
+                       FirstPixelFrom(bounds.max.y)}});
+  }
+  std::vector<PixelBox> pieces;
+  std::vector<PixelBox> next;
+  for (const auto& [isNew, index] : redrawn) {
+    const DrawItem& item = isNew ? after[index] : before[index];
+    const PixelBox box = Cover(item, frame);
+    if (box.IsEmpty()) continue;
+    const bool inBackdrop = index < (isNew ? changes.backdrop : backdrop);
+    pieces.assign({box});
+    for (const auto& [cover, covered] : covers) {
+      if (isNew ? cover <= index : lastIndex[cover] <= static_cast<ptrdiff_t>(index)) break;
+      if (covered.right <= box.left || covered.left >= box.right || covered.bottom <= box.top ||
+          covered.top >= box.bottom) {
+        continue;
+      }
+      next.clear();
+      for (const PixelBox& piece : pieces) {
+        const PixelBox hidden = HiddenBy(after[cover], covered, piece);
+        hidden.IsEmpty() ? next.push_back(piece) : AddAround(piece, hidden, next);
+      }
+      pieces.swap(next);
+      if (pieces.empty()) break;
+    }
+    const auto addToBands = [&](const PixelBox& part, std::vector<std::vector<PixelBox>>& bands) {
+      for (int band = part.top / kBandHeight; band * kBandHeight < part.bottom; ++band) {
+        bands[band].push_back({part.left, std::max(part.top, band * kBandHeight), part.right,
+                               std::min(part.bottom, (band + 1) * kBandHeight)});
+      }
+    };
+    for (const PixelBox& piece : pieces) addToBands(piece, changes.bands);
+    if (inBackdrop) addToBands(box, changes.backdropBands);
+  }
+  return changes;
 }
 
 }  // namespace
@@ -314,15 +437,80 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
   if (!known || list.size != last.size || list.background != last.background) {
     if (PixelSize{frame.Width(), frame.Height()} != list.size) frame = Bitmap(width, height);
     changed = WholeFrame(list.size);
-  } else {
-    std::vector<std::vector<PixelBox>> bands((height + kBandHeight - 1) / kBandHeight);
-    FindChanges(last.items, list.items, list.size, bands);
-    JoinWithinBands(bands, changed);
+    DropBackdrop();
+    Redraw(list, frame, changed);
+    last = std::move(list);
+    known = true;
+    return changed;
   }
-  if (!changed.empty()) Redraw(list, frame, changed);
+  Changes changes = FindChanges(last.items, list.items, list.size, backdropItems);
+  JoinWithinBands(changes.bands, changed);
+  if (backdropItems > 0 && changes.backdrop == 0) DropBackdrop();
+  if (backdropItems > 0) {
+    backdropItems = changes.backdrop;
+    // Even where what hides it leaves the frame as it was, for it may move away.
+    std::vector<PixelBox> under;
+    JoinWithinBands(changes.backdropBands, under);
+    if (!under.empty()) Redraw(list, 0, backdropItems, nullptr, backdrop, under);
+  }
+  if (!changed.empty()) {
+    if (backdropItems > 0) {
+      Redraw(list, backdropItems, list.items.size(), &backdrop, frame, changed);
+    } else {
+      Redraw(list, frame, changed);
+    }
+    WatchForBackdrop(list, changes.redrawn);
+  }
   last = std::move(list);
-  known = true;
   return changed;
+}
+
+void Compositor::DropBackdrop() {
+  if (backdropItems > 0) patience = backdropAge < 2 * patience ? std::min(patience * 2, kMostPatience) : kLeastPatience;
+  backdropItems = 0;
+  steadyFrames = 0;
+  damageByItem.clear();
+  damageUnderBackdrop = 0;
+}
+
+/// What lies below the items that change most is drawn once into a backdrop, and the changes are then drawn over a
+/// copy of it rather than from the background up; what changes below it now and then is drawn into it again where it
+/// changed, and it follows its items as others appear or vanish below them. The backdrop goes as deep as it can while
+/// what changes below it makes a small share of the changed area, as counted over a number of changed frames, and is
+/// dropped once what changes above it does. Each time that one had to be dropped soon after it was drawn, the next
+/// waits for twice as many.
+void Compositor::WatchForBackdrop(const DrawList& list, const std::vector<std::pair<size_t, int>>& redrawn) {
+  constexpr int64_t kSmallShare = 10;
+  ++backdropAge;
+  for (const auto& [index, area] : redrawn) {
+    damageByItem[index] += area;
+    if (index < backdropItems) damageUnderBackdrop += area;
+  }
+  if (++steadyFrames < patience) return;
+  int64_t total = 0;
+  for (const auto& [index, area] : damageByItem) total += area;
+  // What changes has moved below it, as when the things that changed most have gone.
+  if (backdropItems > 0 && (total - damageUnderBackdrop) * kSmallShare < total) {
+    DropBackdrop();
+    return;
+  }
+  damageUnderBackdrop = 0;
+  size_t deepest = list.items.size();
+  int64_t below = 0;
+  for (const auto& [index, area] : damageByItem) {
+    below += area;
+    if (below * kSmallShare > total) {
+      deepest = index;
+      break;
+    }
+  }
+  steadyFrames = 0;
+  damageByItem.clear();
+  if (total == 0 || deepest <= backdropItems) return;
+  backdropItems = deepest;
+  backdropAge = 0;
+  if (PixelSize{backdrop.Width(), backdrop.Height()} != list.size) backdrop = Bitmap(list.size.width, list.size.height);
+  Redraw(list, 0, backdropItems, nullptr, backdrop, WholeFrame(list.size));
 }
 
 }  // namespace pan

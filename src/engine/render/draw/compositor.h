@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -34,12 +35,32 @@ class Compositor {
   const std::vector<PixelBox>& Draw(DrawList list);
 
   const Bitmap& Frame() const { return frame; }
+  /// How many of the list's first items are kept drawn in the backdrop; none at first.
+  size_t BackdropItems() const { return backdropItems; }
 
  private:
+  static constexpr int kLeastPatience = 20;
+  static constexpr int kMostPatience = 640;
+
+  void DropBackdrop();
+  void WatchForBackdrop(const DrawList& list, const std::vector<std::pair<size_t, int>>& redrawn);
+
   DrawList last;
   bool known = false;
   Bitmap frame;
   std::vector<PixelBox> changed;
+  /// The first `backdropItems` items of the last list, drawn over the background; none when that is 0.
+  Bitmap backdrop;
+  size_t backdropItems = 0;
+  /// Over how many changed frames the changes are counted before a backdrop is chosen.
+  int patience = kLeastPatience;
+  int steadyFrames = 0;
+  /// Changed frames since the backdrop was drawn.
+  int backdropAge = 0;
+  /// The area drawn again for each item's index over the frames counted.
+  std::map<size_t, int64_t> damageByItem;
+  /// Of that, what lay below the backdrop.
+  int64_t damageUnderBackdrop = 0;
 };
 
 }  // namespace pan

@@ -1,5 +1,7 @@
 #include "engine/render/draw/polygon.h"
 
+#include <algorithm>
+
 namespace pan {
 namespace {
 
@@ -34,6 +36,15 @@ Rect Polygon::Bounds() const {
   return bounds;
 }
 
+bool Polygon::IsUprightRectangle() const {
+  if (count != 4) return false;
+  const Rect bounds = Bounds();
+  return std::ranges::all_of(*this, [&](Vec2 corner) {
+    return (corner.x == bounds.min.x || corner.x == bounds.max.x) &&
+           (corner.y == bounds.min.y || corner.y == bounds.max.y);
+  });
+}
+
 float Polygon::SignedArea() const {
   float twice = 0;
   for (int i = 2; i < count; ++i) twice += Cross(points[i - 1] - points[0], points[i] - points[0]);
@@ -55,6 +66,15 @@ Polygon Polygon::Rounded(float step) const {
 Polygon Polygon::Intersection(const Polygon& other) const {
   const float area = other.SignedArea();
   if (!std::isnormal(area) || !std::isnormal(SignedArea())) return {};
+  // Most things lie wholly inside the screen or an upright mask, which every cut below would leave as it is.
+  if (other.IsUprightRectangle()) {
+    const Rect outer = other.Bounds();
+    const Rect inner = Bounds();
+    if (inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+        inner.max.y <= outer.max.y) {
+      return *this;
+    }
+  }
   Polygon result = *this;
   for (int i = 0; i < other.count; ++i) {
     const Vec2 edge = other.points[(i + 1) % other.count] - other.points[i];

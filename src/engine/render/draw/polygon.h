@@ -20,6 +20,8 @@ class Polygon {
   int Count() const { return count; }
   bool IsEmpty() const { return count < 3; }
   Rect Bounds() const;
+  /// Whether it is a rectangle with upright sides, which is then its bounds.
+  bool IsUprightRectangle() const;
 
   Polygon Transformed(const Transform& transform) const;
   Polygon Intersection(const Polygon& other) const;
