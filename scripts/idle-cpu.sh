@@ -8,7 +8,7 @@
 # time of all the game's threads from /proc/PID/stat over the measured seconds. It prints each run's share of a core
 # and their median.
 #
-#   --display N   the X display to use (99)          --date ISO    the wall time at launch (now), through faketime
+#   --display N   the X display to start (99)        --date ISO    the wall time at launch (now), through faketime
 #   --seconds S   how long to measure (60)           --runs N      how many runs (4)
 #   --data DIR    the save to start from; without one, a player who has passed level 5-10, seeded by the lab
 #   --seed LINE   a lab command that then shapes that player's save, such as 'set pref KEY VALUE' (repeatable)
@@ -38,6 +38,12 @@ while (($#)); do
   esac
 done
 
+# A server already there belongs to something else, such as a test, whose screen the game must not take over.
+if [[ -e /tmp/.X11-unix/X$display ]]; then
+  echo "display :$display is in use; choose another with --display" >&2
+  exit 1
+fi
+
 work=$(mktemp -d)
 xvfb=""
 game=""
@@ -62,11 +68,9 @@ if [[ -z $data ]]; then
   printf '%s\n' start 'menu 5 10' "${seed[@]}" quit | build/bin/panmelody-lab drive --data "$data" --clock "$iso" >/dev/null
 fi
 
-if ! [[ -e /tmp/.X11-unix/X$display ]]; then
-  Xvfb ":$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
+Xvfb ":$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
 export DISPLAY=:$display
 
 ticks=$(getconf CLK_TCK)
