@@ -13,6 +13,18 @@ namespace {
 constexpr float kFractions[] = {0.5, 0.35, 0.65, 0.2, 0.8, 0.05, 0.95};
 constexpr float kFaintestSeen = 0.05f;
 
+/// Adds what takes taps on a drawn node, in the order of its components.
+void AddTargets(const StackedNode& stacked, std::vector<HitTest::Entry>& entries) {
+  const Rect clip = stacked.clip.value_or(Screen::Bounds()).Intersection(Screen::Bounds());
+  if (clip.IsEmpty() || stacked.transform.Determinant() == 0) return;
+  for (const auto& component : stacked.node->Components()) {
+    auto* target = dynamic_cast<PointerTarget*>(component.get());
+    if (target && target->IsEnabled() && !target->node.IsDoomed() && CanvasGroup::AllowsTaps(target->node)) {
+      entries.push_back({target, stacked.transform, clip});
+    }
+  }
+}
+
 }  // namespace
 
 bool HitTest::Entry::Covers(Vec2 world) const {
@@ -21,15 +33,7 @@ bool HitTest::Entry::Covers(Vec2 world) const {
 }
 
 HitTest::HitTest() {
-  for (const StackedNode& stacked : StackingOrder()) {
-    const Rect clip = stacked.clip.value_or(Screen::Bounds()).Intersection(Screen::Bounds());
-    if (clip.IsEmpty() || stacked.transform.Determinant() == 0) continue;
-    for (const auto& component : stacked.node->Components()) {
-      auto* target = dynamic_cast<PointerTarget*>(component.get());
-      if (!target || !target->IsEnabled() || target->node.IsDoomed()) continue;
-      if (CanvasGroup::AllowsTaps(target->node)) entries.push_back({target, stacked.transform, clip});
-    }
-  }
+  for (const StackedNode& stacked : StackingOrder()) AddTargets(stacked, entries);
   std::ranges::reverse(entries);
 }
 
@@ -86,15 +90,7 @@ bool IsInPlainSight(const Node& node, const Node* ignoring) {
   std::vector<HitTest::Entry> above;
   for (size_t i = *front + 1; i < order.size(); ++i) {
     const StackedNode& stacked = order[i];
-    if (stacked.node->IsWithin(node) || (ignoring && stacked.node->IsWithin(*ignoring))) continue;
-    const Rect clip = stacked.clip.value_or(Screen::Bounds()).Intersection(Screen::Bounds());
-    if (clip.IsEmpty() || stacked.transform.Determinant() == 0) continue;
-    for (const auto& component : stacked.node->Components()) {
-      auto* target = dynamic_cast<PointerTarget*>(component.get());
-      if (target && target->IsEnabled() && !target->node.IsDoomed() && CanvasGroup::AllowsTaps(target->node)) {
-        above.push_back({target, stacked.transform, clip});
-      }
-    }
+    if (!stacked.node->IsWithin(node) && !(ignoring && stacked.node->IsWithin(*ignoring))) AddTargets(stacked, above);
   }
   for (const float y : kFractions) {
     for (const float x : kFractions) {
