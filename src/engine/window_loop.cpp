@@ -13,8 +13,9 @@ namespace {
 
 /// 1 while the game covers the whole screen, so that it starts again as it was left.
 const IntPref kFullScreen{"FULL_SCREEN", 0};
-/// After a frame that showed nothing new and with nothing from the player, the next frame is looked for on the beats
-/// that slow motion shares (see `Renderer`), rather than built and compared at every frame.
+/// After a frame that showed nothing new and with nothing from the player, the game sleeps until the next of the beats
+/// that slow motion shares (see `Renderer`), or the player's next input, rather than stepping and building a frame to
+/// compare at every frame.
 constexpr float kRestingPace = 20;
 
 }  // namespace
@@ -39,7 +40,7 @@ void RunInWindow(Application& application, Window& window) {
     if (changing || !events.empty() || window.IsLost() || Time::OnBeat(kRestingPace, pan::Clock::Real)) {
       Guarded([&] { changing = window.Present(Renderer::Get().NextFrame()); });
     } else {
-      window.AwaitNextFrame();
+      window.AwaitInput(Time::UntilBeat(kRestingPace, pan::Clock::Real));
     }
   }
 }

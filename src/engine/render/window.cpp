@@ -137,6 +137,12 @@ bool Window::Measure() {
   return std::exchange(size, pixels) != pixels;
 }
 
+void Window::AwaitInput(double seconds) {
+  const int milliseconds = static_cast<int>(std::ceil(seconds * 1e3));
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+  frameDue = std::chrono::steady_clock::now();
+}
+
 /// Where the display's own beat has used up the frame's time, this adds nothing to it.
 void Window::AwaitNextFrame() {
   frameDue = std::max(frameDue + kFramePeriod, std::chrono::steady_clock::now());

@@ -52,6 +52,8 @@ class Window {
   bool IsLost() const { return lost; }
   /// Sleeps until the next frame is due, for a frame that is not drawn.
   void AwaitNextFrame();
+  /// Sleeps for `seconds`, or until the player or the desktop has something for the window.
+  void AwaitInput(double seconds);
 
  private:
   struct Desktop {

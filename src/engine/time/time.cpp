@@ -51,4 +51,11 @@ bool Time::OnBeat(float perSecond, Clock clock) {
   return now / beat != (now - TicksDelta(clock)) / beat;
 }
 
+double Time::UntilBeat(float perSecond, Clock clock) {
+  if (!(perSecond > 0)) return 0;
+  const Ticks beat = std::max<Ticks>(std::llround(kTicksPerSecond / perSecond), 1);
+  const Ticks now = TicksNow(clock);
+  return ToSeconds(beat - now % beat);
+}
+
 }  // namespace pan

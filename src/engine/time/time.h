@@ -55,6 +55,8 @@ class Time : public Service<Time> {
   /// costs nothing to draw. Whether this frame is one for something paced at `perSecond` poses a second: every frame
   /// when that is 0 or pacing is off. Things paced alike change on the same frames.
   static bool OnBeat(float perSecond, Clock clock = Clock::Game);
+  /// How long from now until the clock reaches the next beat for `perSecond` poses a second.
+  static double UntilBeat(float perSecond, Clock clock = Clock::Game);
   /// On for a window. Off, as for the lab and the tests, every frame is a beat, so that no picture depends on it.
   static void SetPaced(bool paced) { Get().paced = paced; }
   static bool IsPaced() { return Get().paced; }
