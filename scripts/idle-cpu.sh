@@ -47,7 +47,9 @@ fi
 work=$(mktemp -d)
 xvfb=""
 game=""
+pid=""
 finish() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
   [[ -n $game ]] && kill "$game" 2>/dev/null || true
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -95,8 +97,11 @@ for ((run = 1; run <= runs; ++run)); do
   shares+=("$share")
   echo "run $run: $share % of a core"
   if ((run == runs)) && [[ -n $shot ]]; then xwd -root -silent | convert xwd:- "$shot"; fi
-  kill "$game" && wait "$game" 2>/dev/null || true
+  # faketime leaves its child running when it is killed itself, so the game is stopped first.
+  kill "$pid" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
   game=""
+  pid=""
 done
 median=$(printf '%s\n' "${shares[@]}" | sort -n | awk '{a[NR] = $1} END {print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}')
 echo "median: $median % of a core"
