@@ -37,8 +37,9 @@ void RunInWindow(Application& application, Window& window) {
     const Clock::time_point now = Clock::now();
     application.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     if (window.IsMinimised()) continue;
-    if (changing || !events.empty() || window.IsLost() || Time::OnBeat(kRestingPace, pan::Clock::Real)) {
-      Guarded([&] { changing = window.Present(Renderer::Get().NextFrame()); });
+    const bool resting = !changing && events.empty() && !window.IsLost();
+    if (!resting || Time::OnBeat(kRestingPace, pan::Clock::Real)) {
+      Guarded([&] { changing = window.Present(Renderer::Get().NextFrame(), resting); });
     } else {
       window.AwaitInput(Time::UntilBeat(kRestingPace, pan::Clock::Real));
     }

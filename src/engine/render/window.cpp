@@ -82,10 +82,10 @@ std::vector<InputEvent> Window::Poll() {
   return events;
 }
 
-bool Window::Present(DrawList list) {
+bool Window::Present(DrawList list, bool unhurried) {
   if (IsMinimised()) return false;
   const bool changed = lost || list != shown;
-  if (changed) presenter->Present(list, std::exchange(lost, false));
+  if (changed) presenter->Present(list, std::exchange(lost, false), unhurried);
   shown = std::move(list);
   AwaitNextFrame();
   return changed;

@@ -46,8 +46,9 @@ class Window {
   std::vector<InputEvent> Poll();
 
   /// Shows a frame, unless it is on show already or the window is minimised, and sleeps until the next is due.
-  /// Returns whether it showed anything new.
-  bool Present(DrawList list);
+  /// Returns whether it showed anything new. An `unhurried` frame, such as the next pose of slow motion on a screen
+  /// at rest, has the time until the next beat to be drawn, and is drawn on one thread, which costs the processor less.
+  bool Present(DrawList list, bool unhurried = false);
   /// Whether the window may have lost what it showed, so that the next frame must be presented whole.
   bool IsLost() const { return lost; }
   /// Sleeps until the next frame is due, for a frame that is not drawn.

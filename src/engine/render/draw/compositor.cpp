@@ -15,7 +15,6 @@ using lanes::Pixels;
 /// The frame is drawn in bands that stay in the processor's cache while everything is blended into them.
 constexpr int kBandHeight = 48;
 constexpr int kPixelsPerThread = 300'000;
-constexpr int kMaxThreads = 6;
 constexpr uint32_t kWhite = 0xffffffff;
 constexpr int kFractionBits = 16;
 
@@ -197,16 +196,16 @@ PixelBox Cover(const DrawItem& item, PixelSize frame) {
 }
 
 /// Draws `boxes` of `target` again from the list's items in [begin, end), over `under` where there is one and over
-/// the background otherwise, each box on one thread.
+/// the background otherwise, each box on one thread, with up to `threads` at once.
 void Redraw(const DrawList& list, size_t begin, size_t end, const Bitmap* under, Bitmap& target,
-            const std::vector<PixelBox>& boxes) {
+            const std::vector<PixelBox>& boxes, int threads = Compositor::kMostThreads) {
   std::vector<ItemRaster> rasters;
   rasters.reserve(end - begin);
   for (size_t i = begin; i < end; ++i) rasters.emplace_back(list.items[i], list.size);
   int area = 0;
   for (const PixelBox& box : boxes) area += box.Area();
   const uint32_t background = ToPixel(list.background);
-  ParallelFor(static_cast<int>(boxes.size()), std::min((area + kPixelsPerThread - 1) / kPixelsPerThread, kMaxThreads),
+  ParallelFor(static_cast<int>(boxes.size()), std::min((area + kPixelsPerThread - 1) / kPixelsPerThread, threads),
               [&](int index) {
                 const PixelBox& box = boxes[index];
                 for (int y = box.top; y < box.bottom; ++y) {
@@ -220,8 +219,9 @@ void Redraw(const DrawList& list, size_t begin, size_t end, const Bitmap* under,
               });
 }
 
-void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes) {
-  Redraw(list, 0, list.items.size(), nullptr, target, boxes);
+void Redraw(const DrawList& list, Bitmap& target, const std::vector<PixelBox>& boxes,
+            int threads = Compositor::kMostThreads) {
+  Redraw(list, 0, list.items.size(), nullptr, target, boxes, threads);
 }
 
 /// The whole frame in bands that stay in the processor's cache while everything is blended into them.
@@ -431,7 +431,7 @@ void Composite(const DrawList& list, Bitmap& target) {
 
 void Compositor::Forget() { known = false; }
 
-const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
+const std::vector<PixelBox>& Compositor::Draw(DrawList list, int threads) {
   changed.clear();
   const auto [width, height] = list.size;
   if (!known || list.size != last.size || list.background != last.background) {
@@ -451,13 +451,13 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list) {
     // Even where what hides it leaves the frame as it was, for it may move away.
     std::vector<PixelBox> under;
     JoinWithinBands(changes.backdropBands, under);
-    if (!under.empty()) Redraw(list, 0, backdropItems, nullptr, backdrop, under);
+    if (!under.empty()) Redraw(list, 0, backdropItems, nullptr, backdrop, under, threads);
   }
   if (!changed.empty()) {
     if (backdropItems > 0) {
-      Redraw(list, backdropItems, list.items.size(), &backdrop, frame, changed);
+      Redraw(list, backdropItems, list.items.size(), &backdrop, frame, changed, threads);
     } else {
-      Redraw(list, frame, changed);
+      Redraw(list, frame, changed, threads);
     }
     WatchForBackdrop(list, changes.redrawn);
   }

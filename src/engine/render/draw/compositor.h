@@ -28,11 +28,14 @@ struct PixelBox {
 /// `Composite` gives.
 class Compositor {
  public:
+  static constexpr int kMostThreads = 6;
+
   /// The frame is drawn whole the next time.
   void Forget();
 
-  /// Returns where the frame changed, without overlaps; empty when nothing did.
-  const std::vector<PixelBox>& Draw(DrawList list);
+  /// Returns where the frame changed, without overlaps; empty when nothing did. A large change is shared among up to
+  /// `threads` threads, which ends it sooner at some cost to the processor: fewer suit a frame that has time.
+  const std::vector<PixelBox>& Draw(DrawList list, int threads = kMostThreads);
 
   const Bitmap& Frame() const { return frame; }
   /// How many of the list's first items are kept drawn in the backdrop; none at first.

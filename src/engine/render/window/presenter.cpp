@@ -21,10 +21,10 @@ class ProcessorPresenter final : public Presenter {
     return size;
   }
 
-  void Present(const DrawList& list, bool whole) override {
+  void Present(const DrawList& list, bool whole, bool unhurried) override {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return;
-    const std::vector<PixelBox>& changed = compositor.Draw(list);
+    const std::vector<PixelBox>& changed = compositor.Draw(list, unhurried ? 1 : Compositor::kMostThreads);
     const Bitmap& frame = compositor.Frame();
     const PixelBox all{0, 0, std::min(frame.Width(), surface->w), std::min(frame.Height(), surface->h)};
     // A new surface starts with nothing on it.
@@ -75,7 +75,7 @@ class GraphicsCardPresenter final : public Presenter {
   }
 
   /// The back buffer holds nothing once presented, so every frame is drawn whole.
-  void Present(const DrawList& list, bool) override {
+  void Present(const DrawList& list, bool, bool) override {
     std::erase_if(uploads, [](const auto& upload) { return upload.second.original.expired(); });
     const SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);

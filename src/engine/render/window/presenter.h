@@ -18,8 +18,9 @@ class Presenter {
   virtual ~Presenter() = default;
 
   virtual PixelSize Size() const = 0;
-  /// `whole` when the window may have lost what it showed, so that what did not change must be shown again too.
-  virtual void Present(const DrawList& list, bool whole) = 0;
+  /// `whole` when the window may have lost what it showed, so that what did not change must be shown again too;
+  /// `unhurried` when the frame may take longer to draw in return for less of the processor.
+  virtual void Present(const DrawList& list, bool whole, bool unhurried) = 0;
 };
 
 }  // namespace pan
