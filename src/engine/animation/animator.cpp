@@ -11,6 +11,13 @@ namespace pan {
 
 REGISTER_COMPONENT(Animator, Clips);
 
+namespace {
+
+/// From full speed to a stop: the clips cover half this time's worth of their motion meanwhile.
+constexpr float kSlowingSeconds = 2;
+
+}  // namespace
+
 /// The clips in play and those waiting. Every event may start another clip, so each step checks that its own is still
 /// the current one.
 class Animator::Player {
@@ -212,12 +219,20 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
+  playedFor = 0;
   if (!play.empty() && !player->chosen) Play(play);
 }
 
 void Animator::OnDisable() { player->chosen = false; }
 
-void Animator::Update() { player->Advance(Time::Delta(clock) * speed); }
+void Animator::Update() {
+  float pace = speed;
+  if (restAfter > 0) {
+    playedFor += Time::Delta(clock);
+    pace *= Clamp01(1 - (playedFor - restAfter) / kSlowingSeconds);
+  }
+  player->Advance(Time::Delta(clock) * pace);
+}
 
 const Clip& Animator::RequireClip(std::string_view name) const {
   if (const Clip* clip = FindClip(name)) return *clip;

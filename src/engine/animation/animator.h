@@ -89,6 +89,9 @@ class Animator : public Clips {
   /// Multiplies each clip's own; 0 pauses.
   float speed = 1;
   Clock clock = Clock::Game;
+  /// Seconds after each activation at which its clips slow to a stop and rest, for motion that only has to catch the
+  /// eye, such as light turning over a whole screen; 0 never.
+  float restAfter = 0;
 
  protected:
   void OnLoaded() override;
@@ -108,7 +111,9 @@ class Animator : public Clips {
   std::string skin;
   /// Seconds over which one clip's pose melts into the next.
   float blend = 0;
-  FIELDS(play, skin, speed, clock, blend)
+  /// How long it has played since its activation, while it is to come to rest.
+  float playedFor = 0;
+  FIELDS(play, skin, speed, clock, blend, restAfter)
   HANDLERS(PlayClip)
 
   std::unique_ptr<Player> player;

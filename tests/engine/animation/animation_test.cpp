@@ -143,5 +143,41 @@ TEST_F(AnimationTest, ASlowClipPosesOnlyOnItsBeatsAndTheOthersEveryFrame) {
   EXPECT_THAT(cues, ElementsAre("clap"));
 }
 
+TEST_F(AnimationTest, AnAnimatorThatRestsMovesAsAnyOtherAtFirstThenSlowsToAStop) {
+  Node& twins = Show(R"(
+    <Node>
+      <Node name="Restless">
+        <Animator play="turn"><Clip name="turn" length="4" loop="true"><Track rotation="0 -360" ease="Linear"/></Clip></Animator>
+      </Node>
+      <Node name="Resting">
+        <Animator play="turn" restAfter="1">
+          <Clip name="turn" length="4" loop="true"><Track rotation="0 -360" ease="Linear"/></Clip>
+        </Animator>
+      </Node>
+    </Node>)");
+  Node& restless = twins.At("Restless");
+  Node& resting = twins.At("Resting");
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    ASSERT_EQ(resting.pose.rotation, restless.pose.rotation) << "at frame " << frame;
+  }
+  // Slowing: each frame turns it less than the last.
+  float step = 360.f / 4 / 60 + 0.01f;
+  for (int frame = 0; frame < 130; ++frame) {
+    const float before = resting.pose.rotation;
+    Step();
+    const float moved = std::abs(resting.pose.rotation - before);
+    EXPECT_LE(moved, step) << "at frame " << frame;
+    step = moved;
+  }
+  EXPECT_EQ(step, 0) << "at rest once it has slowed";
+  // A turn of 90 degrees a second, slowed over two seconds, goes 90 degrees more.
+  EXPECT_NEAR(std::fmod(-resting.pose.rotation, 360.f), 180, 2);
+  const float rested = resting.pose.rotation;
+  Run(1);
+  EXPECT_EQ(resting.pose.rotation, rested);
+  EXPECT_NE(restless.pose.rotation, rested);
+}
+
 }  // namespace
 }  // namespace pan
