@@ -39,7 +39,10 @@ void RunInWindow(Application& application, Window& window) {
     if (window.IsMinimised()) continue;
     const bool resting = !changing && events.empty() && !window.IsLost();
     if (!resting || Time::OnBeat(kRestingPace, pan::Clock::Real)) {
-      Guarded([&] { changing = window.Present(Renderer::Get().NextFrame(), resting); });
+      Guarded([&] {
+        // A frame that changed only by slow motion posed on the beat is the last until the next beat.
+        changing = window.Present(Renderer::Get().NextFrame(), resting) && !Renderer::Get().IsSettled();
+      });
     } else {
       window.AwaitInput(Time::UntilBeat(kRestingPace, pan::Clock::Real));
     }

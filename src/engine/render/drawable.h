@@ -13,6 +13,8 @@ class Drawable : public Component {
 
   /// The node's rectangle, with the sides that it lacks taken from `natural`.
   Rect RectOr(Vec2 natural) const;
+  /// Whether what it draws changes of itself only on the beats of a pace, as paced particles do.
+  virtual bool ChangesOnlyOnBeats() const { return false; }
 
  private:
   friend class Renderer;
@@ -29,6 +31,8 @@ class Drawable : public Component {
     int64_t movedFrame = -1;
     Transform drawnTransform;
     Color drawnTint;
+    /// Of the items that it drew.
+    size_t items = 0;
   };
   Sighting lastSeen;
 };

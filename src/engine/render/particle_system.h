@@ -82,6 +82,7 @@ class ParticleSystem : public Drawable {
   void OnDisable() override;
   void Update() override;
   void Draw(const Painter& painter) const override;
+  bool ChangesOnlyOnBeats() const override { return pace > 0; }
   void DrawParticle(const Painter& painter, const Particle& particle, const Transform& origin) const;
   void Emit(double birth);
 

@@ -72,6 +72,8 @@ Bitmap ToBitmap(const DrawList& list) {
 
 DrawList Renderer::NextFrame() {
   ++frame;
+  // A window at rest builds a frame only on a beat, some steps after the last.
+  stepsSinceLastFrame = std::max<int64_t>(Time::Frame() - std::exchange(lastFrameStep, Time::Frame()), 1);
   return Draw(StackingOrder(), ScreenView(false));
 }
 
@@ -98,6 +100,7 @@ DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view)
   // A frame is much like the last.
   list.items.reserve(lastItemCount);
   const Polygon whole(Rect{{}, {view.size.width, view.size.height}});
+  bool changing = false;
   for (const StackedNode& entry : stack) {
     if (entry.tint.a <= 0) continue;
     Painter::State state{view.worldToPixels * entry.transform, whole, entry.tint, Clamp01(entry.grey)};
@@ -105,8 +108,17 @@ DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view)
     for (const auto& component : entry.node->Components()) {
       auto* drawable = dynamic_cast<Drawable*>(component.get());
       if (!drawable || !drawable->IsEnabled()) continue;
-      if (!view.still) Track(*drawable, state);
+      const size_t first = list.items.size();
+      const Drawable::Sighting before = drawable->lastSeen;
+      const bool fast = !view.still && Track(*drawable, state);
       Guarded([&] { drawable->Draw(Painter(list, textures, view.pixelsPerUnit, state)); });
+      if (!view.still) {
+        const bool moved = state.toPixels != before.drawnTransform || state.tint != before.drawnTint;
+        const bool inside = ChangedInside(*drawable, list, first, moved);
+        // What is out of sight, now and in the last frame, changes nothing on the screen.
+        const bool seen = list.items.size() > first || before.items != 0;
+        changing |= seen && (fast || inside);
+      }
       // Another drawable of the node may be held elsewhere.
       state.toPixels = view.worldToPixels * entry.transform;
       state.tint = entry.tint;
@@ -114,18 +126,38 @@ DrawList Renderer::Draw(const std::vector<StackedNode>& stack, const View& view)
   }
   textures.FinishFrame(TextureBudget());
   lastItemCount = list.items.size();
+  if (!view.still) settled = !changing;
   return list;
 }
 
-void Renderer::Track(Drawable& drawable, Painter::State& state) const {
+bool Renderer::ChangedInside(Drawable& drawable, const DrawList& list, size_t first, bool moved) const {
+  size_t hash = list.items.size() - first;
+  const auto mix = [&](float value) { hash = hash * 1'000'003 ^ std::hash<float>()(value); };
+  for (size_t i = first; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    hash = hash * 1'000'003 ^ std::hash<const void*>()(item.texture.get());
+    for (const Vec2 corner : item.shape) {
+      mix(corner.x);
+      mix(corner.y);
+    }
+    for (const float channel : {item.tint.r, item.tint.g, item.tint.b, item.tint.a}) mix(channel);
+  }
+  const bool changed = std::exchange(drawable.lastSeen.items, hash) != hash;
+  // A move or fade changes the items too; that it let go on the beat, or went on, `Track` tells.
+  return changed && !moved && !drawable.ChangesOnlyOnBeats();
+}
+
+bool Renderer::Track(Drawable& drawable, Painter::State& state) const {
   const Vec2 size = drawable.node.Size();
   const Transform now = state.toPixels;
   const Drawable::Sighting last = std::exchange(drawable.lastSeen, {frame, now, size, state.tint});
   Drawable::Sighting& seen = drawable.lastSeen;
   seen.drawnTransform = now;
   seen.drawnTint = state.tint;
+  seen.items = last.items;
   state.motion = Painter::Motion::Still;
-  if (last.frame != frame - 1) return;
+  // Appeared: what it does next is not known.
+  if (last.frame != frame - 1) return true;
   const bool turnsOrGrows = last.transform.xAxis != now.xAxis || last.transform.yAxis != now.yAxis || last.size != size;
   const Painter::Motion motion = turnsOrGrows                          ? Painter::Motion::Scaling
                                  : last.transform.origin == now.origin ? Painter::Motion::Still
@@ -138,7 +170,7 @@ void Renderer::Track(Drawable& drawable, Painter::State& state) const {
   state.motion = moved || resting ? motion : last.motion;
   seen.motion = state.motion;
   seen.movedFrame = moved ? frame : last.movedFrame;
-  if (!paced) return;
+  if (!paced) return true;
   // What comes to rest is drawn where it rests.
   if (moved || !resting) {
     const float distance = Distance(drawable.node.ContentRect(), last.drawnTransform, now);
@@ -154,6 +186,10 @@ void Renderer::Track(Drawable& drawable, Painter::State& state) const {
   }
   seen.drawnTransform = state.toPixels;
   seen.drawnTint = state.tint;
+  // What moves or fades too fast to be held is drawn at the next step too.
+  const auto steps = static_cast<float>(stepsSinceLastFrame);
+  return last.size != size || Distance(drawable.node.ContentRect(), last.transform, now) >= kCatchUpPixels * steps ||
+         Difference(seen.tint, last.tint) >= kCatchUpTint * steps;
 }
 
 }  // namespace pan

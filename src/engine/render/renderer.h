@@ -29,6 +29,11 @@ class Renderer : public Service<Renderer> {
 
   const TextureCache& Textures() const { return textures; }
 
+  /// Whether the last frame of a paced window changed only in ways that cannot go on before the next beat of slow
+  /// motion: slow movers let go on the beat and paced particles. Anything that appeared, moved or faded further,
+  /// changed size or changed what it draws may go on changing at every frame.
+  bool IsSettled() const { return settled; }
+
  private:
   struct View {
     PixelSize size;
@@ -42,11 +47,19 @@ class Renderer : public Service<Renderer> {
   static View ScreenView(bool still);
   DrawList Draw(const std::vector<StackedNode>& stack, const View& view);
   /// Sets how `drawable` moves, and in a paced window holds it where it was drawn while it has not gone far from there.
-  void Track(Drawable& drawable, Painter::State& state) const;
+  /// Returns whether it may go on changing before the next beat.
+  bool Track(Drawable& drawable, Painter::State& state) const;
+  /// Notes the items that `drawable` drew into `list` from `first` on, and returns whether they changed otherwise than
+  /// by a move or fade of the drawable itself, which may go on at every frame.
+  bool ChangedInside(Drawable& drawable, const DrawList& list, size_t first, bool drawnElsewhere) const;
 
   TextureCache textures;
   int64_t frame = 0;
   size_t lastItemCount = 0;
+  bool settled = true;
+  /// The application's step at the last frame, and how many steps it has taken since the one before.
+  int64_t lastFrameStep = 0;
+  int64_t stepsSinceLastFrame = 1;
 };
 
 }  // namespace pan

@@ -281,6 +281,51 @@ TEST_F(DrawingTest, InAWindowSlowMotionChangesFewFrames) {
   Time::SetPaced(false);
 }
 
+TEST_F(DrawingTest, AFrameOfSlowMotionAloneWillNotChangeBeforeTheNextBeat) {
+  Screen::Get().Resize({640, 360});
+  Node& root = Show(R"(
+    <Image name="Drifter" picture="kit/icons:gold"/>
+    <Image name="Runner" picture="kit/icons:gold"/>
+    <Label name="Counter" text="0" size="200 80"/>
+    <ParticleSystem name="Twinkle" rate="30" life="2" speed="40" clock="real" pace="20"/>
+    <ParticleSystem name="Burst" rate="30" life="2" speed="40" clock="real"/>)");
+  for (const char* name : {"Twinkle", "Burst"}) {
+    root.At(name).Require<ParticleSystem>().pictures = {Picture(Bitmap(8, 8, kGreen))};
+  }
+  struct Case {
+    const char* node;
+    float unitsPerFrame;
+    bool settles;
+  };
+  // A unit is a third of a pixel here.
+  const Case cases[] = {
+      {"Drifter", 0.3f, true}, {"Runner", 9, false}, {"Counter", 0, false}, {"Twinkle", 0, true}, {"Burst", 0, false}};
+  Time::SetPaced(true);
+  for (const Case& c : cases) {
+    for (const Case& other : cases) root.At(other.node).SetActive(other.node == c.node);
+    Node& node = root.At(c.node);
+    Run(0.5);
+    DrawList last = Renderer::Get().NextFrame();
+    int settled = 0;
+    for (int i = 0; i < 60; ++i) {
+      const bool wasSettled = Renderer::Get().IsSettled();
+      node.SetPosition(node.position + Vec2{c.unitsPerFrame, 0});
+      if (const Ref<Label> label = node.Get<Label>()) label->SetText(std::to_string(i));
+      Step();
+      DrawList list = Renderer::Get().NextFrame();
+      const bool changed = list != last;
+      last = std::move(list);
+      // Slow motion is let go on the beats that it shares, twenty a second.
+      if (changed && wasSettled && !Time::OnBeat(20, Clock::Real)) {
+        ADD_FAILURE() << c.node << " changed off the beat at frame " << i << " after a settled one";
+      }
+      if (changed && Renderer::Get().IsSettled()) ++settled;
+    }
+    EXPECT_EQ(settled > 0, c.settles) << c.node << ": " << settled << " settled changes";
+  }
+  Time::SetPaced(false);
+}
+
 TEST_F(DrawingTest, AbsurdTransformsAreHarmless) {
   Screen::Get().Resize({64, 36});
   Node& root = Show("<Image name='It'/>");
