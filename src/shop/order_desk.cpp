@@ -5,6 +5,7 @@
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
 #include "engine/data/record.h"
@@ -28,17 +29,7 @@ std::map<std::string, OrderDesk::Step>& Steps() {
   return steps;
 }
 
-std::vector<std::string> PreferenceMarks() {
-  std::vector<std::string> marks;
-  const std::string stored = kGrantedOrders.Get();
-  std::string_view text = stored;
-  while (!text.empty()) {
-    const size_t end = std::min(text.find(' '), text.size());
-    if (end > 0) marks.emplace_back(text.substr(0, end));
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
-  return marks;
-}
+std::vector<std::string> PreferenceMarks() { return Words(kGrantedOrders.Get()); }
 
 void SetPreferenceMarks(const std::vector<std::string>& marks) {
   std::string text;
