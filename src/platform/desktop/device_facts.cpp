@@ -30,8 +30,7 @@ std::string LoadOrMakeId() {
   }
 
   std::random_device entropy;
-  std::string id;
-  id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   folder.Write(kIdFile, id);
   return id;
 }
