@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/player_data_wiring.h"
+#include "core/notices/save_set_aside_notice.h"
 #include "core/player/data_controller.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/application.h"
@@ -14,8 +15,9 @@ void WireGame(Application&) {
   WirePlayerData();
   StartServices();
   Template("LongLived").Instantiate(Scenes::Get().Lasting().Root());
-  DataController::instance->onFirstScene.Connect(
-      [](const std::string& scene, bool saveData) { SceneController::instance->LoadScene(scene, saveData); });
+  DataController::instance->onFirstScene.Connect([](const std::string& scene, bool saveData) {
+    SaveSetAsideNotice::ShowThen([=] { SceneController::instance->LoadScene(scene, saveData); });
+  });
 }
 
 }  // namespace pan

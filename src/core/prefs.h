@@ -21,6 +21,8 @@ inline const IntPref kMaxEnergy{"MAX_ENERGY", kStartingMaxEnergy};
 
 /// The label of the paying class.
 inline const StringPref kPayingType{"paying_type", "f1"};
+/// The name under which a save that could not be read is kept, until the player has been told.
+inline const StringPref kSetAsideSave{"set_aside_save"};
 /// The total of the player's purchases, which outlasts a reset of the save.
 inline const FloatPref kUserIapValue{"user_iap_value"};
 inline const IntPref kHasBuyIap{"Has_Buy_IAP"};

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/find_in.h"
-#include "core/player/data_controller.h"
 #include "core/remote/content_source.h"
 #include "core/remote/firebase_service_controller.h"
 #include "engine/base/log.h"
@@ -83,10 +82,6 @@ void IAPPackHelper::StockStore() {
     products.push_back({.id = pack.id, .titleKey = TitleKeyOf(pack), .price = pack.price});
   }
   Store::Get().Initialize(products);
-}
-
-void IAPPackHelper::RecordPurchase(std::string_view packId) {
-  DataController::instance->AddPurchase(GetPackPrice(packId));
 }
 
 }  // namespace pan

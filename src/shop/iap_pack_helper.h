@@ -53,8 +53,6 @@ class IAPPackHelper {
 
   /// Tells the store about every pack of the catalogue. Runs by itself whenever the content is loaded.
   static void StockStore();
-  /// Adds the pack's price to the player's purchase total. Runs by itself for every completed purchase.
-  static void RecordPurchase(std::string_view packId);
 };
 
 }  // namespace pan

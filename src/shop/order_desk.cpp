@@ -1,9 +1,11 @@
 #include "shop/order_desk.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/find_in.h"
 #include "core/player/data_controller.h"
+#include "core/prefs.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/data/data_folder.h"
@@ -40,12 +42,35 @@ void SetPreferenceMarks(const std::vector<std::string>& marks) {
 
 std::vector<std::string>& SaveMarks() { return DataController::instance->GetGameData().grantedOrders; }
 
+/// The purchase totals of the save and of the preferences, or parts of them.
+struct Totals {
+  double save = 0;
+  double preferences = 0;
+};
+
+// Each file's total, less the open orders that it holds, is what it has paid of the orders closed. A file begun
+// afresh, or one that lost a purchase to a kill before the desk kept marks, knows fewer of them, never more, so the
+// larger is what was paid; each file then counts the open orders that it holds on top.
+Totals Matched(Totals totals, Totals open) {
+  const double closed = std::max({totals.save - open.save, totals.preferences - open.preferences, 0.0});
+  return {.save = closed + open.save, .preferences = closed + open.preferences};
+}
+
+float PriceOf(const Order& order, std::optional<float> price) {
+  return price ? *price : IAPPackHelper::GetPackPrice(order.productId);
+}
+
 }  // namespace
 
 void OrderDesk::AddStep(const std::string& name, Step step) { Steps()[name] = std::move(step); }
 
+// The button owns what it is told, so it outlives each call.
 void OrderDesk::Sell(PurchaseButton& button, std::function<OrderGrant()> grant) {
-  button.Describe([grant = std::move(grant)] { return ToJson(grant()); });
+  button.Describe([grant = std::move(grant), &button] {
+    OrderGrant order = grant();
+    order.price = IAPPackHelper::GetPackPrice(button.ProductId());
+    return ToJson(order);
+  });
 }
 
 void OrderDesk::Sell(const Node& seller, std::function<OrderGrant()> grant) {
@@ -57,6 +82,21 @@ void OrderDesk::Sell(const Node& seller, std::function<OrderGrant()> grant) {
 void OrderDesk::OnTakeCharge() {
   Store::Get().purchaseCompleted.Connect(*this, [this](const Order& order) { Take(order); });
   DataController::instance->onSaveRead.Connect(*this, [this] { TakeOpenOrders(); });
+  DataController::instance->onSaveReplaced.Connect(*this, [] { MatchTotals(Store::Get().OpenOrders()); });
+}
+
+void OrderDesk::MatchTotals(const std::vector<Order>& open) {
+  Totals held;
+  for (const Order& order : open) {
+    const std::optional<OrderGrant> grant = TryFromJson<OrderGrant>(order.payload);
+    const float price = PriceOf(order, grant ? grant->price : std::nullopt);
+    if (Holds(SaveMarks(), order.orderId)) held.save += price;
+    if (Holds(PreferenceMarks(), order.orderId)) held.preferences += price;
+  }
+  float& saved = DataController::instance->GetGameData().userIapValue;
+  const Totals matched = Matched({.save = saved, .preferences = prefs::kUserIapValue.Get()}, held);
+  saved = static_cast<float>(matched.save);
+  if (matched.preferences > 0) prefs::kUserIapValue.Set(static_cast<float>(matched.preferences));
 }
 
 void OrderDesk::TakeOpenOrders() {
@@ -67,6 +107,7 @@ void OrderDesk::TakeOpenOrders() {
   std::vector<std::string> marks = PreferenceMarks();
   std::erase_if(marks, isClosed);
   SetPreferenceMarks(marks);
+  MatchTotals(open);
   for (const Order& order : open) Take(order);
 }
 
@@ -104,7 +145,7 @@ void OrderDesk::Pay(const Order& order, const OrderGrant& grant, bool inSave, bo
     }
   }
   GrantPurchase(order.productId, grant.contents, grant.rules);
-  IAPPackHelper::RecordPurchase(order.productId);
+  data.AddPurchase(PriceOf(order, grant.price));
 
   if (inSave) data.GetGameData() = saved;
   if (inPreferences) preferences.Restore(kept);

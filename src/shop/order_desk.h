@@ -41,6 +41,8 @@ class OrderDesk final : public Keeper<OrderDesk> {
   void OnTakeCharge() override;
   void Update() override;
   void TakeOpenOrders();
+  /// Makes the save's and the preferences' purchase totals agree on what they have paid.
+  static void MatchTotals(const std::vector<Order>& open);
   void Pay(const Order& order, const OrderGrant& grant, bool inSave, bool inPreferences);
   Writing Write(std::string orderId);
   void Close(const std::string& orderId);

@@ -60,8 +60,11 @@ struct SellerRules {
 struct OrderGrant {
   PackContents contents;
   SellerRules rules;
+  /// What the order adds to the purchase totals: the product's price when it was placed. An order placed before
+  /// orders carried it counts the catalogue's price.
+  std::optional<float> price;
 
-  FIELDS(contents, rules)
+  FIELDS(contents, rules, price)
 };
 
 /// Adds the contents and sets the marks, in memory: the caller saves.

@@ -110,8 +110,11 @@ void Buy(DriveProcess& game, double seconds) {
   if (seconds > 0) game.Send(fmt::format("wait {}", seconds));
 }
 
+void Damage(const fs::path& file) { ASSERT_TRUE(ReplaceFile(file, "{\"half")); }
+
 // A kill at any moment after the store has reported the order complete neither loses nor doubles it: the order stays
-// open until its pay is on the disk, and the next launch pays what is missing.
+// open until its pay is on the disk, and the next launch pays what is missing. Both purchase totals then count each
+// order paid once, through any number of launches and whichever file is damaged.
 TEST(PaidOrdersTest, AGameKilledAtAnyMomentAfterAPurchaseKeepsItWholeAndPaysItOnce) {
   const TempFolder folder;
   const fs::path data = folder.path / "data";
@@ -125,6 +128,11 @@ TEST(PaidOrdersTest, AGameKilledAtAnyMomentAfterAPurchaseKeepsItWholeAndPaysItOn
   const float price = bought.spent - before.spent;
   ASSERT_GT(rubies, 0);
   ASSERT_GT(price, 0);
+  int paid = 1;
+  const auto expectTotals = [&](const Wallet& wallet) {
+    EXPECT_NEAR(wallet.spent, paid * price, 0.001) << paid << " orders paid";
+    EXPECT_NEAR(wallet.spentInPreferences, paid * price, 0.001) << paid << " orders paid";
+  };
 
   // From just after the tap, when the order may not be complete yet, to well after its save.
   std::mt19937 random(7);
@@ -142,8 +150,16 @@ TEST(PaidOrdersTest, AGameKilledAtAnyMomentAfterAPurchaseKeepsItWholeAndPaysItOn
     EXPECT_EQ(after.rubies - before.rubies, orders * rubies) << "paid whole";
     EXPECT_EQ(orders, seconds < 0.05 ? orders : 1) << "neither lost nor paid twice";
     EXPECT_LE(orders, 1);
-    EXPECT_FLOAT_EQ(after.spent - before.spent, orders * price);
-    EXPECT_FLOAT_EQ(after.spentInPreferences, after.spent);
+    paid += orders;
+    expectTotals(after);
+    expectTotals(Relaunch(data));
+  }
+
+  for (const char* file : {"prefs.json", "data.dat"}) {
+    SCOPED_TRACE(file);
+    Damage(data / file);
+    expectTotals(Relaunch(data));
+    expectTotals(Relaunch(data));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/random.h"
 #include "engine/data/data_folder.h"
 #include "engine/render/label.h"
 #include "engine/render/window.h"
@@ -9,6 +10,8 @@
 #include "platform/cloud_copy.h"
 #include "platform/consent.h"
 #include "platform/consent_answers.h"
+#include "platform/desktop/desktop_store.h"
+#include "platform/desktop/device_facts.h"
 #include "platform/opener.h"
 #include "platform/purchase_button.h"
 #include "platform/remote_config.h"
@@ -255,6 +258,45 @@ TEST_F(PlatformTest, VideoFramesComeWhenDueAndPlaylistsAreRefused) {
   TestLog log;
   for (const char* bytes : {"ffconcat version 1.0\nfile clip.y4m\n", "no video"}) {
     EXPECT_TRUE(VideoFile(WriteFile("bad.mp4", bytes)).HasEnded()) << bytes;
+  }
+}
+
+// A damaged file is reported once, with what is wrong with it, what the game does without it and where it is kept.
+TEST(DamagedPlatformFilesTest, EachIsSetAsideWithOneWarningThatSaysWhatTheGameDoesInstead) {
+  struct Case {
+    std::string_view file;
+    std::string contents;
+    std::string_view reason;
+  };
+  std::string noise(40, 0);
+  Random random;
+  for (char& byte : noise) byte = static_cast<char>(random.Next());
+  const Case cases[] = {
+      {"device_id", "", "given a new id"},
+      {"device_id", "0123456789abcdef", "given a new id"},
+      {"device_id", noise, "given a new id"},
+      {"store_orders.json", R"({"open":[{"orderId":)", "begins with no open orders"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.file << " holding " << testing::PrintToString(c.contents));
+    DataFolder folder;
+    folder.Write(c.file, c.contents);
+    const TestLog log;
+    std::string id;
+    if (c.file == "device_id") {
+      id = ReadDeviceFacts().id;
+    } else {
+      EXPECT_THAT(DesktopStore().OpenOrders(), testing::IsEmpty());
+    }
+    ASSERT_EQ(log.warnings.size(), 1) << testing::PrintToString(log.warnings);
+    EXPECT_THAT(log.warnings[0],
+                AllOf(HasSubstr(c.file), HasSubstr(c.reason), HasSubstr(fmt::format("kept as {}.damaged-1", c.file))));
+    EXPECT_EQ(folder.Read(fmt::format("{}.damaged-1", c.file)).bytes, c.contents);
+    if (c.file != "device_id") continue;
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(folder.Read(c.file).bytes, id);
+    EXPECT_EQ(ReadDeviceFacts().id, id) << "kept from then on";
+    EXPECT_EQ(log.warnings.size(), 1);
   }
 }
 

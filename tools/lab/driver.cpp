@@ -157,7 +157,10 @@ void Driver::Start() {
   Wait(kConsentAsked);
   if (CanTap("Agree")) Tap("Agree");
   TapWhenReady("Play");
-  Until([this] { return SceneName() != "Login" && SceneName() != "Loading" && !Sees("Loading"); });
+  // A notice that the save could not be read waits for the player, over the login.
+  Until([this] {
+    return (SceneName() != "Login" && SceneName() != "Loading" && !Sees("Loading")) || Sees("SaveSetAsideNotice");
+  });
 }
 
 }  // namespace pan::lab

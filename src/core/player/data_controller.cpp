@@ -25,7 +25,10 @@ void DataController::LoadData() {
 void DataController::LoadLocalData() {
   FlushSave();
   LoadContent();
-  std::optional<GameData> stored = ReadSaveFile(dataPath, itemsData);
+  std::optional<std::string> keptAs;
+  std::optional<GameData> stored = ReadSaveFile(dataPath, itemsData, &keptAs);
+  // Until the player has been told, and whatever becomes of this run.
+  if (keptAs) prefs::kSetAsideSave.Set(*keptAs);
   gameData = stored ? std::move(*stored) : GameData(itemsData);
   if (!stored) onSaveReplaced.Emit();
   loaded = true;

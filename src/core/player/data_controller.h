@@ -151,7 +151,8 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   bool HasUnlockAvatar(int avatarId) const;
 
   // Purchases.
-  /// Adds to the total that sets the paying class. Saves. The shop calls it for every completed purchase.
+  /// Adds to the purchase totals of the save and of the preferences, which set the paying class. Saves. The shop calls
+  /// it for every completed purchase, and makes the two agree at launch.
   void AddPurchase(float price);
   /// Counts a purchase towards the next rank. Saves.
   void AddIapDaily(float value);

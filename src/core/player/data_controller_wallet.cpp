@@ -63,10 +63,10 @@ void DataController::SetEnergy(int value) {
 
 void DataController::IncreaseOneEnergy() { gameData.energy = std::clamp(SaturatingAdd(Energy(), 1), 0, MaxEnergy()); }
 
+// Each total gets the price on its own: the order desk undoes the part of a file that already held the order.
 void DataController::AddPurchase(float price) {
-  if (gameData.userIapValue == 0) gameData.userIapValue = prefs::kUserIapValue.Get();
   gameData.userIapValue += price;
-  prefs::kUserIapValue.Set(gameData.userIapValue);
+  prefs::kUserIapValue.Set(prefs::kUserIapValue.Get() + price);
   SaveData();
 }
 

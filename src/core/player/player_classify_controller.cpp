@@ -74,9 +74,7 @@ int PlayerClassifyController::GetPlayerClassifyLevel() {
 
 void PlayerClassifyController::UpdatePlayerClassifyLevel() {
   DataController& data = *DataController::instance;
-  float& total = data.gameData.userIapValue;
-  if (total == 0) total = prefs::kUserIapValue.Get();
-  const PayingClass payingClass = Classify(total, data.GetTotalKeyGranted(), playerClassifyData);
+  const PayingClass payingClass = Classify(data.gameData.userIapValue, data.GetTotalKeyGranted(), playerClassifyData);
   playerclassifyLevel = payingClass.level;
   prefs::kPayingType.Set(payingClass.label);
   APIController::instance->SetProperty("paying_type", payingClass.label);

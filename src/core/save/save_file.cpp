@@ -7,7 +7,8 @@
 
 namespace pan {
 
-std::optional<GameData> ReadSaveFile(std::string_view name, const ItemsData& itemsData) {
+std::optional<GameData> ReadSaveFile(std::string_view name, const ItemsData& itemsData,
+                                     std::optional<std::string>* keptAs) {
   const FileContents file = DataFolder::Get().Read(name);
   if (file.IsMissing()) return std::nullopt;
   try {
@@ -16,7 +17,9 @@ std::optional<GameData> ReadSaveFile(std::string_view name, const ItemsData& ite
     gameData.UpdateGameData(itemsData);
     return gameData;
   } catch (const Error& error) {
-    DataFolder::Get().SetAside(name, fmt::format("cannot be used ({}), so a new one is begun", error.what()));
+    const std::optional<std::string> aside =
+        DataFolder::Get().SetAside(name, fmt::format("cannot be used ({}), so a new one is begun", error.what()));
+    if (keptAs) *keptAs = aside;
     return std::nullopt;
   }
 }

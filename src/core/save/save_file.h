@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/save/game_data.h"
@@ -9,8 +10,9 @@
 namespace pan {
 
 /// The stored record, brought up to date. Nothing when there is no file, or one that cannot be used; that is kept under
-/// another name, so the caller is free to start afresh.
-std::optional<GameData> ReadSaveFile(std::string_view name, const ItemsData& itemsData);
+/// another name, which `keptAs` receives, so the caller is free to start afresh.
+std::optional<GameData> ReadSaveFile(std::string_view name, const ItemsData& itemsData,
+                                     std::optional<std::string>* keptAs = nullptr);
 
 void WriteSaveFile(std::string_view name, const GameData& gameData);
 

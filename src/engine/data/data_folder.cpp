@@ -225,9 +225,12 @@ void DataFolder::Write(std::string_view name, std::string bytes) {
 
 void DataFolder::Remove(std::string_view name) { writer->Queue({PathOf(name), nullptr}); }
 
-void DataFolder::SetAside(std::string_view name, std::string_view why) {
+std::optional<std::string> DataFolder::SetAside(std::string_view name, std::string_view why) {
   writer->Flush();
-  if (!SetFileAside(PathOf(name), why) && Exists(name)) protectedNames.emplace_back(name);
+  const std::optional<fs::path> aside = SetFileAside(PathOf(name), why);
+  if (aside) return fs::path(name).replace_filename(aside->filename()).string();
+  if (Exists(name)) protectedNames.emplace_back(name);
+  return std::nullopt;
 }
 
 void DataFolder::ClearTemporary() {

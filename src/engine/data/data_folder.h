@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,9 @@ class DataFolder : public Service<DataFolder> {
   /// Replaces the file safely. A failure is logged and leaves the old file.
   void Write(std::string_view name, std::string bytes);
   void Remove(std::string_view name);
-  /// Keeps a damaged file under another name, with one warning that says `why` (see `SetFileAside`). If that fails,
-  /// the file is not written to for the rest of the run.
-  void SetAside(std::string_view name, std::string_view why = "could not be read");
+  /// Keeps a damaged file under another name, with one warning that says `why` (see `SetFileAside`), and returns that
+  /// name. If that fails, the file is not written to for the rest of the run.
+  std::optional<std::string> SetAside(std::string_view name, std::string_view why = "could not be read");
   /// Removes everything in `kTemporary`.
   void ClearTemporary();
 

@@ -101,8 +101,8 @@ DesktopStore::Book& DesktopStore::Orders() const {
     if (!file) throw Error("{}", file.problem);
     *book = FromJson<Book>(file.bytes);
   } catch (const Error& error) {
-    Log::Warning("{}: {}", kOrdersFile, error.what());
-    DataFolder::Get().SetAside(kOrdersFile);
+    DataFolder::Get().SetAside(
+        kOrdersFile, fmt::format("cannot be used ({}), so the store begins with no open orders", error.what()));
   }
   return *book;
 }

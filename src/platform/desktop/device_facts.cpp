@@ -15,14 +15,22 @@ constexpr std::string_view kIdFile = "device_id";
 constexpr size_t kIdLength = 32;
 constexpr int kMegabyte = 1 << 20;
 
+bool IsId(std::string_view id) {
+  return id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 // The machine's own id is meant to stay private, so servers get one that belongs to this installation.
 std::string LoadOrMakeId() {
   DataFolder& folder = DataFolder::Get();
-  std::string id = folder.Read(kIdFile).bytes;
-  if (id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+  const FileContents file = folder.Read(kIdFile);
+  if (file && IsId(file.bytes)) return file.bytes;
+  if (!file.IsMissing()) {
+    const std::string problem = file ? fmt::format("it holds no id of {} hex digits", kIdLength) : file.problem;
+    folder.SetAside(kIdFile, fmt::format("cannot be used ({}), so this installation is given a new id", problem));
+  }
 
   std::random_device entropy;
-  id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
   folder.Write(kIdFile, id);
   return id;
 }

@@ -103,8 +103,8 @@ void Quest::LoadFromJson() {
   std::string problem = file.problem;
   const auto stored = file ? TryFromJson<StoredProgress>(file.bytes, &problem) : std::nullopt;
   if (!stored) {
-    return DataFolder::Get().SetAside(FileName(),
-                                      fmt::format("cannot be used ({}), so the quest starts over", problem));
+    DataFolder::Get().SetAside(FileName(), fmt::format("cannot be used ({}), so the quest starts over", problem));
+    return;
   }
   count = std::max(stored->count, 0);
   tmpCount = count;

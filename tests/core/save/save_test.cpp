@@ -120,6 +120,32 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerStartsAfresh) {
   EXPECT_EQ(Data().Gold(), 99) << "what follows the end record is no damage";
 }
 
+// Before the first lesson, the player hears that their save could not be read and under which name it is kept, until
+// they have closed that notice.
+TEST_F(SaveTest, APlayerWhoseSaveWasSetAsideIsToldUnderWhichNameOnce) {
+  const TestLog log;
+  Plant("not a save");
+  const auto told = [&] {
+    driver.emplace(options);
+    driver->Start();
+    if (!driver->Sees("SaveSetAsideNotice")) return false;
+    EXPECT_EQ(driver->SceneName(), "Login") << "the game waits for the player";
+    driver->Wait(1);
+    const std::vector<lab::Sight> labels = driver->Labels();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const lab::Sight& label) {
+      return label.text.find("kept as data.dat.damaged-1.") != std::string::npos;
+    })) << testing::PrintToString(labels.size());
+    return true;
+  };
+  ASSERT_TRUE(told());
+  driver.reset();
+  ASSERT_TRUE(told()) << "a notice left open is shown again";
+  driver->Tap("SaveSetAsideNotice/Body/Ok");
+  driver->Until([&] { return driver->SceneName() != "Login" && driver->SceneName() != "Loading"; });
+  EXPECT_FALSE(told());
+  EXPECT_NE(driver->SceneName(), "Login");
+}
+
 TEST_F(SaveTest, AFileThatCannotBeOpenedIsNotOverwritten) {
   driver.reset();
   // A link to itself cannot be opened by anyone, whatever their rights.

@@ -1,6 +1,7 @@
 #include "core/notices/item_message_panel.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
+#include "core/prefs.h"
 #include "core/rewards/reward_panel_controller.h"
 #include "core/scenes/loading_scene_controller.h"
 #include "engine/scene/scenes.h"
@@ -64,5 +65,9 @@ GALLERY("core/overlay") { ShowTemplate(driver, "LoadingOverlay"); }
 GALLERY("core/restored") { ShowTemplate(driver, "RestoredPanel"); }
 GALLERY("core/restore-failed") { ShowTemplate(driver, "RestoreFailedPanel"); }
 GALLERY("core/ads-removed") { ShowTemplate(driver, "AdsRemovedPanel"); }
+GALLERY("core/save-set-aside") {
+  prefs::kSetAsideSave.Set("data.dat.damaged-1");
+  ShowTemplate(driver, "SaveSetAsideNotice");
+}
 
 }  // namespace pan::lab
