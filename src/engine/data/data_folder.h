@@ -13,6 +13,9 @@
 
 namespace pan {
 
+/// One file's part of a change to the data folder.
+struct FileChange;
+
 /// The folder of the player's own files, readable by its owner alone and used by one copy of the game at a time.
 /// Files are named by their path below it ("data.dat", "temp/ad.png"); a name that leads outside throws. Changes reach
 /// the disk in order on a background thread, so no frame waits for a sync, and every read already sees them.
@@ -39,7 +42,8 @@ class DataFolder : public Service<DataFolder> {
   /// The names ("temp/ad.png") of the files directly in `folder`, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 
-  /// Replaces the file safely. A failure is logged and leaves the old file.
+  /// Replaces the file safely. A failure is logged and leaves the old file. What `writing` adds reaches the disk with
+  /// it as one change: a kill leaves all of them as they were or all as they are now.
   void Write(std::string_view name, std::string bytes);
   void Remove(std::string_view name);
   /// Keeps a damaged file under another name, with one warning that says `why` (see `SetFileAside`). If that fails,
@@ -61,17 +65,24 @@ class DataFolder : public Service<DataFolder> {
   /// Whether every change queued up to `mark` is on the disk, or one queued after `since` has failed.
   Progress ProgressOf(uint64_t since, uint64_t mark) const;
 
-  /// Raised before a write is queued, so that the preferences can go to the disk along with a save.
+  /// Raised before a change is queued, so that whoever holds changes yet to be written adds them to it, and the disk
+  /// never holds one part of a step without the rest: a reward without the mark that it was given, or the mark
+  /// without the reward. Not raised for the temporary files.
   Signal<std::string_view> writing;
 
  private:
   class Writer;
+
+  void Change(std::string_view name, std::shared_ptr<const std::string> bytes);
 
   std::filesystem::path root;
   bool throwaway;
   int lock = -1;
   std::vector<std::string> protectedNames;
   std::unique_ptr<Writer> writer;
+  /// The files of the change being gathered while `writing` is raised.
+  std::vector<FileChange> gathered;
+  bool gathering = false;
 };
 
 }  // namespace pan
