@@ -105,7 +105,7 @@ void DataController::WriteSave() {
 // Whatever else goes to the disk takes a pending save with it, as one change: a grant's pay and its mark, wherever
 // each is kept, reach the disk together.
 void DataController::OnTakeCharge() {
-  DataFolder::Get().writing.Connect(*this, [this](std::string_view) { FlushSave(); });
+  DataFolder::Get().writing.Connect(*this, [this] { FlushSave(); });
 }
 
 // A game in the background may be ended without a word.

@@ -274,6 +274,7 @@ DataFolder::DataFolder(fs::path path)
 }
 
 DataFolder::~DataFolder() {
+  Commit();
   writer.reset();
   flock(lock, LOCK_UN);  // A child that is just being launched may still share the descriptor.
   close(lock);
@@ -292,7 +293,8 @@ fs::path DataFolder::PathOf(std::string_view name) const {
 
 FileContents DataFolder::Read(std::string_view name, size_t maxBytes) const {
   const fs::path path = PathOf(name);
-  const auto pending = writer->Latest(path);
+  const FileChange* gatheredChange = Gathered(path);
+  const auto pending = gatheredChange ? std::optional(*gatheredChange) : writer->Latest(path);
   if (!pending) return ReadFile(path, maxBytes);
   if (!pending->bytes) return {.status = FileContents::Status::Missing};
   return {.status = FileContents::Status::Read, .bytes = *pending->bytes};
@@ -300,6 +302,7 @@ FileContents DataFolder::Read(std::string_view name, size_t maxBytes) const {
 
 bool DataFolder::Exists(std::string_view name) const {
   const fs::path path = PathOf(name);
+  if (const FileChange* change = Gathered(path)) return change->bytes != nullptr;
   if (const auto pending = writer->Latest(path)) return pending->bytes != nullptr;
   std::error_code ignored;
   return fs::exists(path, ignored);
@@ -308,7 +311,9 @@ bool DataFolder::Exists(std::string_view name) const {
 std::vector<std::string> DataFolder::List(std::string_view folder) const {
   const fs::path parent = folder.empty() ? root : PathOf(folder);
   const auto nameOf = [&](const fs::path& path) { return (folder / path.filename()).string(); };
-  const auto pending = writer->Pending();  // Taken first: a change that ends meanwhile must not slip between the two.
+  // Taken first: a change that ends meanwhile must not slip between the two.
+  std::vector<FileChange> pending = writer->Pending();
+  pending.insert(pending.end(), gathered.begin(), gathered.end());
   std::set<std::string> names;
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(parent, ignored)) {
@@ -344,31 +349,51 @@ void DataFolder::Change(std::string_view name, std::shared_ptr<const std::string
   } else {
     same->bytes = std::move(file.bytes);
   }
-  if (std::exchange(gathering, true)) return;
-  writing.Emit(name);
-  gathering = false;
+}
+
+void DataFolder::Commit() {
+  if (gathered.empty() || std::exchange(committing, true)) return;
+  writing.Emit();
+  committing = false;
   writer->Queue({.files = std::exchange(gathered, {})});
 }
 
+const FileChange* DataFolder::Gathered(const fs::path& path) const {
+  const auto found = std::ranges::find(gathered, path, &FileChange::path);
+  return found == gathered.end() ? nullptr : &*found;
+}
+
 void DataFolder::SetAside(std::string_view name, std::string_view why) {
-  writer->Flush();
+  Flush();
   if (!SetFileAside(PathOf(name), why) && Exists(name)) protectedNames.emplace_back(name);
 }
 
 void DataFolder::ClearTemporary() {
-  writer->Flush();
+  Flush();
   std::error_code problem;
   fs::remove_all(PathOf(kTemporary), problem);
   if (problem) Log::Warning("cannot clear the temporary files: {}", problem.message());
 }
 
-bool DataFolder::IsPending(std::string_view name) const { return writer->Latest(PathOf(name)).has_value(); }
+bool DataFolder::IsPending(std::string_view name) const {
+  const fs::path path = PathOf(name);
+  return Gathered(path) || writer->Latest(path).has_value();
+}
 
-bool DataFolder::Flush() { return writer->Flush(); }
+bool DataFolder::Flush() {
+  Commit();
+  return writer->Flush();
+}
 
-void DataFolder::Await() const { writer->Await(); }
+void DataFolder::Await() {
+  Commit();
+  writer->Await();
+}
 
-uint64_t DataFolder::Mark() const { return writer->Mark(); }
+uint64_t DataFolder::Mark() {
+  Commit();
+  return writer->Mark();
+}
 
 DataFolder::Progress DataFolder::ProgressOf(uint64_t since, uint64_t mark) const {
   return writer->ProgressOf(since, mark);

@@ -84,10 +84,11 @@ TEST(DataFolder, AChangeToSeveralFilesOutlastsAKillWhole) {
     if (child == 0) {
       DataFolder folder(path);
       int count = std::atoi(folder.Read("a").bytes.c_str());
-      folder.writing.Connect([&](std::string_view name) {
-        if (name == "a") folder.Write("b", std::to_string(count) + std::string(20000, 'b'));
-      });
-      for (;;) folder.Write("a", std::to_string(++count));
+      folder.writing.Connect([&] { folder.Write("b", std::to_string(count) + std::string(20000, 'b')); });
+      for (;;) {
+        folder.Write("a", std::to_string(++count));
+        folder.Commit();
+      }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
     kill(child, SIGKILL);
@@ -163,6 +164,7 @@ TEST(Preferences, AreWrittenWithinASecondOrWithASave) {
   EXPECT_THAT(folder.Read("prefs.json").bytes, testing::HasSubstr("111"));
   kCount.Set(222);
   folder.Write("data.dat", "");
+  folder.Commit();
   EXPECT_THAT(folder.Read("prefs.json").bytes, testing::HasSubstr("222"));
 }
 
