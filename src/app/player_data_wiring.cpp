@@ -6,6 +6,7 @@
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "core/remote/firebase_service_controller.h"
+#include "core/rewards/reward_promises.h"
 #include "engine/scene/scenes.h"
 #include "events/christmas/christmas_event_config.h"
 #include "events/harvest/harvest_data_controllers.h"
@@ -74,6 +75,7 @@ void WirePlayerData() {
   DataController::instance->onSaveReplaced.Connect(ChestProgress::Forget);
   DataController::instance->onLoadFeatureContent.Connect(data, [] { IAPPackHelper::StockStore(); });
   Keep<OrderDesk>();
+  Keep<RewardPromises>();
   WireOrderSteps();
 }
 

@@ -61,7 +61,10 @@ void Application::Step(double seconds) {
   Services& all = *services;
   all.wallClock.Update(seconds);
   all.preferences.Update(seconds);
-  if (paused) return all.http.Wait(0);  // Requests go on; their callbacks wait.
+  if (paused) {
+    all.folder.Commit();
+    return all.http.Wait(0);  // Requests go on; their callbacks wait.
+  }
 
   all.time.Advance(seconds);
   Guarded([&] { all.input.Update(); });
@@ -75,6 +78,7 @@ void Application::Step(double seconds) {
   all.lifecycle.LateUpdate();
   // Drawing and tapping read the world transforms; only what moved this frame, and what hangs under it, is visited.
   for (const auto& root : all.scenes.Roots()) root->Place();
+  all.folder.Commit();
 }
 
 // Whatever was made or destroyed in this frame is so before it is drawn.
@@ -89,6 +93,7 @@ void Application::SetPaused(bool value) {
   for (const auto& root : services->scenes.Roots()) Lifecycle::AnnouncePause(*root, paused);
   pauseChanged.Emit(paused);
   if (paused) services->preferences.Flush();
+  services->folder.Commit();
 }
 
 void Application::Quit() {

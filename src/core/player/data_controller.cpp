@@ -105,6 +105,17 @@ void DataController::WriteSave() {
   WriteSaveFile(dataPath, gameData);
 }
 
+// Whatever else goes to the disk takes a pending save with it, as one change: a grant's pay and its mark, wherever
+// each is kept, reach the disk together.
+void DataController::OnTakeCharge() {
+  DataFolder::Get().writing.Connect(*this, [this] { FlushSave(); });
+}
+
+// A game in the background may be ended without a word.
+void DataController::OnApplicationPause(bool paused) {
+  if (paused) SaveNow();
+}
+
 // Not only a pending save: a few records, such as the guides seen, change without asking for one, and would otherwise
 // be lost with the window.
 void DataController::OnApplicationQuit() { SaveNow(); }

@@ -76,7 +76,7 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   void SaveData(GameData adopted);
   /// Writes now what `SaveData` has yet to write.
   void FlushSave();
-  /// Hands the record to the data folder now, after the preferences, whether or not a save was asked for.
+  /// Hands the record to the data folder now, with the preferences as one change, whether or not a save was asked for.
   void SaveNow();
   /// A new player's record. Saves.
   void ResetData();
@@ -251,6 +251,8 @@ class DataController : public Keeper<DataController>, public ProgressView, publi
   void CompletedIngredientUpgrade(int ingredientId);
 
  protected:
+  void OnTakeCharge() override;
+  void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
   PlayerTier Tier() const override;
 

@@ -6,6 +6,7 @@
 #include "core/prefs.h"
 #include "core/rewards/reward_flight.h"
 #include "core/rewards/reward_item_controller.h"
+#include "core/rewards/reward_promises.h"
 #include "core/saturating.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
@@ -18,22 +19,9 @@ namespace {
 
 constexpr size_t kMostInOneRow = 3;
 constexpr int kMostFlyingIcons = 5;
-constexpr int kRaisedMaxEnergy = 8;
 constexpr double kDoublingDelay = 0.1;
 
 MenuSignals& Menu() { return UIController::instance->menu; }
-
-void IncreaseEnergy(int minutes) {
-  Menu().unlimitedEnergyComing.Emit();
-  DataController::instance->AddUnlimitedEnergy(minutes);
-  Menu().unlimitedEnergyGranted.Emit();
-}
-
-void RaiseEnergyMaximum() {
-  prefs::kMaxEnergy.Set(kRaisedMaxEnergy);
-  DataController::instance->SetEnergy(kRaisedMaxEnergy);
-  Menu().energyMaximumRaised.Emit();
-}
 
 }  // namespace
 
@@ -44,18 +32,26 @@ void RewardPanelController::Awake() {
   body = rewardPanel;
 }
 
-// Whoever opened the popup has marked the reward as given, so it would never be offered again.
+// Whoever opened the popup has marked the reward as given, so it would never be offered again. A kill leaves the
+// promise for the next launch to pay instead.
 void RewardPanelController::OnApplicationQuit() {
   if (!canClaimReward && promised.empty()) return;
   multiple = 1;
-  for (const Items entry : promised) Grant(entry);
-  GrantAll();
+  for (const int promise : std::exchange(promised, {})) {
+    for (const Items entry : RewardPromises::Take(promise)) Grant(entry);
+  }
+  if (canClaimReward) GrantAll();
   DataController::instance->FlushSave();
+}
+
+void RewardPanelController::Promise(const RewardOffer& offer) {
+  promised.push_back(RewardPromises::Make(EntriesOf(offer)));
 }
 
 void RewardPanelController::Init(RewardOffer offer) {
   if (canClaimReward) GrantAll();
-  promised.clear();
+  // The offer is what was promised: from here on, this opening's own promise stands for it.
+  for (const int promise : std::exchange(promised, {})) RewardPromises::Take(promise);
   node.BringToFront();
   multiple = 1;
   canClaimReward = true;
@@ -63,6 +59,9 @@ void RewardPanelController::Init(RewardOffer offer) {
   if (offer.closeCallBack) claimCallbacks.push_back(std::move(offer.closeCallBack));
 
   tmpItemIds = EntriesOf(offer);
+  // A reward marked as given by `onGranted` is marked with its pay, so a kill leaves it to be offered again; any other
+  // was marked by whoever opened the popup, and is owed from now on.
+  claimPromise = offer.onGranted ? 0 : RewardPromises::Make(tmpItemIds);
   onGranted = std::move(offer.onGranted);
   AddCells();
   adsName = offer.adsName;
@@ -145,53 +144,21 @@ void RewardPanelController::GrantAll() {
     if (Grant(entry) && flying++ < kMostFlyingIcons) FlyToShop(entry.itemId);
   }
   if (const auto mark = std::exchange(onGranted, {})) Guarded(mark);
+  RewardPromises::Take(std::exchange(claimPromise, 0));
   DataController::instance->SaveData(true);
   for (const auto& cell : std::exchange(goList, {})) cell->Destroy();
 }
 
 bool RewardPanelController::Grant(Items entry) {
-  DataController& player = *DataController::instance;
+  entry.itemQuantity = SaturatingInt(static_cast<double>(entry.itemQuantity) * multiple);
   const int id = entry.itemId;
-  const int amount = SaturatingInt(static_cast<double>(entry.itemQuantity) * multiple);
-  if (id == RewardId::kGold) {
-    IncreaseGold(amount);
-  } else if (id == RewardId::kRuby) {
-    IncreaseRuby(amount);
-  } else if (id == RewardId::kUnlimitedEnergy) {
-    IncreaseEnergy(amount);
-  } else if (id == RewardId::kUnlimitedAntiOvercook) {
-    player.AddUnlimitedAntiOvercook(amount);
-  } else if (id == RewardId::kUnlimitedInstantCook) {
-    player.AddUnlimitedInstantCook(amount);
-  } else if (id == RewardId::kUnlimitedAutoServe) {
-    player.AddUnlimitedAutoServed(amount);
-  } else if (id == RewardId::kEnergyMaximum) {
-    RaiseEnergyMaximum();
-  } else if (RewardId::IsAvatar(id)) {
-    player.AddAvatarToCollection(id);
-  } else if (RewardId::IsCustomerSkin(id)) {
-    player.AddCustomerSkin(id);
-    prefs::kShowOffSkin.Set(1);
-  } else if (RewardId::IsBorder(id)) {
-    player.GetGameData().AddBorderId(id);
-    return true;
-  } else {
-    player.AddItem(id, amount);
-    return true;
-  }
-  return false;
-}
-
-void RewardPanelController::IncreaseGold(int amount) {
-  APIController::instance->LogEventEarnGold(amount, "reward");
-  Menu().goldGranted.Emit(node.WorldPosition(), amount);
-  DataController::instance->AddGold(amount);
-}
-
-void RewardPanelController::IncreaseRuby(int amount) {
-  APIController::instance->LogEventEarnRuby(amount, "reward");
-  Menu().rubyGranted.Emit(node.WorldPosition(), amount);
-  DataController::instance->AddRuby(amount);
+  if (id == RewardId::kGold) Menu().goldGranted.Emit(node.WorldPosition(), entry.itemQuantity);
+  if (id == RewardId::kRuby) Menu().rubyGranted.Emit(node.WorldPosition(), entry.itemQuantity);
+  if (id == RewardId::kUnlimitedEnergy) Menu().unlimitedEnergyComing.Emit();
+  const bool flies = PayReward(entry);
+  if (id == RewardId::kUnlimitedEnergy) Menu().unlimitedEnergyGranted.Emit();
+  if (id == RewardId::kEnergyMaximum) Menu().energyMaximumRaised.Emit();
+  return flies;
 }
 
 void RewardPanelController::FlyToShop(int itemId) {

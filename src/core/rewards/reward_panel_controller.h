@@ -36,7 +36,8 @@ struct RewardOffer {
 
 /// The popup through which the menu and its features give rewards:
 /// `RewardPanelController::instance->Init({.goldAmount = 50})`. Nothing is granted before the claim, and closing claims
-/// too. The main menu holds the one copy, from the template "RewardPanel".
+/// too. Unless `onGranted` marks it, what it shows is promised as it opens, so a game killed before the claim pays it
+/// at the next launch. The main menu holds the one copy, from the template "RewardPanel".
 class RewardPanelController final : public UIView, public SingleInstance<RewardPanelController> {
  public:
   RewardPanelController()
@@ -44,8 +45,9 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
 
   /// Whatever the popup still held is granted first.
   void Init(RewardOffer offer);
-  /// For a reward that is marked as given a moment before its `Init`: quitting in between grants it all the same.
-  void Promise(const RewardOffer& offer) { promised = EntriesOf(offer); }
+  /// For a reward that is marked as given a moment before its `Init`: quitting in between grants it all the same, and
+  /// so does the next launch after a kill. The popup promises what it shows by itself.
+  void Promise(const RewardOffer& offer);
   bool IsShowingPanel() const { return rewardPanel->IsActiveSelf(); }
 
   void OnClickClaim();
@@ -67,8 +69,6 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   void GrantAll();
   /// Returns whether an icon flies for it.
   bool Grant(Items entry);
-  void IncreaseGold(int amount);
-  void IncreaseRuby(int amount);
   void FlyToShop(int itemId);
 
   Ref<Node> rewardPanel;
@@ -90,7 +90,9 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   int multiple = 1;
   std::vector<Items> tmpItemIds;
   std::function<void()> onGranted;
-  std::vector<Items> promised;
+  /// The ids of the rewards promised before their `Init`, and that of the reward on show.
+  std::vector<int> promised;
+  int claimPromise = 0;
   std::vector<Ref<Node>> goList;
   /// That of the present opening, after those of any that it cut short.
   std::vector<std::function<void()>> claimCallbacks;

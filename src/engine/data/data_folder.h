@@ -14,9 +14,18 @@
 
 namespace pan {
 
+/// One file's part of a change to the data folder.
+struct FileChange;
+
 /// The folder of the player's own files, readable by its owner alone and used by one copy of the game at a time.
 /// Files are named by their path below it ("data.dat", "temp/ad.png"); a name that leads outside throws. Changes reach
 /// the disk in order on a background thread, so no frame waits for a sync, and every read already sees them.
+///
+/// What a step of the game changes reaches the disk as one: the changes asked for are gathered until the end of the
+/// frame, or until something waits for the disk, and then go together, with whatever else `writing` adds, so that a
+/// kill leaves all of them as they were or all as they are now. A reward and the mark that it was given are never
+/// apart on the disk, whichever files hold them and in whatever order they were written. Used from the main thread;
+/// only the temporary files, which go on their own, may be written from others.
 class DataFolder : public Service<DataFolder> {
  public:
   /// The subfolder for downloads and other files that may be lost.
@@ -43,6 +52,8 @@ class DataFolder : public Service<DataFolder> {
   /// Replaces the file safely. A failure is logged and leaves the old file.
   void Write(std::string_view name, std::string bytes);
   void Remove(std::string_view name);
+  /// Sends what has been gathered to the disk, as one change. The application does so at the end of each frame.
+  void Commit();
   /// Keeps a damaged file under another name, with one warning that says `why` (see `SetFileAside`), and returns that
   /// name. If that fails, the file is not written to for the rest of the run.
   std::optional<std::string> SetAside(std::string_view name, std::string_view why = "could not be read");
@@ -51,28 +62,35 @@ class DataFolder : public Service<DataFolder> {
 
   /// Whether a change to the file has yet to reach the disk. Once it has, a read shows whether it succeeded.
   bool IsPending(std::string_view name) const;
-  /// Waits for the pending changes. False when one has failed since the last call.
+  /// Commits, and waits for the pending changes. False when one has failed since the last call.
   bool Flush();
-  /// Waits for them too, and leaves a failure for `Flush` to report.
-  void Await() const;
+  /// Commits and waits too, and leaves a failure for `Flush` to report.
+  void Await();
 
-  /// Where the changes stand, without waiting: a mark counts the changes queued so far.
+  /// Where the changes stand, without waiting: a mark commits, and counts the changes queued so far.
   enum class Progress { Pending, Written, Failed };
-  uint64_t Mark() const;
+  uint64_t Mark();
   /// Whether every change queued up to `mark` is on the disk, or one queued after `since` has failed.
   Progress ProgressOf(uint64_t since, uint64_t mark) const;
 
-  /// Raised before a write is queued, so that the preferences can go to the disk along with a save.
-  Signal<std::string_view> writing;
+  /// Raised as a change is committed, so that whoever holds changes yet to be written, such as a save asked for a
+  /// moment from now, adds them to it.
+  Signal<> writing;
 
  private:
   class Writer;
+
+  void Change(std::string_view name, std::shared_ptr<const std::string> bytes);
+  const FileChange* Gathered(const std::filesystem::path& path) const;
 
   std::filesystem::path root;
   bool throwaway;
   int lock = -1;
   std::vector<std::string> protectedNames;
   std::unique_ptr<Writer> writer;
+  /// The files of the change being gathered.
+  std::vector<FileChange> gathered;
+  bool committing = false;
 };
 
 }  // namespace pan

@@ -88,6 +88,19 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& 
   }
 }
 
+bool RemoveFile(const fs::path& path, const FileFault& fault) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  try {
+    if (fault && fault()) throw std::system_error(EIO, std::generic_category());
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
+    SyncFolder(folder, fault);
+    return true;
+  } catch (const std::system_error& problem) {
+    Log::Warning("cannot remove {}: {}", path.string(), problem.code().message());
+    return false;
+  }
+}
+
 std::optional<fs::path> SetFileAside(const fs::path& path, std::string_view why) {
   std::error_code problem;
   fs::path aside;

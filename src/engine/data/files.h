@@ -34,6 +34,10 @@ using FileFault = std::function<bool()>;
 /// always holds the whole old or the whole new contents. Makes missing folders. A failure is logged.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, const FileFault& fault = {});
 
+/// Removes the file, if there is one, and syncs its folder, so that the removal outlasts a power cut. A failure is
+/// logged.
+bool RemoveFile(const std::filesystem::path& path, const FileFault& fault = {});
+
 /// Renames a damaged file to a free name beside it ("data.dat.damaged-1") and returns that. One warning tells the
 /// whole story: `why` says what is wrong with the file and what the game does without it.
 std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path,

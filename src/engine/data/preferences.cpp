@@ -47,7 +47,7 @@ void DeclarePref(std::string_view key, PrefType type) {
 
 Preferences::Preferences(DataFolder& folder) : folder(folder) {
   Load();
-  folder.writing.Connect(*this, [this](std::string_view) { Flush(); });
+  folder.writing.Connect(*this, [this] { Flush(); });
 }
 
 Preferences::~Preferences() { Flush(); }

@@ -35,7 +35,8 @@ void Track(const std::string& name, const char* parameter = "level_name") {
   Attribution::Get().TrackEvent({.token = APIController::EventToken(name), .parameter = parameter, .value = name});
 }
 
-/// True once in the life of an installation. The flag goes to the disk at once, so a crash cannot repeat the event.
+/// True once in the life of an installation. The flag goes to the disk with this frame, so a crash cannot repeat the
+/// event.
 bool IsFirstTime(const IntPref& sent) {
   if (sent.Get() == 1) return false;
   sent.Set(1);

@@ -1,5 +1,12 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "engine/data/data_folder.h"
 #include "engine/data/preferences.h"
@@ -64,6 +71,63 @@ TEST(DataFolder, RefusesAFolderThatAnotherCopyHolds) {
   const DataFolder folder(temp.path);
 }
 
+// A process that writes two files as one change, over and over, is killed at random moments: each start finds the two
+// files at the same count, whatever the kill interrupted.
+TEST(DataFolder, AChangeToSeveralFilesOutlastsAKillWhole) {
+  const TempFolder temp;
+  const fs::path path = temp.path / "data";
+  std::mt19937 random(7);
+  int lastSeen = -1;
+  for (int round = 0; round < 24; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      DataFolder folder(path);
+      int count = std::atoi(folder.Read("a").bytes.c_str());
+      folder.writing.Connect([&] { folder.Write("b", std::to_string(count) + std::string(20000, 'b')); });
+      for (;;) {
+        folder.Write("a", std::to_string(++count));
+        folder.Commit();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const DataFolder folder(path);
+    const int a = std::atoi(folder.Read("a").bytes.c_str());
+    ASSERT_EQ(std::atoi(folder.Read("b").bytes.c_str()), a) << "after kill " << round;
+    EXPECT_GE(a, lastSeen);
+    lastSeen = a;
+    EXPECT_FALSE(fs::exists(path / "changes.journal"));
+  }
+  EXPECT_GT(lastSeen, 24);
+}
+
+TEST(DataFolder, AJournalThatIsNotWholeIsSetAsideAndOneThatLeadsOutsideIsNotFollowed) {
+  const TempFolder temp;
+  ASSERT_TRUE(ReplaceFile(temp.path / "a", "old"));
+  ASSERT_TRUE(ReplaceFile(temp.path / "changes.journal", "panmelody changes 1\nwrite 1 3\nanew"));
+  {
+    const TestLog log;
+    const DataFolder folder(temp.path);
+    EXPECT_EQ(folder.Read("a").bytes, "old");
+    EXPECT_EQ(log.warnings.size(), 1);
+  }
+  EXPECT_TRUE(fs::exists(temp.path / "changes.journal.damaged-1"));
+
+  ASSERT_TRUE(ReplaceFile(temp.path / "changes.journal",
+                          "panmelody changes 1\nwrite 4 3\n../xnewwrite 1 3\nanewremove 1\nbend\n"));
+  ASSERT_TRUE(ReplaceFile(temp.path / "b", "gone"));
+  const TestLog log;
+  const DataFolder folder(temp.path);
+  EXPECT_EQ(folder.Read("a").bytes, "new");
+  EXPECT_FALSE(folder.Exists("b"));
+  EXPECT_FALSE(fs::exists(temp.path.parent_path() / "x"));
+  EXPECT_EQ(log.warnings.size(), 1);
+  EXPECT_FALSE(fs::exists(temp.path / "changes.journal"));
+}
+
 const IntPref kCount{"count", 5};
 const FloatPref kPrice{"price"};
 const StringPref kName{"name", "nobody"};
@@ -100,6 +164,7 @@ TEST(Preferences, AreWrittenWithinASecondOrWithASave) {
   EXPECT_THAT(folder.Read("prefs.json").bytes, testing::HasSubstr("111"));
   kCount.Set(222);
   folder.Write("data.dat", "");
+  folder.Commit();
   EXPECT_THAT(folder.Read("prefs.json").bytes, testing::HasSubstr("222"));
 }
 
