@@ -271,6 +271,20 @@ TEST_F(SwitchZoneTutorialTest, AWayOutThatALevelTookAwayUnseenIsShownAfterTheNex
   }
 }
 
+// So lost before the app closed, the first zones' way out is pointed at from the next start.
+TEST_F(SwitchZoneTutorialTest, AFirstZonesWayOutNeverSeenIsShownAtTheStart) {
+  const int last = kZoneTable.at(0).LastChapter();
+  lab::PassLevelsUpTo({last, countLevelChap.at(last)});
+  for (int chapter = 1; chapter <= last; ++chapter) Data().SetRestaurantRewarded(chapter);
+  Data().SetHighestRestaurant(last + 1);
+  prefs::kZoneIndex.Set(0);
+  Data().currentChapter = 0;
+  lab::EnterMenu(*driver);
+  CloseEverything();
+  ASSERT_TRUE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kSwitchZoneTutorial));
+}
+
 /// In the first kitchen's level list, with one tutorial of its own not yet seen.
 class LevelListTutorialsTest : public LevelListTest {
  protected:
