@@ -1,5 +1,7 @@
 #include "events/passes/pass_panel.h"
 
+#include <ranges>
+
 #include "core/rewards/reward_panel_controller.h"
 #include "core/time/time_stamp.h"
 #include "engine/render/label.h"
@@ -122,6 +124,20 @@ TEST(PassRewardsTest, TheNamesThatAPassDoesNotPayAreFoundOnce) {
   tiers[1].item.items = {{"Mystery", 2}, {"Gem", 3}};
   EXPECT_THAT(UnknownRewardNames(PassId::ChristmasNight, tiers), ElementsAre("Mystery", "Avatar ETD"));
   EXPECT_THAT(UnknownRewardNames(PassId::EasterDayPass, tiers), ElementsAre("Mystery"));
+}
+
+// Content from outside that names a reward no table knows would have its tier claimed for nothing, unnoticed. The log
+// says so once a run for each name and pass, however often the content is read.
+TEST_F(PassPanelTest, ARewardNameThatNoTableKnowsIsToldOnceForEachPass) {
+  const auto earlierRuns = std::ssize(log.warnings);
+  Launch({{"item_event_pass_data", Table("ItemEventPass", 30, 2)},
+          {"item_christmas_night_data", Table("ItemChristmasNight", 30, 2)}});
+  Data().LoadLocalData();
+  std::vector<std::string> told;
+  std::ranges::copy_if(log.warnings | std::views::drop(earlierRuns), std::back_inserter(told),
+                       [](const std::string& line) { return line.find("\"Mystery\"") != std::string::npos; });
+  EXPECT_THAT(told, testing::UnorderedElementsAre(testing::HasSubstr("the event pass"),
+                                                  testing::HasSubstr("the Christmas night pass")));
 }
 
 // The later passes' cells draw the rewards that they share with the earlier ones.

@@ -1,5 +1,6 @@
 #include "core/audio/audio_controller.h"
 #include "core/notices/feedback_controller.h"
+#include "core/notices/subscribe.h"
 #include "core/player/player_classify_controller.h"
 #include "core/prefs.h"
 #include "engine/data/localization.h"
@@ -19,7 +20,8 @@ class SettingsTest : public HomeTest {
   SettingsTest() {
     options.settings = folder.path / "settings.json";
     ReplaceFile(options.settings, fmt::format(R"({{"account": {{"id": "ann", "cloudFolder": "{}"}},
-      "links": {{"storePage": "https://example.org/store", "supportAddress": "help@example.org"}}}})",
+      "links": {{"storePage": "https://example.org/store", "supportAddress": "help@example.org",
+                 "subscriptionPage": "https://example.org/subscription"}}}})",
                                               folder.path.string()));
     Launch();
   }
@@ -171,6 +173,25 @@ TEST_F(SettingsTest, RatingFromTheSettingsLeavesThemOnTop) {
   Tap("Stars");
   EXPECT_THAT(Calls("opener", "url"), ElementsAre("https://example.org/store"));
   EXPECT_THAT(driver->Panels(), ElementsAre("SettingsPopup"));
+}
+
+// The menu's own button leads to the subscription's page, over the menu, once the player has confirmed.
+TEST_F(SettingsTest, TheMenusSubscriptionButtonOpensItsPanelAndCanBeHidden) {
+  ShowMapAfter({1, 4});
+  Tap("SubscribeButton");
+  ASSERT_THAT(driver->Panels(), ElementsAre("SubscribePanel"));
+  EXPECT_EQ(FindNode("SubscribePanel")->Parent(), Menu().cameraCanvas);
+  Tap("Confirm");
+  Tap("OpenPage");
+  EXPECT_THAT(Calls("opener", "url"), ElementsAre("https://example.org/subscription"));
+  Back();
+  EXPECT_THAT(driver->Panels(), testing::IsEmpty());
+
+  for (const bool shown : {false, true}) {
+    FindComponent<SubscribeController>()->SetSubscribeBtnActive(shown);
+    driver->Wait(kSettled);
+    EXPECT_EQ(driver->CanTap("SubscribeButton"), shown);
+  }
 }
 
 TEST_F(SettingsTest, ContactUsAndTheFeedbackPopupEachMailSupportNamingThePlayer) {

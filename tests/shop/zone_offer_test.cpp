@@ -7,6 +7,7 @@
 #include "shop/iap_pack_helper.h"
 #include "support/calls.h"
 #include "support/home_test.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 namespace {
@@ -15,9 +16,11 @@ class ZoneOfferTest : public HomeTest {
  protected:
   static Picture PictureOf(std::string_view path) { return FindNode(path)->Require<Image>().picture; }
   static Picture Welcome(const std::string& id) { return Picture("shop/zone/welcome:" + id); }
-  /// As a player who has just reached that level, in a restaurant unlocked since the last visit.
+  /// As a player who has just reached that level, in a restaurant unlocked since the last visit, and has been shown
+  /// the truck on the way.
   void ShowMapAfter(LevelId level) {
     lab::PassLevelsUpTo(level);
+    AddOnce(Data().GetTutorialData(), TutorialId::IceCreamCar().id);
     Data().SetHighestRestaurant(level.chapter);
     lab::EnterQuietMenu(*driver);
   }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
 #include "lab/menu_visit.h"
 #include "menu/home/main_menu_controller.h"
+#include "menu/home/menu_gates.h"
 #include "shop/shop_controller.h"
 #include "support/player_test.h"
+#include "tutorial/tutorial_ids.h"
 
 namespace pan {
 
@@ -20,8 +23,8 @@ class HomeTest : public PlayerTest {
   static MainMenuController& Menu() { return *FindComponent<MainMenuController>(); }
   static std::string TextOf(std::string_view path) { return FindNode(path)->Require<Label>().PlainText(); }
 
-  /// What a kitchen leaves behind when that level is won, by a player past the level list's first showing; the menu
-  /// that loads next goes on with that level's popups.
+  /// What a kitchen leaves behind when that level is won, by a player past the level list's first showing and, beyond
+  /// the truck's level, its guide; the menu that loads next goes on with that level's popups.
   static void Win(LevelId level) {
     constexpr int kLevelListTutorial = 202;
     lab::PassLevelsUpTo(level);
@@ -29,6 +32,7 @@ class HomeTest : public PlayerTest {
     Data().currentChapter = level.chapter;
     levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(level.chapter, level.level);
     Data().GetTutorialData().push_back(kLevelListTutorial);
+    if (level > gates::kIceCreamTruck) AddOnce(Data().GetTutorialData(), TutorialId::IceCreamCar().id);
   }
 
   void ShowMapAfter(LevelId level) {

@@ -72,6 +72,26 @@ TEST_F(MenuTutorialsTest, TheTruckIsShownOnceOnTheWayBackFromItsLevelAndItsTapOp
   EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
 }
 
+// The level list, opened as the menu settles, covers the truck's button until its Play takes the player into a level:
+// the guide went with that menu unseen, and is due until it has shown.
+TEST_F(MenuTutorialsTest, TheTruckThatALevelTookAwayUnseenIsShownAfterTheNextWin) {
+  Win(gates::kIceCreamTruck);
+  Scenes::Get().Load("MainMenu");
+  driver->Step(2);
+  driver->Until([] { return static_cast<bool>(FindComponent<MenuTutorial>()); });
+  ASSERT_EQ(FindComponent<MenuTutorial>()->Page(), -1) << "the guide waits for the menu to settle";
+  lab::OpenLevels(*driver, 1);
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+
+  ReturnFrom({1, 10});
+  ASSERT_TRUE(driver->Sees("IceCreamCarTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kIceCreamCarTutorial));
+  Tap("IceCreamCarTutorial/Spot");
+  Back();
+  ReturnFrom({1, 11});
+  EXPECT_FALSE(driver->Sees("IceCreamCarTutorial"));
+}
+
 // Every menu guide keeps one rule, which the truck's and the harvests' intros broke when a panel opened while they
 // settled: a guide shows only while its button is in sight with nothing over it, holds the back key only while it
 // shows, and leaves unrecorded with a button that goes.
@@ -178,7 +198,16 @@ TEST_F(MenuTutorialsTest, TheNextStageIsShownOnceAndPlayHandsTheBackKeyBack) {
   EXPECT_FALSE(driver->Sees("Level6_2TutorialPanel"));
 }
 
-using SwitchZoneTutorialTest = MapTest;
+class SwitchZoneTutorialTest : public MapTest {
+ protected:
+  /// Back in the menu from that level, won again.
+  void ReturnFrom(LevelId level) {
+    Data().currentChapter = level.chapter;
+    LevelDataController& levels = *LevelDataController::instance;
+    levels.currentLevel = levels.lastestPassedLevel = Data().GetLevel(level.chapter, level.level);
+    lab::EnterMenu(*driver);
+  }
+};
 
 TEST_F(SwitchZoneTutorialTest, TheFirstZonesWayOutIsShownOnceAndItsTapLeadsOn) {
   lab::PassLevelsUpTo({kZoneTable.at(0).LastChapter(), 1});
@@ -205,6 +234,55 @@ TEST_F(SwitchZoneTutorialTest, TheFirstZonesWayOutIsShownOnceAndItsTapLeadsOn) {
   driver->Wait(1);
   EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
   EXPECT_TRUE(UIController::instance->CanBack);
+}
+
+// A zone's way out is pointed at as its last restaurant is completed. A level begun before that guide showed takes it
+// away; it comes back after the next win, once: the first zones remember it in the save, the later ones for the run.
+TEST_F(SwitchZoneTutorialTest, AWayOutThatALevelTookAwayUnseenIsShownAfterTheNextWin) {
+  for (const int zone : {0, 2}) {
+    SCOPED_TRACE(zone);
+    const int last = kZoneTable.at(zone).LastChapter();
+    const LevelId replayed{last, countLevelChap.at(last)};
+    lab::PassLevelsUpTo(replayed);
+    Data().GetTutorialData().push_back(kLevelListTutorial);
+    Data().GetTutorialData().push_back(kIceCreamCarTutorial);
+    for (int chapter = 1; chapter <= last; ++chapter) Data().SetRestaurantRewarded(chapter);
+    Data().SetHighestRestaurant(last + 1);
+    prefs::kZoneIndex.Set(zone);
+    // The lucky number's introduction would come first.
+    prefs::kIsShowLuckyNumber.Set(1);
+    OpenMap();
+    CloseEverything();
+    // As the zone's completion asks for it; the level begins before it shows.
+    Menu().activeRestaurantCollection->ShowSwitchZoneTutorial();
+    ASSERT_TRUE(FindComponent<MenuTutorial>());
+
+    ReturnFrom(replayed);
+    CloseEverything();
+    ASSERT_TRUE(driver->Sees("SwitchZoneTutorial"));
+    if (zone == 0) {
+      EXPECT_THAT(Data().GetTutorialData(), Contains(kSwitchZoneTutorial));
+    }
+    driver->Tap("SwitchZoneTutorial/Spot");
+    CloseEverything();
+    ReturnFrom(replayed);
+    CloseEverything();
+    EXPECT_FALSE(driver->Sees("SwitchZoneTutorial"));
+  }
+}
+
+// So lost before the app closed, the first zones' way out is pointed at from the next start.
+TEST_F(SwitchZoneTutorialTest, AFirstZonesWayOutNeverSeenIsShownAtTheStart) {
+  const int last = kZoneTable.at(0).LastChapter();
+  lab::PassLevelsUpTo({last, countLevelChap.at(last)});
+  for (int chapter = 1; chapter <= last; ++chapter) Data().SetRestaurantRewarded(chapter);
+  Data().SetHighestRestaurant(last + 1);
+  prefs::kZoneIndex.Set(0);
+  Data().currentChapter = 0;
+  lab::EnterMenu(*driver);
+  CloseEverything();
+  ASSERT_TRUE(driver->Sees("SwitchZoneTutorial"));
+  EXPECT_THAT(Data().GetTutorialData(), Contains(kSwitchZoneTutorial));
 }
 
 /// In the first kitchen's level list, with one tutorial of its own not yet seen.

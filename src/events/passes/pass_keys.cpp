@@ -8,6 +8,7 @@ namespace {
 constexpr float kDay = 86400;
 
 const PassKeys kEventPass{.id = PassId::EventPass,
+                          .name = "the event pass",
                           .hash = FloatPref("ep_hash"),
                           .period = 20 * kDay,
                           .buyPack = IntPref("ep_BuyPack"),
@@ -21,6 +22,7 @@ const PassKeys kEventPass{.id = PassId::EventPass,
                           .hasChest = true};
 
 const PassKeys kChristmasNight{.id = PassId::ChristmasNight,
+                               .name = "the Christmas night pass",
                                .hash = FloatPref("cn_hash"),
                                .period = 2 * kDay,
                                .buyPack = IntPref("cn_BuyPack"),
@@ -34,6 +36,7 @@ const PassKeys kChristmasNight{.id = PassId::ChristmasNight,
                                .hasChest = true};
 
 const PassKeys kEasterDayPass{.id = PassId::EasterDayPass,
+                              .name = "the Easter day pass",
                               .hash = FloatPref("etd_hash"),
                               .period = 2 * kDay,
                               .buyPack = IntPref("etd_BuyPack"),
@@ -48,6 +51,7 @@ const PassKeys kEasterDayPass{.id = PassId::EasterDayPass,
 
 // The hearts keep their one track under Christmas night's premium keys.
 const PassKeys kCollectHeart{.id = PassId::CollectHeart,
+                             .name = "the collect heart pass",
                              .hash = FloatPref("ch_hash"),
                              .period = 7 * kDay,
                              .buyPack = std::nullopt,

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/data/preferences.h"
 
@@ -30,6 +31,8 @@ inline const IntPref kSharedTrackOwner{"cn_vip_track_owner"};
 /// One pass's keys. The strings are part of the stored format.
 struct PassKeys {
   PassId id;
+  /// What the log calls it.
+  std::string_view name;
   /// The end of the player's cycle, in local seconds since 2000.
   FloatPref hash;
   /// What a panel adds to a cycle that has passed.

@@ -6,6 +6,7 @@
 
 #include "core/keeper.h"
 #include "events/live_event.h"
+#include "events/passes/pass_keys.h"
 
 namespace pan {
 
@@ -37,6 +38,7 @@ class PassTiers {
 
  protected:
   struct Shape {
+    PassId pass;
     std::string_view listName;
     size_t tierCount = 30;
     bool hasVipTrack = true;

@@ -22,6 +22,7 @@
 #include "menu/map/box_key_on_zone_controller.h"
 #include "menu/map/restaurant_collection.h"
 #include "menu/zones/zone_table.h"
+#include "progression/truck/ice_cream_controller.h"
 #include "shop/day_packs/day_packs.h"
 #include "shop/flash/flash_sale.h"
 #include "shop/piggy/piggy_bank.h"
@@ -80,10 +81,12 @@ bool FirstLevelList(MainMenuController& menu) {
   return true;
 }
 
-/// Back from the level that brings the ice-cream truck, the player is shown where it parks.
+/// Once the ice-cream truck has come, the player is shown where it parks, each time the chain runs until the guide has
+/// shown: a panel over the truck's button and then a level can take the guide away unseen. A player who has found the
+/// truck's panel alone needs no guide to it.
 bool IceCreamTruckTutorial(MainMenuController& menu) {
-  if (LevelId{menu.lastedChapter, menu.lastedId} != gates::kIceCreamTruck) return false;
-  if (!menu.IceCreamCarBtn || !menu.IceCreamCarBtn->IsActive() || IsTutorialDone(TutorialId::IceCreamCar())) {
+  if (!menu.IceCreamCarBtn || !menu.IceCreamCarBtn->IsActive() || IsTutorialDone(TutorialId::IceCreamCar()) ||
+      IceCreamController::HasBeenOpened()) {
     return false;
   }
   MenuTutorial::Open(*menu.cameraCanvas,
@@ -91,6 +94,15 @@ bool IceCreamTruckTutorial(MainMenuController& menu) {
                        .target = [&menu] { return menu.IceCreamCarBtn; },
                        .action = [&menu] { menu.OpenIceCreamCarPopup(); }}},
                      {.record = [] { CheckAndRecord(TutorialId::IceCreamCar()); }});
+  return true;
+}
+
+/// A zone's way out, pointed at when its last restaurant was completed, until that guide has shown.
+bool SwitchZoneTutorial(MainMenuController& menu) {
+  const Ref<RestaurantCollection> map = menu.activeRestaurantCollection;
+  if (!map || !map->IsSwitchZoneTutorialDue()) return false;
+  map->ScrollToNextZoneBtn({});
+  map->ShowSwitchZoneTutorial();
   return true;
 }
 
@@ -254,6 +266,7 @@ constexpr Entry kPostLevelChain[] = {
     FlashSale,
     SuperChefEndReward,
     IceCreamTruckTutorial,
+    SwitchZoneTutorial,
     DecemberCalendarReveal,
     PreOrderGift,
 };
@@ -290,7 +303,11 @@ void GoOnAfterWin(MainMenuController& menu) {
 }
 
 void GoOnAtEntry(MainMenuController& menu) {
-  if (ShownZone().Holds(DataController::instance->GetHighestRestaurant())) OpenRestaurantUnlessChestIsFull(menu);
+  // The way out's guide keeps the map in sight.
+  const bool isGuided = SwitchZoneTutorial(menu);
+  if (!isGuided && ShownZone().Holds(DataController::instance->GetHighestRestaurant())) {
+    OpenRestaurantUnlessChestIsFull(menu);
+  }
   if (UIController::instance->ListUI().empty()) menu.ShowUI();
 }
 

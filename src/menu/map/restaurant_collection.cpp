@@ -1,10 +1,13 @@
 // The map's restaurants, chests and overlays.
 #include "menu/map/restaurant_collection.h"
 
+#include <set>
+
 #include "core/find_in.h"
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/base/per_run.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +18,7 @@
 #include "menu/map/chest_progress.h"
 #include "menu/map/key_controller.h"
 #include "menu/map/restaurant_button.h"
+#include "menu/zones/zone_table.h"
 #include "progression/truck/ice_cream_controller.h"
 #include "tutorial/menus/menu_tutorial.h"
 
@@ -33,6 +37,8 @@ const IntPref kLastZoneIntroduced{"ZoneIntroduction_3"};
 /// By zone, the ids under which the save records its introduction and the tutorial of its way out.
 const std::map<int, int> kIntroductionIds{{1, 204}, {2, 208}};
 const std::map<int, int> kSwitchTutorialIds{{0, 205}, {1, 207}};
+/// The zones without such an id whose completion has pointed at their way out in this run, before its guide showed.
+PerRun<std::set<int>> unguidedWaysOut;
 /// Under the map's way out, in every zone but the last.
 constexpr std::string_view kSwitchZoneButton = "SwitchZone";
 
@@ -137,13 +143,24 @@ Routine RestaurantCollection::Introduce() {
 // zone has no way out to show.
 void RestaurantCollection::ShowSwitchZoneTutorial() {
   if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return;
-  const auto id = kSwitchTutorialIds.find(ShownZoneIndex());
+  const int zone = ShownZoneIndex();
+  const auto id = kSwitchTutorialIds.find(zone);
   if (id == kSwitchTutorialIds.end()) {
-    ShowSwitchZoneGuide();
+    unguidedWaysOut->insert(zone);
+    ShowSwitchZoneGuide([zone] { unguidedWaysOut->erase(zone); });
     return;
   }
   if (Holds(DataController::instance->GetTutorialData(), id->second)) return;
   ShowSwitchZoneGuide([tutorial = id->second] { AddOnce(DataController::instance->GetTutorialData(), tutorial); });
+}
+
+bool RestaurantCollection::IsSwitchZoneTutorialDue() const {
+  if (!switchZoneBtn || !switchZoneBtn->Find(kSwitchZoneButton)) return false;
+  const int zone = ShownZoneIndex();
+  const auto id = kSwitchTutorialIds.find(zone);
+  if (id == kSwitchTutorialIds.end()) return unguidedWaysOut->contains(zone);
+  DataController& data = *DataController::instance;
+  return data.HasRestaurantRewarded(kZoneTable.at(zone).LastChapter()) && !Holds(data.GetTutorialData(), id->second);
 }
 
 void RestaurantCollection::ShowSwitchZoneGuide(std::function<void()> record) {

@@ -61,7 +61,11 @@ class RestaurantCollection final : public Component {
   void ScrollToHighestRestaurant();
   void ScrollToNextZoneBtn(const std::function<void()>& onScrollCompleted);
 
+  /// Points at the way out of a zone whose last restaurant is complete, unless its guide has been seen.
   void ShowSwitchZoneTutorial();
+  /// Whether the way out's guide has yet to show since the zone was completed: the first zones remember that in the
+  /// save, the later ones for the run.
+  bool IsSwitchZoneTutorialDue() const;
   /// The switch-zone tutorial's overlay, whether or not it has been seen; it records nothing.
   /// `record` marks the guide as seen, as its first page shows; the developer's shortcut shows it unrecorded.
   void ShowSwitchZoneGuide(std::function<void()> record = {});

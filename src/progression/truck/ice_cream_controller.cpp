@@ -51,6 +51,8 @@ void TruckFigures::Show(const TruckLevel* level) {
   timeUpgrade->text = CountdownText(level->waitSeconds, CountdownStyle::HoursMinutes);
 }
 
+bool IceCreamController::HasBeenOpened() { return kFirstShowIc.Get() != 0; }
+
 void IceCreamController::OnStart() { StartRoutine(Refill()); }
 
 Routine IceCreamController::Refill() {
@@ -83,7 +85,7 @@ void IceCreamController::OnClose() {
       harvest->CheckClaimRewardPreCountLevel();
     }
   }
-  if (kFirstShowIc.Get() != 0) return;
+  if (HasBeenOpened()) return;
   kFirstShowIc.Set(1);
   node.GetInParents<MainMenuController>()->DisplayMenuPanel();
 }

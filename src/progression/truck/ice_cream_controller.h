@@ -30,6 +30,9 @@ class IceCreamController final : public UIView {
  public:
   IceCreamController() : UIView({.opensItself = false, .afterClose = AfterClose::Hide}) {}
 
+  /// Whether the player has opened the truck's panel and closed it again.
+  static bool HasBeenOpened();
+
   void OnBtnIceCreamCarClick() { OnSHowPanel(); }
   /// Or says when ice cream will be unlocked.
   void OnSHowPanel();

@@ -15,20 +15,19 @@ CONTENT_CHECK("passes: reward names") {
   struct Pass {
     PassId id;
     const char* cell;
-    const char* name;
   };
-  for (const Pass& pass : {Pass{PassId::EventPass, "EventPassCell", "the event pass"},
-                           Pass{PassId::ChristmasNight, "ChristmasNightCell", "the Christmas night"},
-                           Pass{PassId::EasterDayPass, "EasterDayPassCell", "the Easter day pass"},
-                           Pass{PassId::CollectHeart, "CollectHeartCell", "the collect heart"}}) {
-    for (const std::string& name : UnknownRewardNames(pass.id, KeysOf(pass.id).Data().Tiers())) {
-      problems.Add("{} pays \"{}\", which no reward table knows", pass.name, name);
+  for (const Pass& pass :
+       {Pass{PassId::EventPass, "EventPassCell"}, Pass{PassId::ChristmasNight, "ChristmasNightCell"},
+        Pass{PassId::EasterDayPass, "EasterDayPassCell"}, Pass{PassId::CollectHeart, "CollectHeartCell"}}) {
+    const std::string_view name = KeysOf(pass.id).name;
+    for (const std::string& reward : UnknownRewardNames(pass.id, KeysOf(pass.id).Data().Tiers())) {
+      problems.Add("{} pays \"{}\", which no reward table knows", name, reward);
     }
     const PassCellController& cell = Template(pass.cell).Inspect<PassCellController>();
-    for (const std::string& name : PassCellController::ItemNames(pass.id)) {
-      if (!cell.PictureOf(name)) problems.Add("{}'s cell has no picture for \"{}\"", pass.name, name);
-      if (!IsPassRewardName(pass.id, name))
-        problems.Add("{}'s cell draws \"{}\", which it does not pay", pass.name, name);
+    for (const std::string& reward : PassCellController::ItemNames(pass.id)) {
+      if (!cell.PictureOf(reward)) problems.Add("{}'s cell has no picture for \"{}\"", name, reward);
+      if (!IsPassRewardName(pass.id, reward))
+        problems.Add("{}'s cell draws \"{}\", which it does not pay", name, reward);
     }
   }
 }
