@@ -58,20 +58,20 @@ TEST_F(FirstPlayTest, FollowingTheHandServesTheFirstOrderAndThenStartsTheLevel) 
 }
 
 TEST_F(FirstPlayTest, TapsBesideTheHandAndTheBackKeyDoNothingUntilTheLastStep) {
-  ASSERT_EQ(NextPanel(), 0);
-  TapHand();
-  ASSERT_EQ(NextPanel(), 1);
-  // The room lies under the panel's shield; the back key is locked.
-  EXPECT_FALSE(driver.CanTap("Bread"));
-  driver.TapAt(FindNode("Stations/Bread")->WorldPosition());
+  for (int talk = 0; talk < 2; ++talk) {
+    ASSERT_EQ(NextPanel(), talk);
+    TapHand();
+  }
+  ASSERT_EQ(NextPanel(), 2);
+  // The room lies under the panel's shield, the bread aside; the back key is locked.
+  EXPECT_FALSE(driver.CanTap("Jam"));
+  driver.TapAt(FindNode("Stations/Jam")->WorldPosition());
   driver.Back();
   driver.Wait(1);
-  EXPECT_EQ(tutorial->OpenStep(), 1);
+  EXPECT_EQ(tutorial->OpenStep(), 2);
   EXPECT_TRUE(driver.Panels().empty());
   EXPECT_EQ(FindComponent<Machine>()->state, MachineStates::Standby);
   // Between panels the game runs, and the back key stays locked while the bread cooks.
-  TapHand();
-  ASSERT_EQ(NextPanel(), 2);
   TapHand();
   driver.Wait(1);
   driver.Back();
