@@ -13,6 +13,7 @@
 #include "stations/machine.h"
 #include "support/game.h"
 #include "tutorial/steps/first_play_tutorial.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 namespace {
@@ -186,6 +187,15 @@ TEST_F(FirstPlayTest, AHesitatingPlayerIsEncouragedOnceEightSecondsAfterTheLastT
   EXPECT_FALSE(hint()) << "a touch did not restart the count";
   driver.Wait(2.5);
   ASSERT_TRUE(hint());
+  driver.Wait(0.5);
+  // It stands clear of what it names: the bread, the toaster, the plates.
+  for (const char* named : {"Stations/Bread", "Toaster1", "Plate1", "Plate2"}) {
+    const Rect area = StepPanel::AreaOf(*FindNode(named));
+    for (const char* part : {"Guide/Chef", "Guide/Bubble", "Ok"}) {
+      const Rect covered = area.Intersection(hint()->Find(part)->WorldRect());
+      EXPECT_TRUE(covered.IsEmpty()) << part << " over " << named;
+    }
+  }
   // Leaving the application meanwhile does not bury it under the pause panel.
   driver.Background();
   driver.Foreground();

@@ -15,6 +15,7 @@
 #include "lab/bot/lesson.h"
 #include "menu/levels/lessons.h"
 #include "play/level/game_controller.h"
+#include "stations/base/kitchen_piece.h"
 #include "support/game.h"
 #include "tutorial/steps/step_panel.h"
 #include "tutorial/steps/step_tutorial.h"
@@ -121,6 +122,20 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
       ++pointed;
       const Rect covered = panel->Find("Guide/Bubble")->WorldRect().Intersection(button->WorldRect());
       EXPECT_TRUE(covered.IsEmpty() || std::min(covered.Size().x, covered.Size().y) < kSliver) << where;
+    }
+    // On a step that points at a piece of the kitchen, the cook and her words stand clear of all of them: the player
+    // is learning to find them. An order above leaves her no room but over the dimmed room.
+    const std::vector<Ref<KitchenPiece>> pieces = FindComponents<KitchenPiece>();
+    const bool atPiece = layout->target && std::ranges::any_of(pieces, [&](const Ref<KitchenPiece>& piece) {
+                           return &*layout->target == &piece->node;
+                         });
+    for (const Ref<KitchenPiece>& piece : pieces) {
+      if (!atPiece || !piece->Describe().isUnlocked) continue;
+      const Rect area = StepPanel::AreaOf(piece->node);
+      for (const char* part : {"Guide/Chef", "Guide/Bubble"}) {
+        EXPECT_LT(CoveredShare(area, panel->Find(part)->WorldRect()), kMostUnderTheHand)
+            << where << ": " << part << " over " << piece->node.Path();
+      }
     }
     const Ref<Node> hand = panel->Find("Spot/Hand");
     const Ref<Node> more = panel->Find("Guide/More");

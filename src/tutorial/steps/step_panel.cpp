@@ -141,16 +141,16 @@ void StepPanel::LateUpdate() {
   place(*dims[3], {hole.max.x, hole.min.y}, {screen.max.x, hole.max.y});
 }
 
-// The tap area, widened to what shows with the target: the icon at the end of a bar, a station's clock.
-Rect StepPanel::TargetRect() const {
-  Rect rect = target->WorldRect();
-  if (const auto area = target->Get<PointerTarget>()) {
+// The tap area, widened to what shows with it: the icon at the end of a bar, a station's clock.
+Rect StepPanel::AreaOf(const Node& thing) {
+  Rect rect = thing.WorldRect();
+  if (const auto area = thing.Get<PointerTarget>()) {
     rect = area->WorldArea();
-  } else if (const auto inside = target->GetInChildren<PointerTarget>()) {
+  } else if (const auto inside = thing.GetInChildren<PointerTarget>()) {
     rect = inside->WorldArea();
   }
-  rect = Union(rect, DrawnBounds(*target));
-  if (const auto cooker = target->Get<CookingMachine>(); cooker && cooker->activeClock) {
+  rect = Union(rect, DrawnBounds(thing));
+  if (const auto cooker = thing.Get<CookingMachine>(); cooker && cooker->activeClock) {
     rect = Union(rect, DrawnBounds(cooker->activeClock->node));
   }
   return rect;

@@ -33,7 +33,9 @@ class StepPanel final : public Component {
   void Talk() { talks = true; }
   bool Talks() const { return talks || !target; }
   /// The target's tap area, widened to what shows with it: the icon at the end of a bar, a station's clock.
-  Rect TargetRect() const;
+  Rect TargetRect() const { return AreaOf(*target); }
+  /// The same for any node.
+  static Rect AreaOf(const Node& thing);
 
  private:
   void Start() override;
