@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/cover.h"
+#include "engine/ui/hand_beside.h"
 #include "stations/base/cooking_machine.h"
 #include "stations/looks/machine_clock_controller.h"
 
@@ -36,77 +37,15 @@ Rect DrawnBounds(const Node& node) {
 
 }  // namespace
 
-namespace {
-
-/// Turned this far, the hand reaches down from above.
-constexpr float kFromAbove = 150;
-
-/// The bounds of `rect` turned about the origin.
-Rect Turned(const Rect& rect, float degrees) {
-  const SinCos turn = SinCosOfDegrees(degrees);
-  Rect turned{{1e9F, 1e9F}, {-1e9F, -1e9F}};
-  for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
-    const Vec2 p{corner.x * turn.cos - corner.y * turn.sin, corner.x * turn.sin + corner.y * turn.cos};
-    turned = {{std::min(turned.min.x, p.x), std::min(turned.min.y, p.y)},
-              {std::max(turned.max.x, p.x), std::max(turned.max.y, p.y)}};
-  }
-  return turned;
-}
-
-Rect Mirrored(const Rect& rect) { return {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}}; }
-
-bool Fits(const Rect& reach, Vec2 tip, const Rect& screen) {
-  return tip.x + reach.min.x >= screen.min.x && tip.x + reach.max.x <= screen.max.x &&
-         tip.y + reach.min.y >= screen.min.y && tip.y + reach.max.y <= screen.max.y;
-}
-
-}  // namespace
-
 void StepPanel::Start() {
   if (more) more->SetActive(Talks());
   if (hand) {
     hand->SetActive(!Talks());
-    handScale = hand->scale;
-    // The glove's reach from the fingertip, before any turn: to the right and down.
-    const Ref<Node> glove = hand->Find("Glove");
-    const Rect drawn = DrawnBounds(glove ? *glove : *hand);
-    const Vec2 tip = hand->WorldPosition();
-    handReach = {drawn.min - tip, drawn.max - tip};
+    if (const Ref<Node> glove = hand->Find("Glove")) beside.Measure(*hand, *glove);
   }
   if (!Talks() || !shield) return;
   if (const Ref<Button> button = spot->Get<Button>())
     shield->onTap.Connect(*this, [button] { button->onClick.Emit(); });
-}
-
-// The fingertip on the frame: below the target, reaching up to it from the right, or from the left by the screen's
-// right edge; from above where there is no room below.
-void StepPanel::PlaceHand(const Rect& rect) {
-  const Rect screen = Screen::Bounds();
-  const float quarter = rect.Size().x / 4;
-  struct Placing {
-    Vec2 tip;
-    float turn;
-    bool mirrored;
-  };
-  const Placing placings[] = {
-      {{rect.Centre().x + quarter, rect.min.y}, 0, false},
-      {{rect.Centre().x - quarter, rect.min.y}, 0, true},
-      {{rect.Centre().x, rect.max.y}, kFromAbove, false},
-      {{rect.Centre().x, rect.max.y}, -kFromAbove, true},
-  };
-  const auto reachOf = [&](const Placing& placing) {
-    return Turned(placing.mirrored ? Mirrored(handReach) : handReach, placing.turn);
-  };
-  const Placing* chosen = &placings[0];
-  for (const Placing& placing : placings) {
-    if (Fits(reachOf(placing), placing.tip, screen)) {
-      chosen = &placing;
-      break;
-    }
-  }
-  hand->SetWorldPosition(chosen->tip);
-  hand->SetRotation(chosen->turn);
-  hand->SetScale({chosen->mirrored ? -handScale.x : handScale.x, handScale.y});
 }
 
 // Every frame, since the target may still be settling into its place or moving with its dish.
@@ -118,7 +57,7 @@ void StepPanel::LateUpdate() {
     const Rect framed = Rect{rect.min - around, rect.max + around}.Intersection(Screen::Bounds());
     spot->SetWorldPosition(framed.Centre());
     spot->SetSize(framed.Size());
-    if (hand && hand->IsActive()) PlaceHand(framed);
+    if (hand && hand->IsActive() && beside.IsMeasured()) beside.Place(*hand, framed);
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/hand_beside.h"
 
 namespace pan {
 
@@ -40,13 +41,8 @@ class StepPanel final : public Component {
  private:
   void Start() override;
   void LateUpdate() override;
-  /// Its fingertip on the edge of `frame`, on whichever side keeps the whole hand on the screen.
-  void PlaceHand(const Rect& frame);
-
   bool talks = false;
-  Vec2 handScale{1, 1};
-  /// The glove's bounds about the fingertip, in the world, unturned.
-  Rect handReach;
+  HandBeside beside;
 };
 
 }  // namespace pan
