@@ -13,6 +13,7 @@
 #include "stations/machine.h"
 #include "support/game.h"
 #include "tutorial/steps/first_play_tutorial.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 namespace {
@@ -58,20 +59,20 @@ TEST_F(FirstPlayTest, FollowingTheHandServesTheFirstOrderAndThenStartsTheLevel) 
 }
 
 TEST_F(FirstPlayTest, TapsBesideTheHandAndTheBackKeyDoNothingUntilTheLastStep) {
-  ASSERT_EQ(NextPanel(), 0);
-  TapHand();
-  ASSERT_EQ(NextPanel(), 1);
-  // The room lies under the panel's shield; the back key is locked.
-  EXPECT_FALSE(driver.CanTap("Bread"));
-  driver.TapAt(FindNode("Stations/Bread")->WorldPosition());
+  for (int talk = 0; talk < 2; ++talk) {
+    ASSERT_EQ(NextPanel(), talk);
+    TapHand();
+  }
+  ASSERT_EQ(NextPanel(), 2);
+  // The room lies under the panel's shield, the bread aside; the back key is locked.
+  EXPECT_FALSE(driver.CanTap("Jam"));
+  driver.TapAt(FindNode("Stations/Jam")->WorldPosition());
   driver.Back();
   driver.Wait(1);
-  EXPECT_EQ(tutorial->OpenStep(), 1);
+  EXPECT_EQ(tutorial->OpenStep(), 2);
   EXPECT_TRUE(driver.Panels().empty());
   EXPECT_EQ(FindComponent<Machine>()->state, MachineStates::Standby);
   // Between panels the game runs, and the back key stays locked while the bread cooks.
-  TapHand();
-  ASSERT_EQ(NextPanel(), 2);
   TapHand();
   driver.Wait(1);
   driver.Back();
@@ -186,6 +187,15 @@ TEST_F(FirstPlayTest, AHesitatingPlayerIsEncouragedOnceEightSecondsAfterTheLastT
   EXPECT_FALSE(hint()) << "a touch did not restart the count";
   driver.Wait(2.5);
   ASSERT_TRUE(hint());
+  driver.Wait(0.5);
+  // It stands clear of what it names: the bread, the toaster, the plates.
+  for (const char* named : {"Stations/Bread", "Toaster1", "Plate1", "Plate2"}) {
+    const Rect area = StepPanel::AreaOf(*FindNode(named));
+    for (const char* part : {"Guide/Chef", "Guide/Bubble", "Ok"}) {
+      const Rect covered = area.Intersection(hint()->Find(part)->WorldRect());
+      EXPECT_TRUE(covered.IsEmpty()) << part << " over " << named;
+    }
+  }
   // Leaving the application meanwhile does not bury it under the pause panel.
   driver.Background();
   driver.Foreground();

@@ -65,7 +65,7 @@ TEST_F(LessonPaceTest, APanelOnWhichTheCookOnlyTalksGoesOnAtATapOnItsPromptOrAny
   driver.Until("Restaurant1_1");
   Ref<StepTutorial> lesson = FindComponent<StepTutorial>();
   driver.Until([&] { return lesson->OpenStep() == 0; });
-  driver.TapAt(FindNode("Character/More")->WorldPosition());
+  driver.TapAt(FindNode("Character/Guide/More")->WorldPosition());
   driver.Step();
   EXPECT_EQ(lesson->PanelsTapped(), 1) << "the first lesson's prompt";
 

@@ -9,11 +9,13 @@
 #include "core/player/level_data_controller.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "engine/time/time.h"
 #include "lab/bot/bot.h"
 #include "lab/bot/lesson.h"
 #include "menu/levels/lessons.h"
 #include "play/level/game_controller.h"
+#include "stations/base/kitchen_piece.h"
 #include "support/game.h"
 #include "tutorial/steps/step_panel.h"
 #include "tutorial/steps/step_tutorial.h"
@@ -86,9 +88,22 @@ class LessonLayoutTest : public GameTest, public testing::WithParamInterface<Les
   static constexpr LevelId kFirstPlay{1, 1};
 };
 
-TEST_P(LessonLayoutTest, TheCooksWordsLeaveEachTargetInSight) {
+/// The share of `rect` that `over` hides.
+float CoveredShare(const Rect& rect, const Rect& over) {
+  const Rect covered = rect.Intersection(over);
+  if (covered.IsEmpty() || rect.IsEmpty()) return 0;
+  return covered.Size().x * covered.Size().y / (rect.Size().x * rect.Size().y);
+}
+
+bool Inside(const Rect& rect, const Rect& bounds) { return rect.Intersection(bounds) == rect; }
+
+// A step that only talks goes on by a tap anywhere and says so; a step that asks for a tap in the room waits for that
+// tap, and its hand points at the target from beside it, whole on the screen.
+TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
   // A sliver of the frame's margin under the bubble still leaves the target plain to see.
   constexpr float kSliver = 20;
+  // The fingertip and its ring reach in over the edge.
+  constexpr float kMostUnderTheHand = 0.2F;
   driver.Step(2);
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
   ASSERT_TRUE(tutorial);
@@ -98,14 +113,56 @@ TEST_P(LessonLayoutTest, TheCooksWordsLeaveEachTargetInSight) {
     if (!tutorial) break;
     driver.Step(30);  // the cook has finished appearing
     const int step = tutorial->OpenStep();
+    const std::string where = fmt::format("step {} of {}", step, driver.SceneName());
     const Ref<Node> button = tutorial->OpenButton();
     ASSERT_TRUE(button);
     const Ref<Node> panel = button->Parent();
-    if (panel->Get<StepPanel>()->target) {
+    const Ref<StepPanel> layout = panel->Get<StepPanel>();
+    if (layout->target) {
       ++pointed;
       const Rect covered = panel->Find("Guide/Bubble")->WorldRect().Intersection(button->WorldRect());
-      EXPECT_TRUE(covered.IsEmpty() || std::min(covered.Size().x, covered.Size().y) < kSliver)
-          << "step " << step << " of " << driver.SceneName();
+      EXPECT_TRUE(covered.IsEmpty() || std::min(covered.Size().x, covered.Size().y) < kSliver) << where;
+    }
+    // On a step that points at a piece of the kitchen, the cook and her words stand clear of all of them: the player
+    // is learning to find them. An order above leaves her no room but over the dimmed room.
+    const std::vector<Ref<KitchenPiece>> pieces = FindComponents<KitchenPiece>();
+    const bool atPiece = layout->target && std::ranges::any_of(pieces, [&](const Ref<KitchenPiece>& piece) {
+                           return &*layout->target == &piece->node;
+                         });
+    for (const Ref<KitchenPiece>& piece : pieces) {
+      if (!atPiece || !piece->Describe().isUnlocked) continue;
+      const Rect area = StepPanel::AreaOf(piece->node);
+      for (const char* part : {"Guide/Chef", "Guide/Bubble"}) {
+        EXPECT_LT(CoveredShare(area, panel->Find(part)->WorldRect()), kMostUnderTheHand)
+            << where << ": " << part << " over " << piece->node.Path();
+      }
+    }
+    const Ref<Node> hand = panel->Find("Spot/Hand");
+    const Ref<Node> more = panel->Find("Guide/More");
+    ASSERT_TRUE(hand && more) << where;
+    const Rect screen = Screen::Bounds();
+    // Away from the button, where no step asks for a tap.
+    const Rect spot = button->WorldRect();
+    const Vec2 elsewhere = spot.Centre().y > screen.Centre().y ? Vec2{screen.Centre().x, screen.min.y + 0.3_wu}
+                                                               : Vec2{screen.Centre().x, screen.max.y - 0.3_wu};
+    ASSERT_FALSE(spot.Contains(elsewhere)) << where;
+    if (layout->Talks()) {
+      EXPECT_TRUE(more->IsActive()) << where << " asks for no tap";
+      EXPECT_FALSE(hand->IsActive()) << where << " points at what needs no tap";
+      EXPECT_TRUE(Inside(more->WorldRect(), screen)) << where;
+      driver.TapAt(elsewhere);
+      driver.Step();
+      EXPECT_NE(tutorial ? tutorial->OpenStep() : -1, step) << where << " does not go on by a tap elsewhere";
+      if (!tutorial || tutorial->OpenStep() != step) continue;
+    } else {
+      EXPECT_FALSE(more->IsActive()) << where;
+      ASSERT_TRUE(hand->IsActive()) << where;
+      const Rect glove = hand->Find("Glove")->WorldRect();
+      EXPECT_TRUE(Inside(glove, screen)) << where << ": the hand leaves the screen";
+      EXPECT_LT(CoveredShare(layout->TargetRect(), glove), kMostUnderTheHand) << where << ": the hand hides its target";
+      driver.TapAt(elsewhere);
+      driver.Step();
+      ASSERT_EQ(tutorial->OpenStep(), step) << where << " goes on without its tap";
     }
     driver.TapAt(button->WorldPosition());
     driver.Step();

@@ -40,6 +40,22 @@ struct Introductions {
   FIELDS(dishGoal, timeLimit, heartGoal, noBurn, noThrow, noLostCustomer)
 };
 
+/// A newcomer's first minutes: the first levels start slower and kinder than the plan, and come round to it.
+struct FirstSteps {
+  /// The levels that ease in; the one after them keeps to the plan.
+  int levels = 0;
+  /// At the first level, what the plan's pace and patience are multiplied by.
+  float pace = 1;
+  float patience = 1;
+  FIELDS(levels, pace, patience)
+
+  /// From the first level's factor to 1 at the level after the last that eases in.
+  float Easing(float first, int level) const {
+    if (level > levels) return 1;
+    return first + (1 - first) * static_cast<float>(level - 1) / static_cast<float>(levels);
+  }
+};
+
 struct RestaurantDesign {
   int id = 0;
   std::string name;
@@ -50,6 +66,7 @@ struct RestaurantDesign {
   std::vector<float> pace{15, 28};
   /// Goals are multiplied by this.
   float strictness = 1;
+  FirstSteps firstSteps;
   Introductions introduces;
   /// Levels whose first stage hosts a tutorial.
   std::vector<int> tutorials{1};
@@ -59,8 +76,8 @@ struct RestaurantDesign {
   /// In the order of the upgrade screens.
   std::vector<StationDesign> stations;
   std::vector<IngredientDesign> ingredients;
-  FIELDS(id, name, scene, chests, pace, strictness, introduces, tutorials, twoStageKeys, threeStageKeys, stations,
-         ingredients)
+  FIELDS(id, name, scene, chests, pace, strictness, firstSteps, introduces, tutorials, twoStageKeys, threeStageKeys,
+         stations, ingredients)
 
   int LevelCount() const { return chests.at(chests.size() - 1); }
   /// From 0 at the first level to 1 at the last.

@@ -86,7 +86,9 @@ StagePlan PlanStage(const RestaurantDesign& design, int level, int stage) {
   const Introductions& since = design.introduces;
   const StageStep& step = kSteps.at(stage);
   const float progress = design.Progress(level);
-  const float pace = Lerp(design.pace.at(0), design.pace.at(1), progress) * Rhythm(design, level) * step.pace;
+  const FirstSteps& easing = design.firstSteps;
+  const float pace = Lerp(design.pace.at(0), design.pace.at(1), progress) * Rhythm(design, level) * step.pace *
+                     easing.Easing(easing.pace, level);
   // Gold comes round twice as often as the other goals, because it is what pays for upgrades.
   const std::vector<std::pair<StageGoal, int>> goals{{StageGoal::Gold, 1},
                                                      {StageGoal::Dishes, since.dishGoal},
@@ -104,7 +106,7 @@ StagePlan PlanStage(const RestaurantDesign& design, int level, int stage) {
       .pace = pace,
       .dishesPerCustomer = std::clamp(pace / 15 + random.Float(0, 0.2), 1.1f, 2.6f),
       .seconds = Lerp(60, 105, progress) + step.extraSeconds,
-      .patience = Lerp(40, 34, progress) * step.patience,
+      .patience = Lerp(40, 34, progress) * step.patience * easing.Easing(easing.patience, level),
       .share = step.share * Lerp(0.9, 1, progress) * design.strictness,
   };
 }

@@ -32,6 +32,11 @@ void TapGuide::FollowTarget() {
   const Vec2 size = spot->Parent()->WorldTransform().Inverse().Bounds(area).Size();
   if (size != spot->Size()) spot->SetSize(size);
   spot->SetWorldPosition(area.Centre());
+  if (!hand) return;
+  if (!beside.IsMeasured()) {
+    if (const Ref<Node> glove = hand->Find("Glove")) beside.Measure(*hand, *glove);
+  }
+  if (beside.IsMeasured()) beside.Place(*hand, area);
 }
 
 void TapGuide::OnClick() {

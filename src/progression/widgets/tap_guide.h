@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/ui/hand_beside.h"
 
 namespace pan {
 
@@ -22,11 +23,14 @@ class TapGuide final : public Component {
 
   /// The button over the target, with the hand and the words.
   Ref<Node> spot;
-  FIELDS(spot)
+  /// Beside the spot, so that it hides nothing of what it points at.
+  Ref<Node> hand;
+  FIELDS(spot, hand)
 
   Ref<Node> target;
   int targetsOwnLayer = 0;
   std::function<void()> action;
+  HandBeside beside;
 };
 
 }  // namespace pan

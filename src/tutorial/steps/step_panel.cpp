@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/cover.h"
+#include "engine/ui/hand_beside.h"
 #include "stations/base/cooking_machine.h"
 #include "stations/looks/machine_clock_controller.h"
 
@@ -16,8 +17,33 @@ namespace pan {
 
 REGISTER_COMPONENT(StepPanel, Component);
 
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// What the node and its shown children draw, in the world.
+Rect DrawnBounds(const Node& node) {
+  if (!node.IsActive() || node.alpha <= 0) return {};
+  Rect drawn;
+  if (node.Get<Drawable>()) drawn = node.WorldRect();
+  for (const Ref<Node>& child : node.Children()) drawn = Union(drawn, DrawnBounds(*child));
+  return drawn;
+}
+
+}  // namespace
+
 void StepPanel::Start() {
-  if (target || !shield) return;
+  if (more) more->SetActive(Talks());
+  if (hand) {
+    hand->SetActive(!Talks());
+    if (const Ref<Node> glove = hand->Find("Glove")) beside.Measure(*hand, *glove);
+  }
+  if (!Talks() || !shield) return;
   if (const Ref<Button> button = spot->Get<Button>())
     shield->onTap.Connect(*this, [button] { button->onClick.Emit(); });
 }
@@ -31,6 +57,7 @@ void StepPanel::LateUpdate() {
     const Rect framed = Rect{rect.min - around, rect.max + around}.Intersection(Screen::Bounds());
     spot->SetWorldPosition(framed.Centre());
     spot->SetSize(framed.Size());
+    if (hand && hand->IsActive() && beside.IsMeasured()) beside.Place(*hand, framed);
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;
@@ -53,36 +80,16 @@ void StepPanel::LateUpdate() {
   place(*dims[3], {hole.max.x, hole.min.y}, {screen.max.x, hole.max.y});
 }
 
-namespace {
-
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
-/// What the node and its shown children draw, in the world.
-Rect DrawnBounds(const Node& node) {
-  if (!node.IsActive() || node.alpha <= 0) return {};
-  Rect drawn;
-  if (node.Get<Drawable>()) drawn = node.WorldRect();
-  for (const Ref<Node>& child : node.Children()) drawn = Union(drawn, DrawnBounds(*child));
-  return drawn;
-}
-
-}  // namespace
-
-// The tap area, widened to what shows with the target: the icon at the end of a bar, a station's clock.
-Rect StepPanel::TargetRect() const {
-  Rect rect = target->WorldRect();
-  if (const auto area = target->Get<PointerTarget>()) {
+// The tap area, widened to what shows with it: the icon at the end of a bar, a station's clock.
+Rect StepPanel::AreaOf(const Node& thing) {
+  Rect rect = thing.WorldRect();
+  if (const auto area = thing.Get<PointerTarget>()) {
     rect = area->WorldArea();
-  } else if (const auto inside = target->GetInChildren<PointerTarget>()) {
+  } else if (const auto inside = thing.GetInChildren<PointerTarget>()) {
     rect = inside->WorldArea();
   }
-  rect = Union(rect, DrawnBounds(*target));
-  if (const auto cooker = target->Get<CookingMachine>(); cooker && cooker->activeClock) {
+  rect = Union(rect, DrawnBounds(thing));
+  if (const auto cooker = thing.Get<CookingMachine>(); cooker && cooker->activeClock) {
     rect = Union(rect, DrawnBounds(cooker->activeClock->node));
   }
   return rect;

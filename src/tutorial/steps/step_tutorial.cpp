@@ -10,6 +10,7 @@
 #include "play/customers/customer_controller.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 
@@ -70,6 +71,8 @@ void StepTutorial::Start() {
     if (!step.freeze && step.cooking && !step.dishIn) {
       throw Error("a step of {} lets its dish burn, and names no dishIn to throw it away", node.name);
     }
+    // A step whose tap does nothing in the room only talks, whatever it lights.
+    if (const Ref<StepPanel> panel = step.panel->Get<StepPanel>(); panel && !step.action) panel->Talk();
     step.panel->SetActive(false);
     if (step.focus) step.focus->SetActive(false);
   }

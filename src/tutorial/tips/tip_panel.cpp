@@ -25,9 +25,6 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kPourDelay = 0.1;
 /// Long enough for the panel's "Disappear".
 constexpr double kCloseSeconds = 0.2;
-/// How far the hand reaches below a light, and how it is turned when it comes from above.
-constexpr float kHandReach = 2.5_wu;
-constexpr float kHandTurnedFromAbove = 90;
 
 }  // namespace
 
@@ -62,12 +59,15 @@ void TipPanel::Init(const TipCue& given) {
   cue = given;
   if (focusBtn) hand = focusBtn->Find("Hand");
   if (hand) {
-    handAt = hand->position;
-    handTurn = hand->rotation;
+    if (const Ref<Node> glove = hand->Find("Glove")) beside.Measure(*hand, *glove);
   }
   // In a level the back key would open the pause panel under the hint, its buttons out of reach until the hint goes.
   if (!style.inMenu) Input::InterceptBack(*this, [] {});
-  if (style.light == TipLight::OnCue) PlaceLight(cue.position);
+  if (style.light == TipLight::OnCue) {
+    PlaceLight(cue.position);
+  } else if (hand && mask && beside.IsMeasured()) {
+    beside.Place(*hand, mask->WorldRect());
+  }
   ShowPage();
   if (style.hidesBoard) {
     board = FindNode(boardName);
@@ -115,12 +115,8 @@ void TipPanel::ShowPage() {
 void TipPanel::PlaceLight(Vec2 worldPosition) {
   if (mask) mask->SetWorldPosition(worldPosition);
   if (focusBtn) focusBtn->SetWorldPosition(worldPosition);
-  if (hand) {
-    // Near the bottom edge the hand comes from above, turned, so as to stay in sight.
-    const bool isLow = worldPosition.y < Screen::Bounds().min.y + kHandReach;
-    hand->SetPosition(isLow ? Vec2{handAt.x, -handAt.y} : handAt);
-    hand->SetRotation(isLow ? kHandTurnedFromAbove : handTurn);
-  }
+  // On the light's edge, from whichever side keeps the hand in sight.
+  if (hand && mask && beside.IsMeasured()) beside.Place(*hand, mask->WorldRect());
   if (card) {
     const float away = std::abs(card->position.y);
     const bool isLightHigh = worldPosition.y > node.WorldPosition().y;

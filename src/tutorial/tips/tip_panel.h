@@ -9,6 +9,7 @@
 #include "engine/data/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/hand_beside.h"
 #include "tutorial/tips/game_event.h"
 
 namespace pan {
@@ -107,10 +108,9 @@ class TipPanel : public Component {
   bool closing = false;
   Ref<Node> board;
   float boardAlpha = 1;
-  /// The hand within `focusBtn`, as the template places it beside the light.
+  /// The hand within `focusBtn`, which points at the light from beside it.
   Ref<Node> hand;
-  Vec2 handAt;
-  float handTurn = 0;
+  HandBeside beside;
 };
 
 class FoodTutorialPanel : public TipPanel {

@@ -12,11 +12,11 @@ class LooksTest : public GameTest {
  protected:
   Value Run(std::string_view line) { return Execute(driver, line); }
 
-  /// Level 1-3 of a player who has passed 1-2, past its goal popup.
+  /// Level 1-3 of a player who has passed 1-2, past its goal popup and with its first customer in.
   void PlayLevel() {
     ASSERT_TRUE(Run("menu 1 3")["ok"].AsBool());
     ASSERT_TRUE(Run("level 1 3")["ok"].AsBool());
-    driver.Wait(6);
+    driver.Wait(10);
   }
 
   static const Value* PieceAt(const Value& look, std::string_view path) {

@@ -1,4 +1,5 @@
 #include "core/player/event_data_controller.h"
+#include "engine/render/label.h"
 #include "events/harvest/harvest_data_controllers.h"
 #include "lab/menu_visit.h"
 #include "menu/map/chest_progress.h"
@@ -109,6 +110,20 @@ TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonusBeforeTheStarIsRecorde
     lab::EnterMenu(*driver);
     EXPECT_EQ(Data().Gold(), 120);
   }
+}
+
+// A run of three pays a bonus without making a combo of five: the badge names the gold, the counter what it counts.
+TEST_F(WinPanelTest, TheComboBonusAndEachCounterSayWhatTheyShow) {
+  PassLevels(1, 3);
+  Play({.goal = StageGoal::Gold, .objective = 50});
+  Level().comboGold = 5;
+  Level().OnClickCompleteLevel();
+  driver->Until("WinPanel");
+  driver->Wait(4);
+  for (const char* words : {"Combo bonus", "+5", "Combos of 5", "Hearts", "Dishes served"}) {
+    EXPECT_TRUE(driver->Sees(words)) << words;
+  }
+  EXPECT_EQ(FindNode("Combos/Text")->Require<Label>().PlainText(), "0");
 }
 
 // A second quick tap lands where the first did: the buttons grow or pulse in place, but never move.

@@ -1,0 +1,24 @@
+/// A pointing hand that shows what it points at: its fingertip on the edge of a frame and the rest outside it.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace pan {
+
+class HandBeside {
+ public:
+  /// `hand`'s fingertip is its origin; `glove` is what it draws, to the right of and below the fingertip unturned.
+  void Measure(Node& hand, const Node& glove);
+  /// Below `frame`, reaching up to it from the right, or from the left by the screen's right edge; from its side
+  /// where there is no room below, and from above where there is none beside it either.
+  void Place(Node& hand, const Rect& frame) const;
+  bool IsMeasured() const { return measured; }
+
+ private:
+  Vec2 scale{1, 1};
+  /// The glove's bounds about the fingertip, in the world, unturned.
+  Rect reach;
+  bool measured = false;
+};
+
+}  // namespace pan
