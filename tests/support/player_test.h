@@ -49,6 +49,10 @@ class PlayerTest : public testing::Test {
   /// Ends the game as a kill would once the saves asked for so far are on disk, without its quit, and starts another.
   void Kill() {
     driver->Wait(0.2);
+    KillNow();
+  }
+  /// Ends the game at this very frame, as a kill would: only what has been sent to the disk so far is kept.
+  void KillNow() {
     DataFolder::Get().Flush();
     const std::filesystem::path onDisk = folder.path / "on-disk";
     std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);

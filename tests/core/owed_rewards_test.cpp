@@ -1,0 +1,56 @@
+#include "core/content/item_ids.h"
+#include "core/rewards/reward_panel_controller.h"
+#include "engine/data/preferences.h"
+#include "platform/scripted/script.h"
+#include "support/home_test.h"
+
+namespace pan {
+namespace {
+
+class OwedRewardsTest : public HomeTest {
+ protected:
+  /// Runs the game on to the frame in which the grant is marked, and no further.
+  void RunUntilMarked(const std::function<bool()>& marked) {
+    driver->Until(marked);
+    ASSERT_FALSE(RewardPanelController::instance->IsShowingPanel()) << "the popup opens in a later frame";
+  }
+};
+
+// A video's cooldown starts as it is watched, and its popup opens a moment later: a kill in between leaves the reward
+// to the next launch, which pays it once, at its plain amount.
+TEST_F(OwedRewardsTest, AVideoWhoseCooldownStartedIsPaidAfterAKillBeforeItsPopup) {
+  struct Case {
+    std::string_view name;
+    std::vector<std::string_view> taps;
+    std::string_view watch;
+    int fewest, most;
+    /// The cells of the watch-ads track already paid, when it is that track.
+    int cellsPaid;
+  };
+  const IntPref cellsPaid("received_ads_progress");
+  for (const Case& c : {Case{"shop tile", {"ShopButton", "RubiesTab"}, "Video/Watch", 2, 4, 0},
+                        Case{"watch-ads track", {"FreeVideoButton"}, "Watch", 7, 7, 1}}) {
+    SCOPED_TRACE(c.name);
+    Data().SetVideoRewardDuration(0);
+    cellsPaid.Set(0);
+    ShowMapAfter({1, 7});
+    Data().adsRewardData.AdsReward = {{RewardId::kRuby, 7}, {RewardId::kGold, 5}};
+    for (const std::string_view tap : c.taps) Tap(tap);
+    const int rubies = Data().Ruby();
+    Script::Get().ad = AdOutcome::Complete;
+    driver->TapWhenReady(c.watch);
+    RunUntilMarked([] { return Data().VideoRewardDuration() > 0; });
+    KillNow();
+
+    EXPECT_GE(Data().Ruby() - rubies, c.fewest);
+    EXPECT_LE(Data().Ruby() - rubies, c.most);
+    EXPECT_GT(Data().VideoRewardDuration(), 0);
+    EXPECT_EQ(cellsPaid.Get(), c.cellsPaid) << "the track moves on with the pay";
+    const int paid = Data().Ruby();
+    Launch();
+    EXPECT_EQ(Data().Ruby(), paid) << "paid once";
+  }
+}
+
+}  // namespace
+}  // namespace pan
