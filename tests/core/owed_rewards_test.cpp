@@ -52,5 +52,36 @@ TEST_F(OwedRewardsTest, AVideoWhoseCooldownStartedIsPaidAfterAKillBeforeItsPopup
   }
 }
 
+// The tracks mark a day as they open its popup, and a kill leaves the day and its pay on the disk together or neither:
+// once a write has taken the mark, the next launch pays the day once.
+TEST_F(OwedRewardsTest, ADayClaimedWithItsPopupOpenIsNeverMarkedWithoutItsPay) {
+  struct Case {
+    std::string_view name;
+    std::vector<std::string_view> taps;
+    std::string_view grant;
+    std::string_view markKey;
+    int gold;
+  };
+  for (const Case& c : {Case{"week", {}, "ClaimToday", "received_progress", 100}}) {
+    SCOPED_TRACE(c.name);
+    const IntPref mark{std::string(c.markKey)};
+    const int gold = Data().Gold();
+    for (const bool written : {false, true}) {
+      ShowMapAfter({1, 8});
+      Tap("SandwichButton");
+      Tap("DailyButton");
+      for (const std::string_view tap : c.taps) Tap(tap);
+      driver->TapWhenReady(c.grant);
+      driver->Until([] { return RewardPanelController::instance->IsShowingPanel(); });
+      if (written) Data().SaveNow();
+      KillNow();
+      EXPECT_EQ(Data().Gold(), gold + (mark.Get() == 1 ? c.gold : 0)) << "written: " << written;
+    }
+    EXPECT_EQ(mark.Get(), 1);
+    Launch();
+    EXPECT_EQ(Data().Gold(), gold + c.gold) << "paid once";
+  }
+}
+
 }  // namespace
 }  // namespace pan
