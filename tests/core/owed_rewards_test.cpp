@@ -2,6 +2,7 @@
 #include "core/rewards/reward_panel_controller.h"
 #include "engine/data/preferences.h"
 #include "platform/scripted/script.h"
+#include "services/rewards/free_reward_panels.h"
 #include "support/home_test.h"
 
 namespace pan {
@@ -16,35 +17,47 @@ class OwedRewardsTest : public HomeTest {
   }
 };
 
-// A video's cooldown starts as it is watched, and its popup opens a moment later: a kill in between leaves the reward
+bool CoolsDown() { return DataController::instance->VideoRewardDuration() > 0; }
+bool FreePanelClosed() {
+  const Ref<FreeRewardPanel> panel = FindComponent<FreeRewardPanel>();
+  return panel && !panel->IsOpen();
+}
+
+// A video is counted as watched, and its cooldown started, before its popup opens: a kill in between leaves the reward
 // to the next launch, which pays it once, at its plain amount.
-TEST_F(OwedRewardsTest, AVideoWhoseCooldownStartedIsPaidAfterAKillBeforeItsPopup) {
+TEST_F(OwedRewardsTest, AWatchedVideoIsPaidAfterAKillBeforeItsPopup) {
   struct Case {
     std::string_view name;
+    /// "back" stands for the back key.
     std::vector<std::string_view> taps;
     std::string_view watch;
+    bool (*marked)();
     int fewest, most;
     /// The cells of the watch-ads track already paid, when it is that track.
     int cellsPaid;
   };
   const IntPref cellsPaid("received_ads_progress");
-  for (const Case& c : {Case{"shop tile", {"ShopButton", "RubiesTab"}, "Video/Watch", 2, 4, 0},
-                        Case{"watch-ads track", {"FreeVideoButton"}, "Watch", 7, 7, 1}}) {
+  for (const Case& c :
+       {Case{"shop tile", {"ShopButton", "RubiesTab"}, "Video/Watch", CoolsDown, 2, 4, 0},
+        Case{"watch-ads track", {"FreeVideoButton"}, "Watch", CoolsDown, 7, 7, 1},
+        Case{"free rubies", {"ShopButton", "back"}, "FreeRubyPanel/Body/Watch", FreePanelClosed, 3, 5, 0}}) {
     SCOPED_TRACE(c.name);
     Data().SetVideoRewardDuration(0);
     cellsPaid.Set(0);
     ShowMapAfter({1, 7});
     Data().adsRewardData.AdsReward = {{RewardId::kRuby, 7}, {RewardId::kGold, 5}};
-    for (const std::string_view tap : c.taps) Tap(tap);
+    for (const std::string_view tap : c.taps) tap == "back" ? Back() : Tap(tap);
     const int rubies = Data().Ruby();
     Script::Get().ad = AdOutcome::Complete;
     driver->TapWhenReady(c.watch);
-    RunUntilMarked([] { return Data().VideoRewardDuration() > 0; });
+    RunUntilMarked(c.marked);
     KillNow();
 
     EXPECT_GE(Data().Ruby() - rubies, c.fewest);
     EXPECT_LE(Data().Ruby() - rubies, c.most);
-    EXPECT_GT(Data().VideoRewardDuration(), 0);
+    if (c.marked == CoolsDown) {
+      EXPECT_TRUE(CoolsDown());
+    }
     EXPECT_EQ(cellsPaid.Get(), c.cellsPaid) << "the track moves on with the pay";
     const int paid = Data().Ruby();
     Launch();
