@@ -2,6 +2,8 @@
 #include "core/rewards/reward_panel_controller.h"
 #include "engine/data/preferences.h"
 #include "platform/scripted/script.h"
+#include "services/ads/ads_data.h"
+#include "services/record_file.h"
 #include "services/rewards/free_reward_panels.h"
 #include "support/home_test.h"
 
@@ -94,6 +96,23 @@ TEST_F(OwedRewardsTest, ADayClaimedWithItsPopupOpenIsNeverMarkedWithoutItsPay) {
     Launch();
     EXPECT_EQ(Data().Gold(), gold + c.gold) << "paid once";
   }
+}
+
+// The video that doubles a reward is counted once the doubled reward is saved, never before.
+TEST_F(OwedRewardsTest, ADoublingVideoIsNeverCountedWithoutTheSecondHalf) {
+  ShowMapAfter({1, 8});
+  Tap("SandwichButton");
+  Tap("DailyButton");
+  const int gold = Data().Gold();
+  Tap("ClaimToday");
+  Data().SaveNow();
+  Script::Get().ad = AdOutcome::Complete;
+  KillBeforeWriting("data.dat", [&] {
+    driver->Tap("Double");
+    driver->Until([&] { return Data().Gold() > gold; });
+  });
+  const bool counted = LoadRecordFile<AdsDataCollection>("ads_data.dat")->GetAdsDataByName("x2Daily").adsCount > 0;
+  EXPECT_EQ(Data().Gold(), gold + (counted ? 200 : 100));
 }
 
 }  // namespace
