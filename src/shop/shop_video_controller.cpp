@@ -77,13 +77,15 @@ void ShopVideoController::OnClickClaim() {
 }
 
 void ShopVideoController::OnEarnReward() {
+  rewardRubyAmount = Random::Game().Int(kFewestRubies, kMostRubies + 1);
+  const RewardOffer offer{.rubyAmount = rewardRubyAmount, .canDouble = true, .adsName = "x2Ruby"};
+  // Promised with the cooldown that the video starts, so that a game ended before the popup opens still pays it.
+  RewardPanelController::instance->Promise(offer);
   ResetTime();
   APIController::instance->LogEventViewAds(adsName);
-  rewardRubyAmount = Random::Game().Int(kFewestRubies, kMostRubies + 1);
   AdsController::instance->OnWatchAdsCompleted(adsName);
-  const int rubies = rewardRubyAmount;
-  After(0, [rubies] {
-    RewardPanelController::instance->Init({.rubyAmount = rubies, .canDouble = true, .adsName = "x2Ruby"});
+  After(0, [offer] {
+    RewardPanelController::instance->Init(offer);
     if (ShopController::instance) ShopController::instance->OnHide();
   });
 }

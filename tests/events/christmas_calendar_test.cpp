@@ -5,6 +5,8 @@
 #include "events/christmas/daily_noel.h"
 #include "menu/decor/air_plane_animation_controller.h"
 #include "platform/scripted/script.h"
+#include "services/ads/ads_data.h"
+#include "services/record_file.h"
 #include "support/home_test.h"
 #include "tutorial/menus/menu_tutorial.h"
 
@@ -216,6 +218,22 @@ TEST_F(ChristmasTest, YesterdaysGiftCostsAVideoAndOlderOnesAreLost) {
   EXPECT_EQ(Data().Ruby(), rubies) << "the ninth gives an item";
   EXPECT_EQ(Data().GetItemQuantity(ItemId::kAutoServe), 1);
   EXPECT_EQ(Cell(10).Look(), DayLook::Today) << "today's stays to be taken";
+}
+
+// The video that buys yesterday's gift is counted in the same write as the day and the gift's promise.
+TEST_F(ChristmasTest, YesterdaysVideoIsNeverCountedWithoutItsGift) {
+  LaunchInSeason();
+  OpenCalendar();
+  const int autoServe = Data().GetItemQuantity(ItemId::kAutoServe);
+  Script::Get().ad = AdOutcome::Complete;
+  driver->Tap("Day9/Video");
+  driver->Until([] { return daily_noel::DayKey(9).Get() == 1; });
+  KillNow();
+  const bool counted =
+      LoadRecordFile<AdsDataCollection>("ads_data.dat")->GetAdsDataByName(daily_noel::kMissedDayAd).adsCount > 0;
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(daily_noel::DayKey(9).Get(), counted ? 1 : 0);
+  EXPECT_EQ(Data().GetItemQuantity(ItemId::kAutoServe), autoServe + (counted ? 1 : 0));
 }
 
 // The first win in the season shows the button and points at it; the first opening points at today's cell, whose

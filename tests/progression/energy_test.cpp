@@ -121,5 +121,21 @@ TEST_F(EnergyTest, OnlyAFinishedVideoPaysAndTheOthersLeaveTheButtonsWorking) {
   EXPECT_NEAR(FindNode("Refill")->WorldPosition().x, 0, 1);
 }
 
+// The energy is on the disk before the video is counted as watched: a kill between the two writes never spends a video
+// on nothing.
+TEST_F(EnergyTest, AVideoIsNeverCountedWithoutItsEnergy) {
+  OpenMenuWith(0);
+  Tap("EnergyCounter/Add");
+  Script::Get().ad = AdOutcome::Complete;
+  driver->Wait(5);
+  KillBeforeWriting("data.dat", [&] {
+    driver->Tap("Watch");
+    driver->Until([] { return Data().Energy() == 1; });
+  });
+  ShowMapAfter({1, 4});
+  Tap("EnergyCounter/Add");
+  EXPECT_EQ(Data().Energy(), driver->Sees("Watch") ? 0 : 1) << "counted, so paid";
+}
+
 }  // namespace
 }  // namespace pan

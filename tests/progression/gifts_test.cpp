@@ -65,6 +65,27 @@ TEST_F(GiftCodeTest, AGiftIsPaidEvenIfThePanelIsGoneWhenItArrives) {
   EXPECT_EQ(server.Requests(kCodePath).size(), 2u);
 }
 
+// The server counts the code as used when it answers: from then on the gift is owed, though the game end before the
+// menu can show it.
+TEST_F(GiftCodeTest, AGiftAnsweredAndNotYetShownIsPaidOnceAfterAKill) {
+  Connect();
+  AnswerWith(R"({"RubyAmount":7,"ItemId":[101000],"ItemAmount":[2],"IsRemoveAds":true})");
+  const int rubies = Data().Ruby();
+  const int puddings = Data().GetItemQuantity(ItemId::kPudding);
+  TypeCode();
+  FindComponent<GiftCodePanelController>()->OnClickClaim();
+  SceneController::instance->LoadScene("Zones", false);
+  driver->Until([&] { return server.Requests(kCodePath).size() == 1; });
+  driver->Wait(2);
+  KillNow();
+  for (int launch = 0; launch < 2; ++launch) {
+    EXPECT_EQ(Data().Ruby(), rubies + 7);
+    EXPECT_EQ(Data().GetItemQuantity(ItemId::kPudding), puddings + 2);
+    EXPECT_EQ(Data().gameData.RemoveAds, 1);
+    Launch();
+  }
+}
+
 TEST_F(GiftCodeTest, BadGiftsPayNothingAndTheFifthClosesThePanel) {
   Connect();
   TypeCode();

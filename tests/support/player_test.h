@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,9 +50,32 @@ class PlayerTest : public testing::Test {
   /// Ends the game as a kill would once the saves asked for so far are on disk, without its quit, and starts another.
   void Kill() {
     driver->Wait(0.2);
+    KillNow();
+  }
+  /// Ends the game at this very frame, as a kill would: only what has been sent to the disk so far is kept.
+  void KillNow() {
     DataFolder::Get().Flush();
     const std::filesystem::path onDisk = folder.path / "on-disk";
     std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);
+    driver.reset();
+    std::filesystem::remove_all(options.data);
+    std::filesystem::rename(onDisk, options.data);
+    Launch();
+  }
+
+  /// Plays on, and ends the game as a kill would just before the next write of that file, even one of the same frame
+  /// as a write before it; then starts another.
+  void KillBeforeWriting(std::string name, const std::function<void()>& play) {
+    const std::filesystem::path onDisk = folder.path / "on-disk";
+    bool taken = false;
+    DataFolder::Get().writing.Connect([&, name](std::string_view written) {
+      if (taken || written != name) return;
+      taken = true;
+      DataFolder::Get().Flush();
+      std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);
+    });
+    play();
+    ASSERT_TRUE(taken) << name << " was not written";
     driver.reset();
     std::filesystem::remove_all(options.data);
     std::filesystem::rename(onDisk, options.data);

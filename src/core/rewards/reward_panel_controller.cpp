@@ -120,8 +120,10 @@ void RewardPanelController::OnEarnReward() {
 Routine RewardPanelController::ClaimDoubled() {
   co_await Wait(kDoublingDelay);
   multiple = 2;
-  AdsController::instance->OnWatchAdsCompleted(adsName);
+  // Counted once the doubled reward is saved, so that a kill between the two writes never spends the video on nothing.
+  const std::string placement = adsName;
   OnClickClaim();
+  AdsController::instance->OnWatchAdsCompleted(placement);
 }
 
 void RewardPanelController::OnHide() {

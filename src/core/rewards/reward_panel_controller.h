@@ -49,6 +49,8 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   /// so does the next launch after a kill. The popup promises what it shows by itself.
   void Promise(const RewardOffer& offer);
   bool IsShowingPanel() const { return rewardPanel->IsActiveSelf(); }
+  /// What the popup hands over for the offer, as `RewardPromises` keeps it.
+  static std::vector<Items> EntriesOf(const RewardOffer& offer);
 
   void OnClickClaim();
   void OnClickWatchAds();
@@ -59,8 +61,6 @@ class RewardPanelController final : public UIView, public SingleInstance<RewardP
   HANDLERS(OnClickClaim, OnClickWatchAds)
 
  private:
-  static std::vector<Items> EntriesOf(const RewardOffer& offer);
-
   void Awake() override;
   void OnApplicationQuit() override;
   void AddCells();

@@ -135,9 +135,10 @@ void DailyNoelElement::OnCLaimReward() {
   if (!canClamed || daily_noel::DayKey(date).Get() != 0) return;
   const auto onEarned = [self = Ref(this)] {
     if (!self || daily_noel::DayKey(self->date).Get() != 0) return;
+    // Paid first: the count of videos goes to the disk at once, and takes the day and its promise with it.
+    self->Pay();
     AdsController::instance->OnWatchAdsCompleted(daily_noel::kMissedDayAd);
     APIController::instance->LogEventViewAds(daily_noel::kMissedDayAd);
-    self->Pay();
   };
   const auto onClosed = [self = Ref(this)] {
     if (self && self->reset) self->reset();

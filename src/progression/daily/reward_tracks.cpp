@@ -67,7 +67,6 @@ void MonthlyTrack::Advance() {
   } else {
     kDaysPassedMonthly.Set(std::min(DaysPassed() + 1, kDays));
   }
-  Preferences::Get().Flush();
 }
 
 int MonthlyTrack::DaysPassed() { return std::clamp(kDaysPassedMonthly.Get(), 0, kDays); }

@@ -56,11 +56,13 @@ void EnergyPanelController::OnClickShowVideo() {
                                            "EnergyPanelController");
 }
 
+// The video is counted once its energy is saved, so that a kill between the two writes never spends it on nothing.
 void EnergyPanelController::OnEarnReward() {
-  AdsController::instance->OnWatchAdsCompleted(adsName);
   DataController::instance->IncreaseOneEnergy();
   APIController::instance->LogEventViewAds(adsName);
+  const std::string placement = adsName;
   Finish();
+  AdsController::instance->OnWatchAdsCompleted(placement);
 }
 
 void EnergyPanelController::OnCloseAds() { EnableButtons(true); }

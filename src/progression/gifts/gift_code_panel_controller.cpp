@@ -1,7 +1,9 @@
 #include "progression/gifts/gift_code_panel_controller.h"
 
 #include "core/panels/ui_controller.h"
+#include "core/player/data_controller.h"
 #include "core/rewards/reward_panel_controller.h"
+#include "core/rewards/reward_promises.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/data/record.h"
 #include "engine/render/label.h"
@@ -24,14 +26,11 @@ bool IsSound(const GiftPack& gift) {
 }
 
 /// The reward popup is the main menu's, and a slow answer may find the player in a kitchen, or on the way to one.
-Routine PayInMenu(GiftPack gift) {
+/// Until it opens, the promise stands for the gift.
+Routine PayInMenu(RewardOffer gift, int promise) {
   while (!RewardPanelController::instance || SceneController::instance->IsLoading()) co_await NextFrame();
-  RewardPanelController::instance->Init({.goldAmount = gift.GoldAmount,
-                                         .rubyAmount = gift.RubyAmount,
-                                         .unlimitEnergyTime = gift.UnlimitedEnergyTime,
-                                         .itemIds = gift.ItemId,
-                                         .itemAmounts = gift.ItemAmount,
-                                         .isRemoveAds = gift.IsRemoveAds});
+  RewardPromises::Take(promise);
+  RewardPanelController::instance->Init(std::move(gift));
 }
 
 }  // namespace
@@ -59,8 +58,19 @@ void GiftCodePanelController::OnCheckSuccess(Ref<GiftCodePanelController> panel,
     if (panel) panel->OnCheckFail(kServerError);
     return;
   }
+  RewardOffer offer{.goldAmount = gift->GoldAmount,
+                    .rubyAmount = gift->RubyAmount,
+                    .unlimitEnergyTime = gift->UnlimitedEnergyTime,
+                    .itemIds = gift->ItemId,
+                    .itemAmounts = gift->ItemAmount,
+                    .isRemoveAds = gift->IsRemoveAds};
+  // The server has counted the code as used, so the gift is owed from here on. Nothing of the game's own goes to the
+  // disk with the answer: the promise is written at once.
+  const int promise = RewardPromises::Make(RewardPanelController::EntriesOf(offer));
+  if (gift->IsRemoveAds) DataController::instance->GetGameData().RemoveAds = 1;
+  DataController::instance->SaveNow();
   if (panel) panel->OnHide();
-  QBXController::instance->StartRoutine(PayInMenu(*gift));
+  QBXController::instance->StartRoutine(PayInMenu(std::move(offer), promise));
 }
 
 void GiftCodePanelController::OnCheckFail(const std::string& log) {

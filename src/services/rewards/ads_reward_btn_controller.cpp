@@ -36,7 +36,7 @@ int AdsRewardBtnController::GetIndexSprite(int id, int quantity) {
   return static_cast<int>(known - kRewardIds.begin());
 }
 
-void AdsRewardBtnController::GetReward() const {
+RewardOffer AdsRewardBtnController::Reward() const {
   RewardOffer offer;
   if (itemId == RewardId::kGold) {
     offer.goldAmount = itemQuantity;
@@ -48,7 +48,7 @@ void AdsRewardBtnController::GetReward() const {
     offer.itemIds = {itemId};
     offer.itemAmounts = {itemQuantity};
   }
-  RewardPanelController::instance->Init(std::move(offer));
+  return offer;
 }
 
 }  // namespace pan

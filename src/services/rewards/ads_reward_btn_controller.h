@@ -9,6 +9,7 @@ namespace pan {
 
 class Image;
 class Label;
+struct RewardOffer;
 
 /// One cell of the watch-ads track.
 class AdsRewardBtnController final : public Component {
@@ -17,8 +18,8 @@ class AdsRewardBtnController final : public Component {
   void Init(int itemId, int quantity, bool canClaim);
   /// Also settles what the cell pays: 100 gold for an id that the track has no picture for.
   int GetIndexSprite(int itemId, int quantity);
-  /// Pays through the reward popup.
-  void GetReward() const;
+  /// What the cell pays, for the reward popup.
+  RewardOffer Reward() const;
   /// Whether the track has a picture for the id, and so pays it as it is.
   static bool HasPictureFor(int itemId);
 

@@ -2,6 +2,7 @@
 
 #include "core/panels/ui_controller.h"
 #include "core/player/data_controller.h"
+#include "core/rewards/reward_panel_controller.h"
 #include "core/time/countdown_tick.h"
 #include "engine/data/preferences.h"
 #include "engine/render/image.h"
@@ -96,19 +97,21 @@ void AdsRewardController::OnEarnReward() {
 
 void AdsRewardController::OnCloseAds() {
   if (!std::exchange(isWatchedAds, false)) return;
+  // The cell is promised, and the track moves on, with the cooldown that the video starts: a game ended before the
+  // popup opens still pays it, and the next video pays the next cell.
+  const RewardOffer offer = AdsRewardPanel.at(receivedAdsProgress)->Reward();
+  RewardPanelController::instance->Promise(offer);
+  kCellsPaid.Set((receivedAdsProgress + 1) % kCellsPerPage);
+  if (kCellsPaid.Get() == 0) kPage.Set(adsRewardProgress + 1);
   StartVideoCooldown(AdsController::instance->GetAdsSettingByName(adsName).adsCooldown);
   RestartCountdown();
   OnHide();
   AdsController::instance->OnWatchAdsCompleted(adsName);
-  After(kPayoutDelay, [this] { Pay(); });
+  After(kPayoutDelay, [offer] {
+    RewardPanelController::instance->Init(offer);
+    UIController::instance->menu.videoTrackPaid.Emit();
+  });
   UIController::instance->menu.videoCooldownStarted.Emit();
-}
-
-void AdsRewardController::Pay() {
-  AdsRewardPanel.at(receivedAdsProgress)->GetReward();
-  kCellsPaid.Set((receivedAdsProgress + 1) % kCellsPerPage);
-  if (kCellsPaid.Get() == 0) kPage.Set(adsRewardProgress + 1);
-  UIController::instance->menu.videoTrackPaid.Emit();
 }
 
 }  // namespace pan

@@ -33,7 +33,6 @@ class AdsRewardController final : public UIView {
   void OnStart() override;
   void RestartCountdown();
   Routine Countdown();
-  void Pay();
 
   std::vector<CookingReward> cookingRewards;
   int adsRewardProgress = 0;

@@ -29,10 +29,11 @@ void FreeRewardPanel::OnClickClaim() {
 }
 
 void FreeRewardPanel::OnEarnReward() {
+  // The video is watched: a game that ends before the popup opens pays the reward as it exits, or at the next launch.
+  // Promised first, so that the count of videos watched never reaches the disk without it.
+  RewardPanelController::instance->Promise(reward);
   APIController::instance->LogEventViewAds(adsName);
   AdsController::instance->OnWatchAdsCompleted(adsName);
-  // The video is watched: a game that ends before the popup opens pays the reward as it exits.
-  RewardPanelController::instance->Promise(reward);
   After(kCloseDelay, [this] {
     RewardPanelController::instance->Init(reward);
     IntPref(kind.counterKey).Add(1);

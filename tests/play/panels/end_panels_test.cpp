@@ -5,6 +5,8 @@
 #include "menu/map/chest_progress.h"
 #include "play/panels/level_panel_test.h"
 #include "play/play_prefs.h"
+#include "services/ads/ads_data.h"
+#include "services/record_file.h"
 
 namespace pan {
 namespace {
@@ -124,6 +126,24 @@ TEST_F(WinPanelTest, TheComboBonusAndEachCounterSayWhatTheyShow) {
     EXPECT_TRUE(driver->Sees(words)) << words;
   }
   EXPECT_EQ(FindNode("Combos/Text")->Require<Label>().PlainText(), "0");
+}
+
+// The doubled gold is saved before the video is counted as watched: a kill between the two writes never spends a video
+// on nothing.
+TEST_F(WinPanelTest, AVideoIsNeverCountedWithoutItsDoubledGold) {
+  PassLevels(1, 3);
+  Data().SetGold(0);
+  Script::Get().ad = AdOutcome::Complete;
+  Play({.goal = StageGoal::Gold, .objective = 50});
+  Level().OnClickCompleteLevel();
+  driver->Until([] { return Data().gameData.levelEarnings.gold > 0; });
+  const int earned = Data().gameData.levelEarnings.gold;
+  KillBeforeWriting("data.dat", [&] {
+    driver->TapWhenReady("Double");
+    driver->Until([&] { return Data().gameData.levelEarnings.gold > earned; });
+  });
+  const bool counted = LoadRecordFile<AdsDataCollection>("ads_data.dat")->GetAdsDataByName("x2Win").adsCount > 0;
+  EXPECT_EQ(Data().gameData.levelEarnings.gold, counted ? 2 * earned : earned);
 }
 
 // A second quick tap lands where the first did: the buttons grow or pulse in place, but never move.

@@ -129,7 +129,6 @@ void WinPanelController::OnClickShowRewardedVideo() {
 void WinPanelController::OnEarnReward() {
   if (std::exchange(isClaimX2, true)) return;
   APIController::instance->LogEventViewAds(adsName);
-  AdsController::instance->OnWatchAdsCompleted(adsName);
   if (!isEvent) {
     LevelDataController& levels = *LevelDataController::instance;
     levels.collectedGold = SaturatingAdd(levels.collectedGold, levelGold);
@@ -139,6 +138,8 @@ void WinPanelController::OnEarnReward() {
       DataController::instance->SaveData(true);
     }
   }
+  // Counted after the gold is saved, so that a kill between the two writes never spends the video on nothing.
+  AdsController::instance->OnWatchAdsCompleted(adsName);
   videoRewardBtn->node.SetActive(false);
   buttons->Require<Animator>().Play("FadeIn");
   Part<RewardCards>().ShowDoubled(levelGold, SaturatingAdd(levelGold, levelGold));
