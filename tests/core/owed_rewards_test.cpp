@@ -105,7 +105,7 @@ TEST_F(OwedRewardsTest, ADoublingVideoIsNeverCountedWithoutTheSecondHalf) {
   Tap("DailyButton");
   const int gold = Data().Gold();
   Tap("ClaimToday");
-  Data().SaveNow();
+  DataFolder::Get().Flush();
   Script::Get().ad = AdOutcome::Complete;
   KillBeforeWriting("data.dat", [&] {
     driver->Tap("Double");

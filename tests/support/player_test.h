@@ -63,13 +63,14 @@ class PlayerTest : public testing::Test {
     Launch();
   }
 
-  /// Plays on, and ends the game as a kill would just before the next write of that file, even one of the same frame
-  /// as a write before it; then starts another.
+  /// Plays on, and ends the game as a kill would just before the next change to the disk that writes that file; then
+  /// starts another.
   void KillBeforeWriting(std::string name, const std::function<void()>& play) {
     const std::filesystem::path onDisk = folder.path / "on-disk";
     bool taken = false;
-    DataFolder::Get().writing.Connect([&, name](std::string_view written) {
-      if (taken || written != name) return;
+    // Raised as a change is committed, once the keepers have added theirs.
+    DataFolder::Get().writing.Connect([&, name] {
+      if (taken || !DataFolder::Get().IsPending(name)) return;
       taken = true;
       DataFolder::Get().Flush();
       std::filesystem::copy(options.data, onDisk, std::filesystem::copy_options::recursive);
