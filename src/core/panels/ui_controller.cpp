@@ -28,6 +28,7 @@ void UIController::PushUitoStack(UIView& uiView) {
   if (CanBack) uiStack.emplace_back(uiView);
   if (std::ranges::count(listUI, uiView.node.name, &OpenPanel::name) > 0) return;
   listUI.push_back({uiView.node.name, uiView});
+  HideCovered();
   if (listUI.size() == 1) menu.hideBars.Emit();
 }
 
@@ -36,12 +37,35 @@ void UIController::PopUiOutStack(UIView& uiView) {
   const bool wasStacked = std::erase(uiStack, &uiView) > 0;
   if (wasStacked && CanBack && listUI.size() <= 1 && HasMenuSettled()) menu.showBars.Emit();
 
+  const auto closing = std::ranges::find(listUI, uiView.node.name, &OpenPanel::name);
+  if (closing != listUI.end() && closing->coveredAlpha) uiView.node.alpha = *closing->coveredAlpha;
   const bool wasListed = std::erase_if(listUI, [&](const auto& open) { return open.name == uiView.node.name; }) > 0;
   ForgetDestroyed();
+  HideCovered();
   if (wasListed && listUI.empty()) menu.showBars.Emit();
 }
 
+void UIController::HideCovered() {
+  for (auto open = listUI.begin(); open != listUI.end(); ++open) {
+    if (!open->view) continue;
+    Node& panel = open->view->node;
+    const int layer = open->view->Layer();
+    const bool covered = std::any_of(std::next(open), listUI.end(), [&](const OpenPanel& later) {
+      return later.view && later.view->IsOpen() && later.view->Layer() >= layer;
+    });
+    if (covered && !open->coveredAlpha) {
+      open->coveredAlpha = panel.alpha;
+      panel.alpha = 0;
+    } else if (!covered && open->coveredAlpha) {
+      panel.alpha = *std::exchange(open->coveredAlpha, std::nullopt);
+    }
+  }
+}
+
 void UIController::ClearStack() {
+  for (OpenPanel& open : listUI) {
+    if (open.view && open.coveredAlpha) open.view->node.alpha = *open.coveredAlpha;
+  }
   uiStack.clear();
   listUI.clear();
   IsShowSandwichBtn = false;

@@ -45,11 +45,16 @@ class UIController final : public Keeper<UIController> {
   struct OpenPanel {
     std::string name;
     Ref<UIView> view;
+    /// Its own alpha, while a panel opened later on its layer or above hides it.
+    std::optional<float> coveredAlpha;
   };
 
   void Start() override;
 
   void ForgetDestroyed();
+  /// Hides whole each open panel that another, opened later on its layer or above, covers, and shows the others: a
+  /// covered panel's ribbon, buttons and counters would otherwise peek out around the one on top.
+  void HideCovered();
   static bool HasMenuSettled();
 
   std::vector<Ref<UIView>> uiStack;
