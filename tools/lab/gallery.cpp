@@ -65,7 +65,7 @@ bool IsCut(const StackedNode& stacked, const Rect& whole) {
 constexpr float kBareShare = 0.01f;
 
 bool IsBackground(Color pixel) {
-  constexpr float kChannel = 1.5f / 255;
+  constexpr float kChannel = 0.5f / 255;
   const Color ground = Renderer::kBackground;
   return std::abs(pixel.r - ground.r) < kChannel && std::abs(pixel.g - ground.g) < kChannel &&
          std::abs(pixel.b - ground.b) < kChannel && pixel.a > 1 - kChannel;
