@@ -51,7 +51,8 @@ void UIController::HideCovered() {
     Node& panel = open->view->node;
     const int layer = open->view->Layer();
     const bool covered = std::any_of(std::next(open), listUI.end(), [&](const OpenPanel& later) {
-      return later.view && later.view->IsOpen() && later.view->Layer() >= layer;
+      // One opened inside it is its own overlay, and would go with it.
+      return later.view && later.view->IsOpen() && later.view->Layer() >= layer && !later.view->node.IsWithin(panel);
     });
     if (covered && !open->coveredAlpha) {
       open->coveredAlpha = panel.alpha;
