@@ -61,6 +61,25 @@ TEST_F(PanelFrameTest, APanelOpenedOverAnotherOnItsLayerOrAboveHidesItWholeUntil
   EXPECT_EQ(Frame().StackLenght(), 0);
 }
 
+TEST_F(PanelFrameTest, APanelOpenedInsideAnotherHidesAllOfItButTheWayToItself) {
+  Node& root = Show(R"(
+    <Panel name="Profile">
+      <UIView/>
+      <Label name="Ribbon" text="Your look"/>
+      <Panel name="Titles" active="false"><UIView/><Label name="Ribbon" text="Titles"/></Panel>
+    </Panel>)");
+  driver->Wait(0.5);
+  Node& titles = root.At("Profile/Body/Titles");
+  titles.SetActive(true);
+  driver->Wait(0.5);
+  EXPECT_FALSE(driver->Sees("Your look"));
+  EXPECT_TRUE(driver->Sees("Titles"));
+
+  titles.Require<UIView>().OnHide();
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Sees("Your look"));
+}
+
 TEST_F(PanelFrameTest, TheFrameKeepsTheScreenAwakeFromTheStartOfEachRun) {
   driver->Restart();
   EXPECT_THAT(Calls("screen"), ElementsAre("KeepAwake"));

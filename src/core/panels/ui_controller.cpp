@@ -5,7 +5,9 @@
 #include "core/notices/notify_panel_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
+#include "engine/render/image.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/cover.h"
 #include "platform/screen_sleep.h"
 
 namespace pan {
@@ -15,6 +17,9 @@ namespace {
 constexpr int kChainedPopups = 3;
 
 bool IsGone(const Ref<UIView>& view) { return !view || view->node.IsDoomed(); }
+
+/// A panel's shade over what lies under it, which a panel opened inside it may lack.
+bool IsDim(const Node& node) { return node.Get<Fill>() && node.Get<Cover>(); }
 
 }  // namespace
 
@@ -38,7 +43,7 @@ void UIController::PopUiOutStack(UIView& uiView) {
   if (wasStacked && CanBack && listUI.size() <= 1 && HasMenuSettled()) menu.showBars.Emit();
 
   const auto closing = std::ranges::find(listUI, uiView.node.name, &OpenPanel::name);
-  if (closing != listUI.end() && closing->coveredAlpha) uiView.node.alpha = *closing->coveredAlpha;
+  if (closing != listUI.end()) Reveal(*closing);
   const bool wasListed = std::erase_if(listUI, [&](const auto& open) { return open.name == uiView.node.name; }) > 0;
   ForgetDestroyed();
   HideCovered();
@@ -50,23 +55,37 @@ void UIController::HideCovered() {
     if (!open->view) continue;
     Node& panel = open->view->node;
     const int layer = open->view->Layer();
-    const bool covered = std::any_of(std::next(open), listUI.end(), [&](const OpenPanel& later) {
-      // One opened inside it is its own overlay, and would go with it.
-      return later.view && later.view->IsOpen() && later.view->Layer() >= layer && !later.view->node.IsWithin(panel);
-    });
-    if (covered && !open->coveredAlpha) {
-      open->coveredAlpha = panel.alpha;
-      panel.alpha = 0;
-    } else if (!covered && open->coveredAlpha) {
-      panel.alpha = *std::exchange(open->coveredAlpha, std::nullopt);
+    Ref<Node> over;
+    for (auto later = std::next(open); later != listUI.end(); ++later) {
+      if (later->view && later->view->IsOpen() && later->view->Layer() >= layer) over = later->view->node;
+    }
+    if (!over) {
+      Reveal(*open);
+      continue;
+    }
+    if (!open->hidden.empty()) continue;
+    if (!over->IsWithin(panel)) {
+      open->hidden.emplace_back(panel, std::exchange(panel.alpha, 0.0f));
+      continue;
+    }
+    // Opened inside it: everything else of it goes but its dim, and the way down to the one on top stays.
+    for (Ref<Node> way = over; way && &*way != &panel; way = way->Parent()) {
+      for (const Ref<Node>& beside : way->Parent()->Children()) {
+        if (beside == way || IsDim(*beside)) continue;
+        open->hidden.emplace_back(beside, std::exchange(beside->alpha, 0.0f));
+      }
     }
   }
 }
 
-void UIController::ClearStack() {
-  for (OpenPanel& open : listUI) {
-    if (open.view && open.coveredAlpha) open.view->node.alpha = *open.coveredAlpha;
+void UIController::Reveal(OpenPanel& open) {
+  for (auto& [part, alpha] : std::exchange(open.hidden, {})) {
+    if (part) part->alpha = alpha;
   }
+}
+
+void UIController::ClearStack() {
+  for (OpenPanel& open : listUI) Reveal(open);
   uiStack.clear();
   listUI.clear();
   IsShowSandwichBtn = false;
