@@ -43,6 +43,43 @@ TEST_F(PanelFrameTest, APanelPopsOnlyItselfAndTheLastOneBringsTheBarsBack) {
   EXPECT_EQ(Frame().StackLenght(), 0) << "opened while the back key was off";
 }
 
+TEST_F(PanelFrameTest, APanelOpenedOverAnotherOnItsLayerOrAboveHidesItWholeUntilItCloses) {
+  Node& root = Show(R"(
+    <Panel name="Daily" alpha="0.9"><UIView/><Label name="Ribbon" text="Daily"/></Panel>
+    <Node name="Popup"><UIView body="#Body"/><Panel name="Body" layer="150"><Label name="Ribbon" text="Gift"/></Panel></Node>
+    <Node name="Tip" layer="40"><UIView/></Node>)");
+  driver->Wait(0.5);
+  EXPECT_EQ(root.At("Daily").alpha, 0) << "a popup whose body lies on a higher layer covers it";
+  EXPECT_EQ(root.At("Popup").alpha, 1) << "one on a lower layer covers nothing";
+  EXPECT_FALSE(driver->Sees("Daily"));
+  EXPECT_TRUE(driver->Sees("Gift"));
+
+  root.At("Popup").Require<UIView>().OnHide();
+  EXPECT_FLOAT_EQ(root.At("Daily").alpha, 0.9f);
+  root.At("Daily").Require<UIView>().OnHide();
+  root.At("Tip").Require<UIView>().OnHide();
+  EXPECT_EQ(Frame().StackLenght(), 0);
+}
+
+TEST_F(PanelFrameTest, APanelOpenedInsideAnotherHidesAllOfItButTheWayToItself) {
+  Node& root = Show(R"(
+    <Panel name="Profile">
+      <UIView/>
+      <Label name="Ribbon" text="Your look"/>
+      <Panel name="Titles" active="false"><UIView/><Label name="Ribbon" text="Titles"/></Panel>
+    </Panel>)");
+  driver->Wait(0.5);
+  Node& titles = root.At("Profile/Body/Titles");
+  titles.SetActive(true);
+  driver->Wait(0.5);
+  EXPECT_FALSE(driver->Sees("Your look"));
+  EXPECT_TRUE(driver->Sees("Titles"));
+
+  titles.Require<UIView>().OnHide();
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Sees("Your look"));
+}
+
 TEST_F(PanelFrameTest, TheFrameKeepsTheScreenAwakeFromTheStartOfEachRun) {
   driver->Restart();
   EXPECT_THAT(Calls("screen"), ElementsAre("KeepAwake"));

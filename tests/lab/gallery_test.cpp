@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/renderer.h"
+#include "engine/scene/screen.h"
 #include "support/stage.h"
 
 namespace pan::lab {
@@ -31,6 +33,27 @@ TEST_F(GalleryTest, AWidgetOrWordsThatAFrameHidesInPartAreCut) {
     </Canvas>)");
   EXPECT_THAT(CutSights(), UnorderedElementsAre(testing::EndsWith("Window/Hanging"), testing::EndsWith("Window/Words"),
                                                 testing::EndsWith("Content/Below"), testing::EndsWith("/AtTheEdge")));
+}
+
+TEST_F(GalleryTest, AScreenThatTheBackdropLeavesShowingHasBareEdges) {
+  Show(R"(
+    <Node name="Room">
+      <Fill name="Wall" size="2000 1080" color="#f0c690"/>
+      <Fill name="Speck" size="4 4" position="0 538" color="#2b1810"/>
+    </Node>)");
+  const struct {
+    Vec2 pixels;
+    std::vector<std::string> bare;
+  } cases[] = {
+      {{1280, 720}, {}},
+      {{1024, 768}, {"top", "bottom"}},
+      {{1680, 720}, {"left", "right"}},
+      {{500, 700}, {"top", "bottom", "left", "right"}},
+  };
+  for (const auto& [pixels, bare] : cases) {
+    Screen::Get().Resize(pixels);
+    EXPECT_EQ(BareEdges(Renderer::Get().Screenshot()), bare) << pixels.x << "x" << pixels.y;
+  }
 }
 
 }  // namespace

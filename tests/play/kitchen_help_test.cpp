@@ -1,3 +1,5 @@
+#include "engine/render/image.h"
+#include "engine/scene/screen.h"
 #include "lab/bot/trial.h"
 #include "stations/machine.h"
 #include "stations/plates/plates.h"
@@ -21,11 +23,17 @@ class KitchenHelp : public LevelTest {
     Open(plan);
   }
 
-  /// Keeps still until the hand shows, and taps where it points.
+  /// Keeps still until the hand shows whole on the screen, and taps where it points.
   void FollowHint() {
     driver->Wait(7.5);
     EXPECT_FALSE(driver->Sees("Hint/Hand"));
     driver->Until("Hint/Hand", 5);
+    for (double waited = 0; waited < 1; waited += lab::Driver::kFrame) {
+      const Node& glove = *FindNode("Hint/Hand/Glove");
+      const Rect drawn = glove.WorldTransform().Bounds(glove.Require<Image>().ContentBox().value());
+      ASSERT_EQ(drawn.Intersection(Screen::Bounds()), drawn) << "the glove is cut by the screen's edge";
+      driver->Step();
+    }
     driver->TapAt(FindNode("Hint/Hand")->WorldPosition());
   }
 };

@@ -15,7 +15,12 @@ TEST_F(ConsentTest, ThePopupIsForEuropeanZonesAndARefusalStands) {
     Launch({.clock = fmt::format("2026-03-01T10:00:00{}", zone)});
     EXPECT_EQ(GDPRPopup::CanDisplayGDPRPopup(), asked) << zone;
   }
-  lab::ShowTemplate(*driver, "GDPRPanel");
+  Node& popup = lab::ShowTemplate(*driver, "GDPRPanel");
+  driver->Back();
+  driver->Wait(0.1);
+  EXPECT_GT(popup.At("Body").pose.scale.x, 1) << "the key cannot leave it, and it says so";
+  driver->Wait(0.5);
+  EXPECT_TRUE(FindComponent<GDPRPopup>());
   driver->Tap("Deny");
   driver->Wait(0.6);
   EXPECT_FALSE(FindComponent<GDPRPopup>());

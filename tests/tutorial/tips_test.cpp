@@ -155,8 +155,8 @@ TEST_F(TipsTest, ATossIsOnlyShownWhereThrowingIsAllowedAndNeedsTwoQuickTaps) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-// The pause panel would open under the hint, its buttons out of reach until the hint closed.
-TEST_F(TipsTest, TheBackKeyOpensNoPausePanelUnderAHintThatLeavesItOn) {
+// The pause panel would open under the hint, its buttons out of reach until the hint closed; the hint answers the key.
+TEST_F(TipsTest, TheBackKeyOpensNoPausePanelUnderAHintThatLeavesItOnButMakesItJump) {
   Open({});
   driver->Wait(5);
   CountingPan& pan = FindNode("Stations")->AddChild("Pan").Add<CountingPan>();
@@ -181,6 +181,8 @@ TEST_F(TipsTest, TheBackKeyOpensNoPausePanelUnderAHintThatLeavesItOn) {
     each.open();
     ASSERT_TRUE(OpenTip()) << each.tip;
     driver->Back();
+    driver->Wait(0.1);
+    EXPECT_GT(OpenTip()->node.At("Card").pose.scale.x, 1) << each.tip << " jumps at the key";
     driver->Wait(0.3);
     EXPECT_EQ(driver->Panels(), std::vector<std::string>{each.tip});
     each.close();

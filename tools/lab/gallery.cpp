@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -60,10 +61,22 @@ bool IsCut(const StackedNode& stacked, const Rect& whole) {
   return (cutX && !scrolling.x) || (cutY && !scrolling.y);
 }
 
+/// A share of an edge's pixels, beyond which the ground that shows is a band and not a stray pixel of dark art.
+constexpr float kBareShare = 0.01f;
+
+bool IsBackground(Color pixel) {
+  constexpr float kChannel = 0.5f / 255;
+  const Color ground = Renderer::kBackground;
+  return std::abs(pixel.r - ground.r) < kChannel && std::abs(pixel.g - ground.g) < kChannel &&
+         std::abs(pixel.b - ground.b) < kChannel && pixel.a > 1 - kChannel;
+}
+
 Value Draw(const std::string& name, const std::filesystem::path& folder, const DriverOptions& options) {
   Driver driver(options);
   Catalogue<GalleryPicture>::All().at(name).arrange(driver);
-  driver.Shot(folder / (name + ".png"));
+  const Bitmap frame = Renderer::Get().Screenshot();
+  std::filesystem::create_directories((folder / name).parent_path());
+  frame.SavePng(folder / (name + ".png"));
   Value overflows = Value::List();
   for (const Sight& sight : driver.Labels()) {
     const Label& label = sight.node->Require<Label>();
@@ -73,6 +86,7 @@ Value Draw(const std::string& name, const std::filesystem::path& folder, const D
     if (label.HasMissingGlyphs()) Log::Error("{}: no font has all of \"{}\"", name, sight.text);
   }
   for (const std::string& path : CutSights()) overflows.Push(fmt::format("{}: {} is cut", name, path));
+  for (const std::string& edge : BareEdges(frame)) overflows.Push(fmt::format("{}: the {} edge is bare", name, edge));
   return overflows;
 }
 
@@ -99,6 +113,24 @@ std::vector<std::string> CutSights() {
     if (IsCut(stacked, whole)) cut.push_back(stacked.node->Path());
   }
   return cut;
+}
+
+std::vector<std::string> BareEdges(const Bitmap& frame) {
+  if (frame.IsEmpty()) return {};
+  const int width = frame.Width();
+  const int height = frame.Height();
+  // The middle half of each edge, so that a band along one edge is not counted again at the ends of the next.
+  const auto bare = [&](int count, auto pixelAt) {
+    int background = 0;
+    for (int i = count / 4; i < count - count / 4; ++i) background += IsBackground(pixelAt(i)) ? 1 : 0;
+    return static_cast<float>(background) > kBareShare * static_cast<float>(count / 2);
+  };
+  std::vector<std::string> edges;
+  if (bare(width, [&](int x) { return frame.At(x, 0); })) edges.emplace_back("top");
+  if (bare(width, [&](int x) { return frame.At(x, height - 1); })) edges.emplace_back("bottom");
+  if (bare(height, [&](int y) { return frame.At(0, y); })) edges.emplace_back("left");
+  if (bare(height, [&](int y) { return frame.At(width - 1, y); })) edges.emplace_back("right");
+  return edges;
 }
 
 Node& ShowBackdrop(Driver& driver) {

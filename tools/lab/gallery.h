@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/data/value.h"
+#include "engine/render/bitmap.h"
 #include "lab/catalogue.h"
 #include "lab/driver.h"
 
@@ -23,6 +24,10 @@ Node& ShowTemplate(Driver& driver, std::string name);
 /// The paths of the tappable widgets and the labels that the screen, a mask or a scroll view's viewport hides in
 /// part. What scrolls may hide what lies along its axis: the player can bring it into sight.
 std::vector<std::string> CutSights();
+
+/// The edges of a frame ("top", "bottom", "left", "right") along which the renderer's own ground shows: the scene's
+/// backdrop falls short of the screen there.
+std::vector<std::string> BareEdges(const Bitmap& frame);
 
 /// Draws the pictures whose names contain `only` into `folder`.
 Value DrawGallery(const std::filesystem::path& folder, const DriverOptions& options, std::string_view only);

@@ -45,11 +45,18 @@ class UIController final : public Keeper<UIController> {
   struct OpenPanel {
     std::string name;
     Ref<UIView> view;
+    /// What a panel opened later on its layer or above hides of it, with the alpha that each had: the panel's node,
+    /// or, when the one over it was opened inside it, all of it but the way to that one.
+    std::vector<std::pair<Ref<Node>, float>> hidden;
   };
 
   void Start() override;
 
   void ForgetDestroyed();
+  /// Hides whole each open panel that another, opened later on its layer or above, covers, and shows the others: a
+  /// covered panel's ribbon, buttons and counters would otherwise peek out around the one on top.
+  void HideCovered();
+  static void Reveal(OpenPanel& open);
   static bool HasMenuSettled();
 
   std::vector<Ref<UIView>> uiStack;

@@ -53,6 +53,13 @@ void UIView::FinishClosing() {
   Body().SetActive(false);
 }
 
+int UIView::Layer() const {
+  for (Ref<Node> part = Body(); part; part = part->Parent()) {
+    if (part->layer != 0) return part->layer;
+  }
+  return 0;
+}
+
 void UIView::Play(std::string_view clip) {
   if (!animator) animator = Body().Get<Animator>();
   if (animator) animator->Play(clip);

@@ -57,6 +57,10 @@ class UIView : public Component, public IBaseView {
   /// While it is on its way out.
   bool IsClosing() const { return state == State::Closing; }
 
+  /// The layer that it is drawn on: its body's, or that of the nearest node above the body that has one, since a
+  /// panel's own node may leave its layer to the part that it shows.
+  int Layer() const;
+
   /// Runs once, when the panel next closes.
   std::function<void()> onCloseCallback;
 

@@ -9,7 +9,6 @@
 namespace pan {
 namespace {
 
-constexpr Color kBackground = Color::Rgb(0x2b1810);
 constexpr size_t kLeastTextureBytes = 48 << 20;
 constexpr size_t kScreensOfTexture = 8;
 

@@ -17,6 +17,9 @@ struct StackedNode;
 /// Turns the scenes into frames. It needs no display, and does no work until a frame is asked for.
 class Renderer : public Service<Renderer> {
  public:
+  /// What the screen shows where nothing is drawn. A scene should leave none of it in sight.
+  static constexpr Color kBackground = Color::Rgb(0x2b1810);
+
   /// The next frame of a moving picture at the screen's size, for `Window::Present` or `Composite`.
   DrawList NextFrame();
 

@@ -26,7 +26,14 @@ void KeepOnScreen::LateUpdate() {
   const Rect room{screen.min + margin, screen.max - margin};
   Vec2 world{Into(rect.min.x, rect.max.x, room.min.x, room.max.x),
              Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
+  const Vec2 needed = world;
   if (reach > 0) world = {std::clamp(world.x, -reach, reach), std::clamp(world.y, -reach, reach)};
+  const bool beyondReach = world != needed;
+  if (beyondReach && !hiddenAlpha) {
+    hiddenAlpha = std::exchange(node.alpha, 0.0f);
+  } else if (!beyondReach && hiddenAlpha) {
+    node.alpha = *std::exchange(hiddenAlpha, std::nullopt);
+  }
   if ((world.x != 0 || world.y != 0) && node.Parent()) {
     slide = node.Parent()->WorldTransform().Inverse().ApplyToDirection(world);
     node.SetPosition(node.position + slide);

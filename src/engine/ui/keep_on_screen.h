@@ -12,7 +12,7 @@ class KeepOnScreen final : public Component {
   /// What stays free between the node and the screen's edges.
   Vec2 margin{16, 16};
   /// How far it may slide at most, in the world, so that it stays beside what it speaks for when that goes off the
-  /// screen; 0 for as far as it must.
+  /// screen; 0 for as far as it must. Beyond it the node hides rather than show cut by the edge.
   float reach = 0;
   FIELDS(margin, reach)
 
@@ -22,6 +22,8 @@ class KeepOnScreen final : public Component {
   /// The slide of the last frame, in the parent's space, and where it left the node.
   Vec2 slide;
   Vec2 placed;
+  /// Its own alpha, while it is hidden beyond its reach.
+  std::optional<float> hiddenAlpha;
 };
 
 }  // namespace pan

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "play/customers/customer_controller.h"
 #include "play/customers/customer_factory.h"
 #include "play/dishes/food.h"
@@ -24,6 +25,10 @@ constexpr double kIdleSeconds = 8;
 /// By then the kitchen has put away the units that the player does not have.
 constexpr double kKitchenReadySeconds = 3;
 constexpr LevelId kLastLevelWithoutHints{1, 2};
+/// How far the glove hangs below its fingertip at the low point of a tap, and how the hand is turned when it comes
+/// from above instead.
+constexpr float kGloveReach = 1.8_wu;
+constexpr float kTurnedFromAbove = 90;
 
 template <class T, class Predicate>
 Ref<T> FirstOf(const std::vector<Ref<T>>& pieces, Predicate matches) {
@@ -64,7 +69,11 @@ void HintHand::LateUpdate() {
   if (IsShowing() && hint && hint->target == shown.target && hint->animation == shown.animation) return;
   TurnOff();
   if (!hint) return;
-  instructionController->Init(hint->target->WorldPosition(), hint->animation);
+  const Vec2 point = hint->target->WorldPosition();
+  instructionController->Init(point, hint->animation);
+  // Near the bottom edge the hand comes from above, turned, so as to stay in sight.
+  const bool isLow = point.y - kGloveReach < Screen::Bounds().min.y;
+  instructionController->node.SetRotation(isLow ? kTurnedFromAbove : 0);
   shown = *hint;
 }
 

@@ -1,7 +1,9 @@
 #include "services/consent/gdpr_popup.h"
 
+#include "core/audio/audio_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/data/preferences.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/time/wall_clock.h"
 #include "platform/consent_answers.h"
@@ -34,7 +36,15 @@ void GDPRPopup::AssumeConsent() {
   if (kAnswer.Get() == kUnanswered) kAnswer.Set(kAgreed);
 }
 
-void GDPRPopup::Start() { node.Require<Animator>().Play("Appear"); }
+void GDPRPopup::Start() {
+  node.Require<Animator>().Play("Appear");
+  Input::InterceptBack(*this, [this] { Insist(); });
+}
+
+void GDPRPopup::Insist() {
+  node.Require<Animator>().Play("Insist");
+  AudioController::instance->PlaySfx(Sound("ui/deny"));
+}
 
 void GDPRPopup::Answer(bool agrees) {
   if (std::exchange(answered, true)) return;

@@ -22,6 +22,8 @@ class GDPRPopup final : public Component {
  private:
   void Start() override;
   void Answer(bool agrees);
+  /// The back key's answer: the question must be answered, so the popup jumps and a refusal sounds.
+  void Insist();
 
   bool answered = false;
 

@@ -61,8 +61,9 @@ void TipPanel::Init(const TipCue& given) {
   if (hand) {
     if (const Ref<Node> glove = hand->Find("Glove")) beside.Measure(*hand, *glove);
   }
-  // In a level the back key would open the pause panel under the hint, its buttons out of reach until the hint goes.
-  if (!style.inMenu) Input::InterceptBack(*this, [] {});
+  // In a level the back key would open the pause panel under the hint, its buttons out of reach until the hint goes;
+  // a hint that must be followed says so to the key rather than let it pass unheard.
+  if (!style.inMenu || style.takesBackKey) Input::InterceptBack(*this, [this] { Insist(); });
   if (style.light == TipLight::OnCue) {
     PlaceLight(cue.position);
   } else if (hand && mask && beside.IsMeasured()) {
@@ -83,6 +84,11 @@ void TipPanel::Init(const TipCue& given) {
   } else {
     AudioController::instance->PlaySfx(popUpClip);
   }
+}
+
+void TipPanel::Insist() {
+  if (const Ref<Animator> animator = node.Get<Animator>()) animator->Play("Insist");
+  AudioController::instance->PlaySfx(Sound("ui/deny"));
 }
 
 void TipPanel::Start() {

@@ -87,6 +87,8 @@ class TipPanel : public Component {
 
  private:
   void Init(const TipCue& cue);
+  /// The back key's answer on a hint that it cannot close: the card jumps and a refusal sounds.
+  void Insist();
   void Start() override;
   void OnDestroy() override;
   Routine PointAtPlayButton();

@@ -154,18 +154,24 @@ TEST_F(WidgetTest, ABubbleSlidesOntoTheScreenWhereverItsSpeakerStands) {
   EXPECT_EQ(bubble(), Vec2(0, -40)) << "a place given by other means is the new start";
 }
 
-TEST_F(WidgetTest, ABubbleWithAReachGoesOffTheScreenWithItsSpeaker) {
+// Cut by the edge it would cover what stands there with a part of a sentence, so it hides until it is whole again.
+TEST_F(WidgetTest, ABubbleWithAReachGoesOffTheScreenWithItsSpeakerAndHidesRatherThanShowCut) {
   Node& root = Show(R"(
     <Node name="Speaker">
-      <Node name="Bubble" size="200 50"><KeepOnScreen reach="100"/></Node>
+      <Node name="Bubble" size="200 50" alpha="0.9"><KeepOnScreen reach="100"/></Node>
     </Node>)");
   Node& speaker = root.At("Speaker");
-  const auto bubble = [&] { return root.At("Speaker/Bubble").WorldRect().Centre(); };
-  for (const auto& [at, shown] : {std::pair{Vec2{-900, 0}, Vec2{-844, 0}}, std::pair{Vec2{-5000, 0}, Vec2{-4900, 0}},
-                                  std::pair{Vec2{0, 0}, Vec2{0, 0}}}) {
-    speaker.SetPosition(at);
+  const Node& shown = root.At("Speaker/Bubble");
+  struct Case {
+    float at;
+    float centre;
+    float alpha;
+  };
+  for (const Case c : {Case{-900, -844, 0.9f}, {-1000, -900, 0}, {-5000, -4900, 0}, {0, 0, 0.9f}}) {
+    speaker.SetPosition({c.at, 0});
     Step();
-    EXPECT_EQ(bubble(), shown) << at.x;
+    EXPECT_EQ(shown.WorldRect().Centre(), Vec2(c.centre, 0)) << c.at;
+    EXPECT_FLOAT_EQ(shown.alpha, c.alpha) << c.at;
   }
 }
 

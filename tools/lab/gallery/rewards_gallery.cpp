@@ -89,6 +89,10 @@ GALLERY("rewards/daily") {
   for (int day = 1; day <= 8; ++day) IntPref(fmt::format("monthly_reward_status_{}", day)).Set(1);
   Visit(driver, {"SandwichButton", "DailyButton", "Month21"});
 }
+GALLERY("rewards/daily-claimed") {
+  IntPref("received_progress").Set(3);
+  Visit(driver, {"SandwichButton", "DailyButton", "Claim"});
+}
 GALLERY("rewards/vip") { Visit(driver, {"VipButton"}); }
 
 GALLERY("rewards/truck-guide") { Visit(driver, {"TruckButton"}); }
