@@ -4,6 +4,7 @@
 #include "lab/menu_visit.h"
 #include "platform/scripted/script.h"
 #include "shop/iap_pack_helper.h"
+#include "shop/offer_clock.h"
 #include "support/home_test.h"
 
 namespace pan {
@@ -89,10 +90,16 @@ TEST_F(WinterPackTest, ABoughtPackLeadsToItsLastOfferUntilThatIsBoughtToo) {
   }
 }
 
-TEST(WinterCountdownTest, DropsTheHoursBelowAnHourAndStopsAtZero) {
-  for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{
-           {3599, " 59:59"}, {3600, " 01:00:00"}, {90061, " 25:01:01"}, {-5, " 00:00"}}) {
-    EXPECT_EQ(WinterCountdown(seconds), text) << seconds;
+TEST(WinterCountdownTest, DropsTheHoursBelowAnHourShowsTheWholeSecondsLeftAndStopsAtZero) {
+  // The last two lie a few milliseconds before a turn of the second, where a float already holds the next whole
+  // second: a countdown taken through one shows that second early, then again, and never the one between.
+  for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{{3599, " 59:59"},
+                                                                                 {3600, " 01:00:00"},
+                                                                                 {90061, " 25:01:01"},
+                                                                                 {-5, " 00:00"},
+                                                                                 {86399.998, " 23:59:59"},
+                                                                                 {259199.995, " 71:59:59"}}) {
+    EXPECT_EQ(BlankClock(seconds), text) << seconds;
   }
 }
 
