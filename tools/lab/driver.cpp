@@ -77,7 +77,12 @@ void Driver::StepBy(double frame) {
   if (stepped) stepped(seconds);
 }
 
-void Driver::Wait(double seconds) { Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - 1e-6, 0.0, 1e9)))); }
+void Driver::Wait(double seconds) {
+  // Whole frames, rounded up, but not for a wait within a thousandth of a frame of a whole number of them: 0.0166667,
+  // a frame written to six places, is one frame.
+  constexpr double kWithin = 1e-3;
+  Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - kWithin, 0.0, 1e9))));
+}
 
 bool Driver::StepUntil(const std::function<bool()>& condition, double limit) {
   for (double waited = 0; !condition(); waited += kFrame) {
