@@ -48,6 +48,7 @@ void Driver::Launch(ZonedTime clock) {
       .language = options.language,
   });
   hasFetchEnded = false;
+  hasStarted = false;
   FirebaseServiceController::instance->fetchEnded.Connect([this] { hasFetchEnded = true; });
   Step();
 }
@@ -156,7 +157,10 @@ void Driver::Press(Key key) {
 
 void Driver::Type(std::string text) { Push(TextEvent{std::move(text)}); }
 
+bool Driver::IsAtLaunch() const { return !hasStarted && (SceneName() == "Logo" || SceneName() == "Login"); }
+
 void Driver::Start() {
+  hasStarted = true;
   Until("Login");
   constexpr double kConsentAsked = 0.6;
   Wait(kConsentAsked);

@@ -107,7 +107,7 @@ DRIVER_COMMAND("set") {
     answer.Set("type", EnumName(SetPreference(arguments.Word(1), arguments.WordsFrom(2))));
     // Before the login, the launch has read its preferences already: it starts again on the file, as a launch would
     // that found the preference there.
-    if (driver.SceneName() == "Logo" || driver.SceneName() == "Login") driver.Restart();
+    if (driver.IsAtLaunch()) driver.Restart();
   } else if (what.starts_with(kSave) && what.size() > kSave.size()) {
     driver.AwaitRemoteConfig();
     const std::string_view field = std::string_view(what).substr(kSave.size());
