@@ -91,8 +91,8 @@ TEST_F(WinterPackTest, ABoughtPackLeadsToItsLastOfferUntilThatIsBoughtToo) {
 }
 
 TEST(WinterCountdownTest, DropsTheHoursBelowAnHourShowsTheWholeSecondsLeftAndStopsAtZero) {
-  // The last two lie a few milliseconds before a turn of the second, where a float already holds the next whole
-  // second: a countdown taken through one shows that second early, then again, and never the one between.
+  // The last two lie a few milliseconds after a turn of the second, where a float still holds the whole second before:
+  // a countdown read through one lags a second behind, and catches up by two when a frame comes later after a turn.
   for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{{3599, " 59:59"},
                                                                                  {3600, " 01:00:00"},
                                                                                  {90061, " 25:01:01"},
