@@ -37,7 +37,7 @@ while (($#)); do
     --shot) shot=$2; shift 2 ;;
     --seed) seed+=("$2"); shift 2 ;;
     --watch) watch+=("$2"); shift 2 ;;
-    -h | --help) sed -n '2,18p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
     *) taps+=("$1"); shift ;;
   esac
 done
