@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the packages that are missing, then builds. Usage: build.sh PRESET [TARGET...]
+# On every core, or on as many as PANMELODY_JOBS says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=$1
@@ -18,4 +19,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset "$preset" --log-level=WARNING
-cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+cmake --build --preset "$preset" --parallel "${PANMELODY_JOBS:-$(nproc)}" ${1:+--target "$@"}

@@ -13,6 +13,8 @@
 #   --data DIR    the save to start from; without one, a player who has passed level 5-10, seeded by the lab
 #   --seed LINE   a lab command that then shapes that player's save, such as 'set pref KEY VALUE' (repeatable)
 #   --shot FILE   a PNG of the screen at the end of the last run (needs xwd and ImageMagick)
+#   --watch X,Y,W,H  an area that shows a countdown, watched over the measured seconds of each run: the script fails
+#                 unless it shows a new value at every turn of the wall clock's second (repeatable)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +25,7 @@ runs=4
 data=""
 shot=""
 seed=()
+watch=()
 taps=()
 while (($#)); do
   case $1 in
@@ -33,7 +36,8 @@ while (($#)); do
     --data) data=$2; shift 2 ;;
     --shot) shot=$2; shift 2 ;;
     --seed) seed+=("$2"); shift 2 ;;
-    -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
+    --watch) watch+=("$2"); shift 2 ;;
+    -h | --help) sed -n '2,17p' "$0"; exit 0 ;;
     *) taps+=("$1"); shift ;;
   esac
 done
@@ -56,12 +60,10 @@ finish() {
 }
 trap finish EXIT
 
-clock=()
-if [[ -n $date ]]; then
-  # The frame clock stays true; only the calendar moves.
-  export FAKETIME_DONT_FAKE_MONOTONIC=1
-  clock=(faketime -f "@$(date -d "$date" '+%Y-%m-%d %H:%M:%S')")
-fi
+# The frame clock stays true; only the calendar moves, by whole seconds, so that the game's wall clock turns its
+# seconds with this machine's.
+export FAKETIME_DONT_FAKE_MONOTONIC=1
+clock() { [[ -z $date ]] || echo faketime -f "$(printf '%+d' $(($(date -d "$date" +%s) - $(date +%s))))"; }
 
 if [[ -z $data ]]; then
   data=$work/seed
@@ -70,7 +72,8 @@ if [[ -z $data ]]; then
   printf '%s\n' start 'menu 5 10' "${seed[@]}" quit | build/bin/panmelody-lab drive --data "$data" --clock "$iso" >/dev/null
 fi
 
-Xvfb ":$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+# The server keeps its screen in a file there, which the watch reads, and the same one from one run to the next.
+Xvfb ":$display" -screen 0 1280x720x24 -fbdir "$work" -noreset >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=:$display
@@ -78,9 +81,10 @@ export DISPLAY=:$display
 ticks=$(getconf CLK_TCK)
 busy() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 shares=()
+faults=0
 for ((run = 1; run <= runs; ++run)); do
   rm -rf "$work/run" && cp -r "$data" "$work/run"
-  "${clock[@]}" build/bin/panmelody --data "$work/run" >/dev/null 2>&1 &
+  $(clock) build/bin/panmelody --data "$work/run" >/dev/null 2>&1 &
   game=$!
   sleep 8
   # faketime runs the game as its child and waits for it.
@@ -90,9 +94,15 @@ for ((run = 1; run <= runs; ++run)); do
     sleep 4
   done
   sleep 5
+  watcher=""
+  if ((${#watch[@]})); then
+    scripts/watch-seconds.py "$work/Xvfb_screen0" 1280 720 "$seconds" "${watch[@]}" &
+    watcher=$!
+  fi
   before=$(busy "$pid")
   sleep "$seconds"
   after=$(busy "$pid")
+  [[ -z $watcher ]] || wait "$watcher" || faults=$((faults + 1))
   share=$(echo "scale=1; ($after - $before) * 100 / $ticks / $seconds" | bc)
   shares+=("$share")
   echo "run $run: $share % of a core"
@@ -105,3 +115,7 @@ for ((run = 1; run <= runs; ++run)); do
 done
 median=$(printf '%s\n' "${shares[@]}" | sort -n | awk '{a[NR] = $1} END {print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}')
 echo "median: $median % of a core"
+if ((${#watch[@]})); then
+  echo "runs where a countdown missed a second or showed it late: $faults"
+  ((faults == 0))
+fi

@@ -97,7 +97,7 @@ bool EventButton::IsIntroDue() const {
 }
 
 void EventButton::ShowIntro(MainMenuController& menu) {
-  Hash().Set(TimeStamp::ToStored(LocalNow() + kind.periodLength()));
+  Hash().Set(TimeStamp::ToStoredEnd(LocalNow() + kind.periodLength()));
   packTimeStamp = Hash().Get();
   introBtn->SetActive(true);
   introBtn->SetSiblingIndex(kIntroPlace);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/content/config_records.h"
 #include "core/time/time_stamp.h"
 #include "core/time/tool_helper.h"
@@ -24,6 +26,21 @@ TEST(ToolHelperTest, TheClockTextDropsDaysAndTheHoursDoNot) {
   EXPECT_EQ(TimeStamp::GetHours(25 * kSecondsPerHour), 25);
   EXPECT_EQ(TimeStamp::GetMinutes(3725), 2);
   EXPECT_EQ(TimeStamp::ConvertToUnixTime({2000, 1, 2}), kSecondsPerDay);
+}
+
+TEST(TimeStampTest, AStoredStartIsNeverLateAndAStoredEndIsWithinHalfAStep) {
+  // Midnight on 28 December 2026, in seconds from 2000: a float there, and the next one 64 s on. A 48-hour period is
+  // started at moments across that step.
+  constexpr double kStep = 64;
+  constexpr double kBase = 851'731'200;
+  constexpr double kPeriod = 48.0 * kSecondsPerHour;
+  for (const double offset : {0.0, 0.4, 1.0, 31.0, 32.5, 33.0, 63.0, 63.9}) {
+    const double now = kBase + offset;
+    const double start = TimeStamp::ToStored(now);
+    EXPECT_LE(start, now) << offset;
+    EXPECT_GT(start, now - kStep) << offset;
+    EXPECT_NEAR(TimeStamp::Until(TimeStamp::ToStoredEnd(now + kPeriod), now), kPeriod, kStep / 2) << offset;
+  }
 }
 
 TEST(VersionAppTest, ComparesPartsAsNumbers) {

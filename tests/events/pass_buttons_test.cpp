@@ -30,7 +30,7 @@ class PassButtonTest : public HomeTest {
     Pass& pass = member.pass();
     pass.hasShow.Set(1);
     pass.doneEvent.Set(0);
-    pass.hash.Set(TimeStamp::ToStored(TimeStamp::LocalNow() + secondsLeft));
+    pass.hash.Set(TimeStamp::ToStoredEnd(TimeStamp::LocalNow() + secondsLeft));
   }
 
   void EnterMenu() { ShowMapAfter({1, 4}); }
@@ -62,11 +62,11 @@ TEST_F(PassButtonTest, APassIsIntroducedOnceAfterAWinAndItsButtonTakesOver) {
   Scenes::Get().Load("MainMenu");
   driver->Until("ChristmasNightTutorial", 20);
   const Pass& pass = *ChristmasNightDataController::instance;
-  EXPECT_NEAR(pass.hash.Get(), TimeStamp::LocalNow() + 20 * kSecondsPerDay, 64);
+  EXPECT_NEAR(pass.hash.Get(), TimeStamp::LocalNow() + 20 * kSecondsPerDay, 32);
   EXPECT_EQ(pass.points.Get(), 3) << "the intro's gift";
   EXPECT_TRUE(driver->Sees("ChristmasNightIntroButton"));
   EXPECT_FALSE(driver->Sees("ChristmasNightButton"));
-  // The stored end is a float, good to 64 s.
+  // The stored end is the nearest float, good to 32 s.
   EXPECT_THAT(TextOf("ChristmasNightIntroButton/Countdown"), testing::MatchesRegex(" (19d23h|20d00h)"));
 
   Tap("ChristmasNightTutorial/Spot");
@@ -161,7 +161,7 @@ TEST_F(PassButtonTest, TheHeartsPanelLeavesAGuideThatOpensAfterTheWinAlone) {
 
 TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
   LaunchWith({"event_pass_data", "easter_day_pass_data"});
-  // The stored end is a float, up to 64 s before the end asked for, so the last part may be one less.
+  // The stored end is the nearest float, up to 32 s either side of the end asked for, so the minutes may be one off.
   struct Case {
     double left;
     const char* eventPass;
@@ -169,7 +169,7 @@ TEST_F(PassButtonTest, EachButtonCountsDownInItsOwnFormat) {
   };
   const Case cases[] = {
       {3 * kSecondsPerDay + 5.5 * kSecondsPerHour, " 03d05h", " 03d 05h"},
-      {5.5 * kSecondsPerHour, " 05h(28|29)m", " 05h (28|29)m"},
+      {5.5 * kSecondsPerHour, " 05h(29|30)m", " 05h (29|30)m"},
       {42.5 * kSecondsPerMinute, " 4[123]m[0-5][0-9]s", " 4[123]m [0-5][0-9]s"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "support/game.h"
 
 namespace pan::lab {
@@ -34,6 +35,19 @@ TEST_F(DriverTest, SeesAndTapsOnlyWhatAPlayerCould) {
   }
   for (const char* line : {"tap Hidden", "tap pen", "until Nowhere 1", "wait soon", "wait", "ad maybe", "dance"}) {
     EXPECT_FALSE(Succeeds(line)) << line;
+  }
+}
+
+TEST_F(DriverTest, AWaitStepsWholeFramesAndEachEventOfAnInputStepsOne) {
+  struct Case {
+    const char* line;
+    int64_t frames;
+  };
+  for (const Case& c : {Case{"wait 0.0166667", 1}, Case{"wait 0.016666666666666666", 1}, Case{"wait 0.02", 2},
+                        Case{"wait 1", 60}, Case{"wait 0", 0}, Case{"tap Open", 2}, Case{"back", 2}}) {
+    const int64_t before = Time::Frame();
+    EXPECT_TRUE(Succeeds(c.line)) << c.line;
+    EXPECT_EQ(Time::Frame() - before, c.frames) << c.line;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/player/data_controller.h"
 #include "core/prefs.h"
 #include "engine/data/files.h"
+#include "engine/data/localization.h"
 #include "lab/commands.h"
 #include "support/game.h"
 
@@ -30,6 +31,13 @@ TEST_F(StateCommandsTest, ASaveSetBeforeTheLoginIsTheOneThatTheLoginReads) {
   EXPECT_EQ(Save().gold, 500) << "it is on disk";
 }
 
+TEST_F(StateCommandsTest, APreferenceSetBeforeTheLoginIsThereForTheLaunchsOwnChoices) {
+  EXPECT_TRUE(Run("set pref language_code FR")["ok"].AsBool());
+  EXPECT_EQ(Localization::Get().Current().name, "French") << "the language is chosen as the game starts";
+  driver.Start();
+  EXPECT_EQ(Localization::Get().Current().name, "French");
+}
+
 TEST_F(StateCommandsTest, ASaveSetDuringARunShowsAtOnce) {
   ASSERT_TRUE(Run("menu 1 3")["ok"].AsBool());
   EXPECT_EQ(Run("set save.gold 4321")["value"], 4321);
@@ -38,6 +46,10 @@ TEST_F(StateCommandsTest, ASaveSetDuringARunShowsAtOnce) {
   EXPECT_THAT(ReadFile(driver.DataPath() / "prefs.json").bytes, HasSubstr(R"("MAX_ENERGY": 8)"));
   EXPECT_EQ(Run("set save.completedTutorials [201, 202]")["value"], Value::List({201, 202}))
       << "a value may hold blanks";
+  EXPECT_EQ(Run(R"(set save.profileDatas {"avatarID": 3, "fullName": "Two  Words"})")["value"]["fullName"],
+            "Two  Words")
+      << "blanks after a colon and inside a text are kept";
+  EXPECT_EQ(Save().profileDatas.avatarID, 3);
   driver.Wait(0.5);
   EXPECT_TRUE(driver.Sees("4321")) << "the top bar counts it";
   EXPECT_EQ(Run("set save.levelStates.0.level 2")["value"], 2);

@@ -4,6 +4,7 @@
 #include "lab/menu_visit.h"
 #include "platform/scripted/script.h"
 #include "shop/iap_pack_helper.h"
+#include "shop/offer_clock.h"
 #include "support/home_test.h"
 
 namespace pan {
@@ -89,10 +90,16 @@ TEST_F(WinterPackTest, ABoughtPackLeadsToItsLastOfferUntilThatIsBoughtToo) {
   }
 }
 
-TEST(WinterCountdownTest, DropsTheHoursBelowAnHourAndStopsAtZero) {
-  for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{
-           {3599, " 59:59"}, {3600, " 01:00:00"}, {90061, " 25:01:01"}, {-5, " 00:00"}}) {
-    EXPECT_EQ(WinterCountdown(seconds), text) << seconds;
+TEST(WinterCountdownTest, DropsTheHoursBelowAnHourShowsTheWholeSecondsLeftAndStopsAtZero) {
+  // The last two lie a few milliseconds after a turn of the second, where a float still holds the whole second before:
+  // a countdown read through one lags a second behind, and catches up by two when a frame comes later after a turn.
+  for (const auto& [seconds, text] : std::vector<std::pair<double, std::string>>{{3599, " 59:59"},
+                                                                                 {3600, " 01:00:00"},
+                                                                                 {90061, " 25:01:01"},
+                                                                                 {-5, " 00:00"},
+                                                                                 {86399.998, " 23:59:59"},
+                                                                                 {259199.995, " 71:59:59"}}) {
+    EXPECT_EQ(BlankClock(seconds), text) << seconds;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "lab/commands.h"
 
+#include <cctype>
 #include <iomanip>
 #include <sstream>
 
@@ -32,11 +33,18 @@ Value Describe(const std::vector<Sight>& sights) {
   return list;
 }
 
-std::vector<std::string> QuotedWords(std::string_view line) {
+/// The words of a line, a word in double quotes being one word without them, and where in the line each begins.
+std::pair<std::vector<std::string>, std::vector<size_t>> QuotedWords(std::string_view line) {
   std::istringstream stream{std::string(line)};
   std::vector<std::string> words;
-  for (std::string word; stream >> std::quoted(word);) words.push_back(word);
-  return words;
+  std::vector<size_t> starts;
+  for (std::string word; stream >> std::ws && stream.peek() != EOF;) {
+    starts.push_back(static_cast<size_t>(stream.tellg()));
+    if (!(stream >> std::quoted(word))) break;
+    words.push_back(word);
+  }
+  starts.resize(words.size());
+  return {words, starts};
 }
 
 }  // namespace
@@ -91,6 +99,13 @@ const std::string& Arguments::Word(size_t index) const {
   return words[index];
 }
 
+std::string Arguments::RestFrom(size_t index) const {
+  Word(index);
+  std::string_view rest = std::string_view(line).substr(starts[index]);
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+  return std::string(rest);
+}
+
 std::string Arguments::WordsFrom(size_t index) const {
   std::string joined = Word(index);
   for (size_t next = index + 1; next < words.size(); ++next) joined += " " + words[next];
@@ -105,12 +120,13 @@ double Arguments::Number(size_t index) const {
 
 Value Execute(Driver& driver, std::string_view line) {
   try {
-    std::vector<std::string> words = QuotedWords(line);
+    auto [words, starts] = QuotedWords(line);
     const auto command = Catalogue<Command>::All().find(words.empty() ? "" : words.front());
     if (command == Catalogue<Command>::All().end()) throw Error("unknown command: {}", line);
     words.erase(words.begin());
+    starts.erase(starts.begin());
     Value answer = Value::Map({{"ok", true}});
-    command->second.run(driver, Arguments(std::move(words)), answer);
+    command->second.run(driver, Arguments(std::string(line), std::move(words), std::move(starts)), answer);
     return answer;
   } catch (const std::exception& error) {
     return Value::Map({{"ok", false}, {"error", error.what()}});

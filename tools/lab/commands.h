@@ -15,12 +15,16 @@ namespace pan::lab {
 /// The words after a command's name. Asking for one that is missing or malformed throws.
 class Arguments {
  public:
-  explicit Arguments(std::vector<std::string> words) : words(std::move(words)) {}
+  /// The words of `line`, and where in it each begins.
+  Arguments(std::string line, std::vector<std::string> words, std::vector<size_t> starts)
+      : line(std::move(line)), words(std::move(words)), starts(std::move(starts)) {}
 
   size_t Count() const { return words.size(); }
   const std::string& Word(size_t index) const;
   /// That word and those after it, joined by single blanks, for a value such as `[201, 202]` left unquoted.
   std::string WordsFrom(size_t index) const;
+  /// The line from that word on as it was written, quotes and blanks kept, for a value such as `{"a": "b c"}`.
+  std::string RestFrom(size_t index) const;
   double Number(size_t index) const;
   int Int(size_t index) const { return static_cast<int>(Number(index)); }
   /// One of an enumeration's names, in any case.
@@ -31,7 +35,9 @@ class Arguments {
   }
 
  private:
+  std::string line;
   std::vector<std::string> words;
+  std::vector<size_t> starts;
 };
 
 struct Command {

@@ -48,6 +48,7 @@ void Driver::Launch(ZonedTime clock) {
       .language = options.language,
   });
   hasFetchEnded = false;
+  hasStarted = false;
   FirebaseServiceController::instance->fetchEnded.Connect([this] { hasFetchEnded = true; });
   Step();
 }
@@ -77,7 +78,12 @@ void Driver::StepBy(double frame) {
   if (stepped) stepped(seconds);
 }
 
-void Driver::Wait(double seconds) { Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - 1e-6, 0.0, 1e9)))); }
+void Driver::Wait(double seconds) {
+  // Whole frames, rounded up, but not for a wait within a thousandth of a frame of a whole number of them: 0.0166667,
+  // a frame written to six places, is one frame.
+  constexpr double kWithin = 1e-3;
+  Step(static_cast<int>(std::ceil(std::clamp(seconds / kFrame - kWithin, 0.0, 1e9))));
+}
 
 bool Driver::StepUntil(const std::function<bool()>& condition, double limit) {
   for (double waited = 0; !condition(); waited += kFrame) {
@@ -151,7 +157,10 @@ void Driver::Press(Key key) {
 
 void Driver::Type(std::string text) { Push(TextEvent{std::move(text)}); }
 
+bool Driver::IsAtLaunch() const { return !hasStarted && (SceneName() == "Logo" || SceneName() == "Login"); }
+
 void Driver::Start() {
+  hasStarted = true;
   Until("Login");
   constexpr double kConsentAsked = 0.6;
   Wait(kConsentAsked);

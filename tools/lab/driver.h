@@ -110,6 +110,8 @@ class Driver {
 
   /// Gets through the logo and login scenes by taps, and waits for the scene that follows.
   void Start();
+  /// Whether this launch is still on its logo or login, with no `Start` asked for.
+  bool IsAtLaunch() const;
   /// Steps until the launch's fetch of the remote configuration has ended, which the logo and login scenes leave time
   /// for, so that a command that enters a scene without `start` reads the `--remote` values too.
   void AwaitRemoteConfig();
@@ -124,6 +126,7 @@ class Driver {
   bool ownsData = false;
   std::unique_ptr<Game> game;
   bool hasFetchEnded = false;
+  bool hasStarted = false;
 };
 
 }  // namespace pan::lab

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/data/json.h"
+#include "engine/data/localization.h"
 #include "lab/bench.h"
 #include "lab/bot/stages.h"
 #include "lab/commands.h"
@@ -73,7 +74,17 @@ class CommandLine : public CLI::App {
   void AddOnly(CLI::App& command) { command.add_option("--only", only, "Just those whose names contain this"); }
 
   void AddLooks(CLI::App& command) {
-    command.add_option("--language", game.language, "A language's name, such as English");
+    // Refused here, once, rather than by every game that the command would start.
+    const auto setLanguage = [this](const std::string& name) {
+      if (!FindLanguage(name)) {
+        std::string names;
+        for (const Language& language : kLanguages)
+          names += fmt::format("{}{}", names.empty() ? "" : ", ", language.name);
+        throw CLI::ValidationError("--language", fmt::format("there is no \"{}\"; say one of {}", name, names));
+      }
+      game.language = name;
+    };
+    command.add_option_function<std::string>("--language", setLanguage, "A language's name, such as English");
     const auto setSize = [this](const std::string& text) {
       constexpr int kLargestSide = 8192;
       const std::vector<std::string> sides = Split(text, 'x');

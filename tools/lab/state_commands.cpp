@@ -9,8 +9,10 @@
 namespace pan::lab {
 namespace {
 
-/// A word as JSON when it is one, such as 500, true or [1, 2]; otherwise the text itself.
-Value ReadWord(const std::string& word) { return TryParseJson(word).value_or(Value(word)); }
+/// The value as written, as JSON when it is JSON, such as 500, true or {"a": [1, 2]}; otherwise the words as text.
+Value ReadValue(const std::string& written, const std::string& words) {
+  return TryParseJson(written).value_or(Value(words));
+}
 
 /// `record` with the value at `path` (names and list places, split at dots) replaced. Throws for a path that the
 /// record does not have, naming where it goes astray.
@@ -38,7 +40,7 @@ const Value& Within(const Value& record, std::span<const std::string> path) {
 }
 
 /// Changes the record through the reading that a launch does, writes it at once and tells the menus.
-Value SetSaveField(std::string_view field, const std::string& word) {
+Value SetSaveField(std::string_view field, const std::string& written, const std::string& words) {
   DataController& data = *DataController::instance;
   // Before the login: the record that the login will read again.
   if (!data.IsLoaded()) data.LoadLocalData();
@@ -46,12 +48,12 @@ Value SetSaveField(std::string_view field, const std::string& word) {
   const Value before = ToValue(data.gameData);
   GameData changed = data.gameData;
   try {
-    FromValue(Replaced(before, path, ReadWord(word), field), changed);
+    FromValue(Replaced(before, path, ReadValue(written, words), field), changed);
   } catch (const Error&) {
     // 123 for a text field.
-    if (ReadWord(word).IsString()) throw;
+    if (ReadValue(written, words).IsString()) throw;
     changed = data.gameData;
-    FromValue(Replaced(before, path, Value(word), field), changed);
+    FromValue(Replaced(before, path, Value(words), field), changed);
   }
   changed.UpdateGameData(data.itemsData);
   data.gameData = std::move(changed);
@@ -103,9 +105,13 @@ DRIVER_COMMAND("set") {
   constexpr std::string_view kSave = "save.";
   if (what == "pref") {
     answer.Set("type", EnumName(SetPreference(arguments.Word(1), arguments.WordsFrom(2))));
+    // Before the login, the launch has read its preferences already: it starts again on the file, as a launch would
+    // that found the preference there.
+    if (driver.IsAtLaunch()) driver.Restart();
   } else if (what.starts_with(kSave) && what.size() > kSave.size()) {
     driver.AwaitRemoteConfig();
-    answer.Set("value", SetSaveField(std::string_view(what).substr(kSave.size()), arguments.WordsFrom(1)));
+    const std::string_view field = std::string_view(what).substr(kSave.size());
+    answer.Set("value", SetSaveField(field, arguments.RestFrom(1), arguments.WordsFrom(1)));
   } else {
     throw Error("say set save.FIELD VALUE, or set pref KEY VALUE");
   }

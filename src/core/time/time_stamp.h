@@ -25,6 +25,10 @@ class TimeStamp {
   /// A stamp as a float preference keeps it. A float holds the stamps of these years only to a minute or so, so it is
   /// rounded down: what begins at the stamp has begun, and a countdown taken from it moves from its first frame.
   static float ToStored(double stamp);
+  /// A stamp that ends something (a period, a window, a cooldown) as a float preference keeps it: rounded to the
+  /// nearest float, so that a period is as long as it should be to within half a step rather than up to a whole step
+  /// short, which for a stamp of these years is a minute.
+  static float ToStoredEnd(double stamp) { return static_cast<float>(stamp); }
   /// The seconds from `now` to a stamp that a float preference kept. Taken in double: a float cannot hold now to the
   /// second, and a difference of two rounded stamps moves in jumps of a minute.
   static double Until(float stamp, double now) { return static_cast<double>(stamp) - now; }

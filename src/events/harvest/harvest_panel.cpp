@@ -89,7 +89,8 @@ PumkinPanelController::PumkinPanelController()
 void HarvestPanelController::OnStart() {
   Harvest& data = Data();
   const FloatPref hash = data.hash;
-  if (TimeStamp::Until(hash.Get(), LocalNow()) <= 0) hash.Set(TimeStamp::ToStored(hash.Get() + traits.periodOnExpiry));
+  if (TimeStamp::Until(hash.Get(), LocalNow()) <= 0)
+    hash.Set(TimeStamp::ToStoredEnd(hash.Get() + traits.periodOnExpiry));
   firstLoseTutPrefab->SetActive(data.firstLose.Get() == Harvest::kTutorialDue);
   if (data.firstTutorial.Get() == Harvest::kTutorialDue) {
     for (const Ref<Node>& open : spBoxRewardOpen) open->SetActive(false);

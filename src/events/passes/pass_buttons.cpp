@@ -248,7 +248,7 @@ bool PassButton::Introduce(MainMenuController& menu) {
                      pass.Window().IsOpenNow() && MenuTutorial::IsMenuClear();
   if (!isDue) return false;
   // Until the player taps through, each pass of the chain begins the period anew.
-  pass.hash.Set(TimeStamp::ToStored(LocalNow() + member.period));
+  pass.hash.Set(TimeStamp::ToStoredEnd(LocalNow() + member.period));
   pass.doneEvent.Set(0);
   if (member.pointsAtIntro > 0) pass.points.Set(member.pointsAtIntro);
   ReadDates();

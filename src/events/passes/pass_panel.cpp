@@ -119,7 +119,7 @@ void PassPanelController::Inititems() {
   // One period at a time: a cycle long past stays past, and the panel closes on its first frame.
   const FloatPref& hash = keys.Data().hash;
   if (TimeStamp::Until(hash.Get(), now) <= 0)
-    hash.Set(TimeStamp::ToStored(hash.Get() + static_cast<double>(keys.period)));
+    hash.Set(TimeStamp::ToStoredEnd(hash.Get() + static_cast<double>(keys.period)));
   ClaimSharedTrack(keys);
 
   const std::vector<PassTier>& all = keys.Data().Tiers();

@@ -162,8 +162,8 @@ void SuperChefPanelController::OnStart() {
   toolTips->node.SetActive(false);
 
   if (TimeStamp::Until(prefs::kSuperChefHash.Get(), Now()) <= 0) {
-    prefs::kSuperChefHash.Set(
-        TimeStamp::ToStored(prefs::kSuperChefHash.Get() + SuperChefDataController::instance->GetTimeForLimitEvent()));
+    prefs::kSuperChefHash.Set(TimeStamp::ToStoredEnd(prefs::kSuperChefHash.Get() +
+                                                     SuperChefDataController::instance->GetTimeForLimitEvent()));
   }
   packTimeStamp = prefs::kSuperChefHash.Get();
   ShowCountdown();

@@ -135,7 +135,7 @@ bool FirstDayPackOf(std::span<const DayPackMember> members) {
     if (!controller || !day_packs::IsUnlocked(member) || member.FirstShow().Get() != 0 || !member.CanDisplayPack()) {
       continue;
     }
-    member.Timer().Set(TimeStamp::ToStored(TimeStamp::LocalNow() + day_packs::kPeriod));
+    member.Timer().Set(TimeStamp::ToStoredEnd(TimeStamp::LocalNow() + day_packs::kPeriod));
     controller->OpenPackPanel();
     member.FirstShow().Set(1);
     return true;

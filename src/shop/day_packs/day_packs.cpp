@@ -91,7 +91,7 @@ namespace day_packs {
 float MoveTimerOn(const DayPackMember& member) {
   const FloatPref timer = member.Timer();
   const float end = timer.Get();
-  if (TimeStamp::Until(end, LocalNow()) <= 0) timer.Set(TimeStamp::ToStored(end + static_cast<double>(kPeriod)));
+  if (TimeStamp::Until(end, LocalNow()) <= 0) timer.Set(TimeStamp::ToStoredEnd(end + static_cast<double>(kPeriod)));
   return timer.Get();
 }
 

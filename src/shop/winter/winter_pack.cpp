@@ -11,6 +11,7 @@
 #include "platform/analytics.h"
 #include "platform/purchase_button.h"
 #include "shop/iap_pack_helper.h"
+#include "shop/offer_clock.h"
 #include "shop/order_desk.h"
 
 namespace pan {
@@ -41,7 +42,7 @@ void WinterPackController::Update() {
   const double left = offer.SecondsLeft(TimeStamp::LocalNow());
   // A window that runs out moves the button on to the stage after it.
   if (left <= 0) return CalculateTimeAndDisplay();
-  if (tick.Due(left)) winterPackCountdown->SetText(WinterCountdown(left));
+  if (tick.Due(left)) winterPackCountdown->SetText(BlankClock(left));
 }
 
 void WinterPackController::OnClickOpenPanel() {
@@ -103,7 +104,7 @@ double WinterPackPanelController::SecondsLeft() const {
 
 void WinterPackPanelController::ShowCountdown() {
   const double left = SecondsLeft();
-  if (left > 0) countDownText->SetText(Tr("winter_time_left", WinterCountdown(left)));
+  if (left > 0) countDownText->SetText(Tr("winter_time_left", BlankClock(left)));
 }
 
 void WinterPackPanelController::Update() {

@@ -1,7 +1,5 @@
 #include "shop/winter/winter_stages.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 
@@ -104,13 +102,6 @@ bool WinterStages::StartSeason(double now) {
   RestartWindow(now);
   prefs::kHasShowWinter.Set(1);
   return true;
-}
-
-std::string WinterCountdown(double seconds) {
-  const float left = static_cast<float>(std::max(0.0, seconds));
-  const int hours = TimeStamp::GetHours(left);
-  if (hours <= 0) return fmt::format(" {:02}:{:02}", TimeStamp::GetMinutes(left), TimeStamp::GetSeconds(left));
-  return fmt::format(" {:02}:{:02}:{:02}", hours, TimeStamp::GetMinutes(left), TimeStamp::GetSeconds(left));
 }
 
 }  // namespace pan

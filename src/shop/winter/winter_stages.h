@@ -60,7 +60,4 @@ class WinterStages {
   static bool StartSeason(double now);
 };
 
-/// " MM:SS" below an hour, else " HH:MM:SS", each with its leading blank.
-std::string WinterCountdown(double seconds);
-
 }  // namespace pan
