@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesyst
 int ChildProcess::Stop(int signal) {
   int status = 0;
   if (id == 0) return status;
-  kill(id, signal);
+  // To its main thread, whose stack a crash report then shows.
+  syscall(SYS_tgkill, id, id, signal);
   waitpid(std::exchange(id, 0), &status, 0);
   return status;
 }

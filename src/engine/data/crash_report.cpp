@@ -73,18 +73,21 @@ class Line {
   size_t size = 0;
 };
 
-/// The date and time of `seconds` since 1970 in UTC, as numbers; days to a date as in the proleptic Gregorian calendar.
 struct Stamp {
   uint64_t year, month, day, hour, minute, second;
 };
 
+/// The date and time in UTC of `seconds` since 1970, without the library, whose time zone code may allocate. Days are
+/// counted in eras of 400 years from 1 March of the year 0, in years that begin in March, so that a leap day ends one.
 Stamp StampOf(time_t seconds) {
-  const int64_t days = seconds / 86'400;
-  const int64_t ofDay = seconds % 86'400;
-  const int64_t shifted = days + 719'468;
-  const int64_t era = shifted / 146'097;
-  const int64_t ofEra = shifted - era * 146'097;
-  const int64_t yearOfEra = (ofEra - ofEra / 1'460 + ofEra / 36'524 - ofEra / 146'096) / 365;
+  constexpr int64_t kSecondsPerDay = 86'400;
+  constexpr int64_t kDaysPerEra = 146'097;
+  constexpr int64_t kFirstMarchOfYear0To1970 = 719'468;
+  const int64_t ofDay = seconds % kSecondsPerDay;
+  const int64_t shifted = seconds / kSecondsPerDay + kFirstMarchOfYear0To1970;
+  const int64_t era = shifted / kDaysPerEra;
+  const int64_t ofEra = shifted - era * kDaysPerEra;
+  const int64_t yearOfEra = (ofEra - ofEra / 1'460 + ofEra / 36'524 - ofEra / (kDaysPerEra - 1)) / 365;
   const int64_t dayOfYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
   const int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
@@ -95,6 +98,16 @@ Stamp StampOf(time_t seconds) {
           static_cast<uint64_t>(ofDay / 3'600),
           static_cast<uint64_t>(ofDay / 60 % 60),
           static_cast<uint64_t>(ofDay % 60)};
+}
+
+/// "2026-12-29 23:21:36", or "20261229-232136" with no marks.
+void AddStamp(Line& line, const Stamp& stamp, bool marks) {
+  line.Number(stamp.year, 10, 4) << (marks ? "-" : "");
+  line.Number(stamp.month, 10, 2) << (marks ? "-" : "");
+  line.Number(stamp.day, 10, 2) << (marks ? " " : "-");
+  line.Number(stamp.hour, 10, 2) << (marks ? ":" : "");
+  line.Number(stamp.minute, 10, 2) << (marks ? ":" : "");
+  line.Number(stamp.second, 10, 2);
 }
 
 void WriteAll(int file, const char* bytes, size_t count) {
@@ -122,8 +135,8 @@ void OnFatalSignal(int number, siginfo_t* info, void*) {
   const Stamp stamp = StampOf(time(nullptr));
   Line fileName;
   fileName << "crash-";
-  fileName.Number(stamp.year, 10, 4).Number(stamp.month, 10, 2).Number(stamp.day, 10, 2) << "-";
-  fileName.Number(stamp.hour, 10, 2).Number(stamp.minute, 10, 2).Number(stamp.second, 10, 2) << ".txt";
+  AddStamp(fileName, stamp, false);
+  fileName << ".txt";
 
   Line report;
   report << "PanMelody ended on " << name << " (";
@@ -136,12 +149,8 @@ void OnFatalSignal(int number, siginfo_t* info, void*) {
     report.Number(reinterpret_cast<uintptr_t>(info ? info->si_addr : nullptr), 16, 2 * sizeof(void*)) << "\n";
   }
   report << "Version: " << versionText << "\nTime: ";
-  report.Number(stamp.year, 10, 4) << "-";
-  report.Number(stamp.month, 10, 2) << "-";
-  report.Number(stamp.day, 10, 2) << " ";
-  report.Number(stamp.hour, 10, 2) << ":";
-  report.Number(stamp.minute, 10, 2) << ":";
-  report.Number(stamp.second, 10, 2) << " UTC\nBacktrace:\n";
+  AddStamp(report, stamp, true);
+  report << " UTC\nBacktrace:\n";
 
   void* frames[kMostFrames];
   const int frameCount = backtrace(frames, kMostFrames);
