@@ -4,10 +4,10 @@
 #   scripts/soak.sh [options] DURATION BUILD_DIR      e.g. scripts/soak.sh 20m build-sanitize
 #
 # DURATION is seconds, or a number followed by s, m or h. The game (BUILD_DIR/bin/panmelody) runs on an X server of its
-# own, one round after another: odd rounds start a fresh player, even ones a player who has passed level 5-10 (seeded
-# once by the build's lab), so that first starts, tips and the later restaurants all come up. Each round lasts up to
-# --round seconds of random taps, drags, back keys, F11 and window resizes, then the game is asked to quit; a game that
-# quits by itself starts the next round sooner.
+# own, one round after another, with in turn a fresh player, one who has passed level 1-3 and one who has passed level
+# 5-10 (those two seeded once by the build's lab), so that first starts, tips and the later restaurants all come up.
+# Each round lasts up to --round seconds of random taps, drags, back keys, F11 and window resizes, then the game is asked
+# to quit; a game that quits by itself starts the next round sooner.
 #
 # It exits non-zero if the game ended by a signal or with a failure, left a crash report, or a sanitizer reported
 # anything. The reports, and the game's standard error of each such round, are printed at the end and kept in the
@@ -80,16 +80,21 @@ export UBSAN_OPTIONS="log_path=$work/sanitizer:print_stacktrace=1:${UBSAN_OPTION
 export TSAN_OPTIONS="log_path=$work/sanitizer:halt_on_error=0:suppressions=$PWD/cmake/thread_races.txt:${TSAN_OPTIONS:-}"
 
 echo "soak of ${duration} s on :$display with $build, input seed $seed; kept in $work"
-mkdir -p "$work/advanced"
+players=(fresh early advanced)
+declare -A passed=([early]='1 3' [advanced]='5 10')
 failures=0
-if ! printf '%s\n' start 'menu 5 10' quit | "$lab_binary" drive --data "$work/advanced" >/dev/null 2>"$work/seeding.txt"; then
-  echo "the lab could not seed the advanced player:" >&2
-  cat "$work/seeding.txt" >&2
-  failures=1
-fi
+for player in early advanced; do
+  mkdir -p "$work/$player"
+  if ! printf '%s\n' start "menu ${passed[$player]}" quit |
+    "$lab_binary" drive --data "$work/$player" >/dev/null 2>"$work/seeding.txt"; then
+    echo "the lab could not seed the $player player:" >&2
+    cat "$work/seeding.txt" >&2
+    failures=1
+  fi
+done
 if compgen -G "$work/sanitizer.*" >/dev/null; then
   for report in "$work"/sanitizer.*; do mv "$report" "$work/report-seeding-${report##*.}.txt"; done
-  echo "a sanitizer reported while the lab seeded the advanced player"
+  echo "a sanitizer reported while the lab seeded the players"
   failures=1
 fi
 
@@ -113,9 +118,9 @@ act() {
   elif ((roll < 88)); then
     xdotool key F11
   elif ((roll < 92)); then
-    # From 4:3 to 21:9.
+    # From 4:3 to 21:9, within the screen.
     local h
-    h=$(pick 300 1000)
+    h=$(pick 300 820)
     xdotool windowsize "$wid" "$((h * $(pick 133 233) / 100))" "$h"
   else
     sleep "$(pick 1 3)"
@@ -128,7 +133,8 @@ deadline=$((SECONDS + duration))
 while ((SECONDS < deadline)); do
   rounds=$((rounds + 1))
   data=$work/round-$rounds
-  if ((rounds % 2 == 0)); then cp -r "$work/advanced" "$data"; else mkdir -p "$data"; fi
+  player=${players[$(((rounds - 1) % ${#players[@]}))]}
+  if [[ $player == fresh ]]; then mkdir -p "$data"; else cp -r "$work/$player" "$data"; fi
   "$game_binary" --data "$data" 2>"$work/stderr-$rounds.txt" &
   game=$!
   wid=""
@@ -137,6 +143,8 @@ while ((SECONDS < deadline)); do
     [[ -n $wid ]] || ! alive "$game" && break
     sleep 0.1
   done
+  # In the corner, so that the largest sizes still fit on the screen.
+  [[ -n $wid ]] && xdotool windowmove "$wid" 0 0 2>/dev/null || true
   ends=$((SECONDS + round < deadline ? SECONDS + round : deadline))
   actions=0
   while [[ -n $wid ]] && ((SECONDS < ends)) && alive "$game"; do
@@ -161,7 +169,7 @@ while ((SECONDS < deadline)); do
   fi
   # Errors that the game logged and went on from are listed, but are no failure of the soak.
   grep '^error:' "$work/stderr-$rounds.txt" >>"$work/errors.txt" || true
-  echo "round $rounds ($( ((rounds % 2 == 0)) && echo advanced || echo fresh)): $actions actions, ${problem:-clean}"
+  echo "round $rounds ($player): $actions actions, ${problem:-clean}"
   if [[ -n $problem ]]; then
     failures=$((failures + 1))
   else
@@ -177,10 +185,11 @@ logged=$(cat "$work/errors.txt" 2>/dev/null | wc -l)
 ok=$( ((failures == 0)) && echo true || echo false)
 echo "{\"seconds\":$SECONDS,\"rounds\":$rounds,\"actions\":$taps,\"loggedErrors\":$logged,\"failedRounds\":$failures,\"ok\":$ok}"
 if ((failures > 0)); then
-  for file in "$work"/report-*.txt "$work"/round-*/crash-*.txt "$work"/seeding.txt; do
+  for file in "$work"/report-*.txt "$work"/round-*/crash-*.txt; do
     [[ -e $file ]] || continue
     echo "== $file"
-    head -60 "$file"
+    grep '^SUMMARY' "$file" | sort | uniq -c
+    head -40 "$file"
   done
   echo "the rounds that failed, their standard error and their data are kept in $work" >&2
   exit 1
