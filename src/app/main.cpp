@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "engine/data/crash_report.h"
 #include "engine/data/data_folder.h"
 #include "engine/render/window.h"
 #include "engine/window_loop.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
   try {
     if (options.application.dataFolder.empty()) options.application.dataFolder = pan::DataFolder::DefaultPath();
+    pan::CrashReport::Install(options.application.dataFolder, PAN_VERSION);
     pan::Play(options);
     return 0;
   } catch (const std::exception& error) {

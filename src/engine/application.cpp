@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
+#include "engine/data/crash_report.h"
 #include "engine/data/data_folder.h"
 #include "engine/data/localization.h"
 #include "engine/data/preferences.h"
@@ -44,6 +45,7 @@ Application::Application(const ApplicationOptions& options) {
   ResetPerRunValues();
   Random::Game() = Random(options.seed);
   services = std::make_unique<Services>(options);
+  CrashReport::MentionLast(services->folder);
   services->screen.Resize(options.screen);
   services->library.AddShipped();
 }

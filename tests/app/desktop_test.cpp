@@ -86,5 +86,51 @@ TEST(DesktopTest, F11AndAltEnterSwitchToTheWholeScreenAndTheNextStartRemembersIt
   EXPECT_NE(display.Grab().At(5, 5), kBlue) << "and in a window once it has left it";
 }
 
+std::string ReadAll(const fs::path& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// The report names the signal and the build, and its backtrace names our own functions.
+TEST(DesktopTest, AFatalSignalLeavesAReportThatTheNextStartMentionsOnce) {
+  const TempFolder folder;
+  const VirtualDisplay display(1280, 720);
+  const fs::path installed = InstallGame(folder.path);
+  const fs::path data = folder.path / "data";
+  const auto start = [&](std::string_view errors) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{"env", "SDL_AUDIODRIVER=dummy", installed, "--data", data}, folder.path / errors);
+  };
+
+  auto game = start("crashed.txt");
+  ASSERT_TRUE(CentreBecomes(display, kBlue));
+  const int status = game->Stop(SIGSEGV);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "it ends by the signal, status " << status;
+  std::vector<fs::path> reports;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    if (entry.path().filename().string().starts_with("crash-")) reports.push_back(entry.path());
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(fs::status(reports[0]).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  const std::string report = ReadAll(reports[0]);
+  EXPECT_THAT(report, testing::ContainsRegex("SIGSEGV.*\nVersion: [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+  EXPECT_THAT(report, testing::ContainsRegex("\nBacktrace:\n.*_ZN3pan6Window"));
+  EXPECT_THAT(ReadAll(folder.path / "crashed.txt"), testing::HasSubstr(report));
+
+  const std::string mention = fmt::format("the last run ended in a crash; its report is {}", reports[0].string());
+  for (const std::string_view run : {"next.txt", "after.txt"}) {
+    game = start(run);
+    ASSERT_TRUE(CentreBecomes(display, kBlue));
+    EXPECT_EQ(game->Stop(), 0);
+    EXPECT_EQ(Occurrences(ReadAll(folder.path / run), mention), run == "next.txt" ? 1 : 0) << run;
+  }
+}
+
 }  // namespace
 }  // namespace pan

@@ -2,7 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +14,7 @@
 
 namespace pan {
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
+ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesystem::path& errors) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
@@ -20,14 +22,19 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
   if (id < 0) throw Error("cannot start {}", command.front());
   if (id > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (!errors.empty()) {
+    const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(EXIT_FAILURE);
+  }
   execvp(arguments.front(), arguments.data());
   _exit(EXIT_FAILURE);
 }
 
-int ChildProcess::Stop() {
+int ChildProcess::Stop(int signal) {
   int status = 0;
   if (id == 0) return status;
-  kill(id, SIGTERM);
+  // To its main thread, whose stack a crash report then shows.
+  syscall(SYS_tgkill, id, id, signal);
   waitpid(std::exchange(id, 0), &status, 0);
   return status;
 }

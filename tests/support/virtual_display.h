@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <csignal>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,12 +18,13 @@ namespace pan {
 /// A program that runs beside the test and never outlives it.
 class ChildProcess {
  public:
-  explicit ChildProcess(std::vector<std::string> command);
+  /// With `errors`, its standard error goes to that file.
+  explicit ChildProcess(std::vector<std::string> command, const std::filesystem::path& errors = {});
   ChildProcess(const ChildProcess&) = delete;
   ~ChildProcess() { Stop(); }
 
-  /// Asks it to end, and returns its wait status, which is 0 after a clean exit.
-  int Stop();
+  /// Asks it to end, or sends it another signal, and returns its wait status, which is 0 after a clean exit.
+  int Stop(int signal = SIGTERM);
 
  private:
   int id = 0;

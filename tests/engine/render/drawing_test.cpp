@@ -208,6 +208,49 @@ TEST_F(DrawingTest, AKeptFrameOverABackdropMatchesAWholeOne) {
   }
 }
 
+// What is counted towards a backdrop follows the items' depth as the list grows and shrinks, so that the backdrop is
+// chosen within the list drawn and stays under the item that moves.
+TEST_F(DrawingTest, ABackdropIsChosenWithinTheListAsItGrowsAndShrinks) {
+  struct Frames {
+    int count;
+    /// Small boxes in rows, and over them a large one that moves on every frame.
+    size_t boxes;
+    /// More small boxes in rows further down, drawn before the others.
+    size_t lower = 0;
+  };
+  const auto list = [](const Frames& frames, int step) {
+    DrawList list{.size = {320, 180}, .background = Color::Rgb(0xffffff)};
+    const auto box = [&](size_t i, float top) {
+      const Vec2 corner{static_cast<float>(i % 40) * 7 + 4, static_cast<float>(i / 40) * 7 + top};
+      list.items.push_back({.shape = Rect{corner, corner + Vec2{4, 4}}, .tint = kBlue.WithAlpha(0.5f)});
+    };
+    for (size_t i = 0; i < frames.lower; ++i) box(i, 60);
+    for (size_t i = 0; i < frames.boxes; ++i) box(i, 4);
+    const Vec2 corner{static_cast<float>(step % 8) * 20 + 10, 100};
+    list.items.push_back({.shape = Rect{corner, corner + Vec2{40, 40}}, .tint = kRed.WithAlpha(0.5f)});
+    return list;
+  };
+  const std::tuple<const char*, std::vector<Frames>, size_t> cases[] = {
+      // The counting ends on the frame where most of the list has gone.
+      {"shrinking", {{1, 39}, {19, 39}, {1, 2}}, 2},
+      {"growing below", {{1, 39}, {9, 39}, {11, 39, 20}}, 59},
+  };
+  for (const auto& [name, frames, backdrop] : cases) {
+    Compositor compositor;
+    int step = 0;
+    for (const Frames& each : frames) {
+      for (int i = 0; i < each.count; ++i) {
+        DrawList next = list(each, ++step);
+        Bitmap whole;
+        Composite(next, whole);
+        compositor.Draw(std::move(next));
+        ASSERT_TRUE(compositor.Frame() == whole) << name << ", frame " << step;
+      }
+    }
+    EXPECT_EQ(compositor.BackdropItems(), backdrop) << name;
+  }
+}
+
 // A change under something opaque that stays is not drawn again where it is hidden, in both the frame before and after.
 TEST_F(DrawingTest, AKeptFrameSkipsWhatOpaqueThingsHide) {
   Screen::Get().Resize({320, 180});

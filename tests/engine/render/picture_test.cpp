@@ -5,6 +5,7 @@
 #include "engine/render/draw/texture.h"
 #include "engine/render/pixels.h"
 #include "engine/render/svg/svg_library.h"
+#include "engine/render/text/text_block.h"
 #include "support/temp_folder.h"
 
 namespace pan {
@@ -97,6 +98,28 @@ TEST(TextureCacheTest, DropsTheLeastRecentlyUsedAndThoseOfDeadPictures) {
   pictures.clear();
   cache.FinishFrame(2 * kEach);
   EXPECT_EQ(cache.ByteCount(), 0);
+}
+
+// Pictures are painted several at a time; the libraries that paint them must give what one thread alone gives.
+TEST(TextureCacheTest, PaintsOnSeveralThreadsAsOnOne) {
+  // A spread of the art, and text in every script.
+  constexpr size_t kEveryNth = 20;
+  std::vector<std::shared_ptr<const PictureSource>> sources;
+  const std::vector<std::string> names = SvgLibrary::Shipped().List();
+  for (size_t i = 0; i < names.size(); i += kEveryNth) sources.push_back(SvgLibrary::Shipped().Get(names[i]));
+  for (const char* text : {"Burger <b>grill</b>", "Бургерная", "ハンバーガー", "汉堡店", "햄버거 가게"}) {
+    sources.push_back(TextBlock::LayOut({.markup = text, .style = {.outline = 4}, .japanese = text[0] == '\xe3'}));
+  }
+  constexpr PixelSize kSize{48, 48};
+  std::vector<Bitmap> alone;
+  for (const auto& source : sources) source->Paint(alone.emplace_back(kSize.width, kSize.height));
+  for (int round = 0; round < 2; ++round) {
+    TextureCache cache;
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (const auto& source : sources) textures.push_back(cache.Get(*source, kSize, 0));
+    cache.FinishFrame(SIZE_MAX);
+    for (size_t i = 0; i < sources.size(); ++i) ASSERT_TRUE(textures[i]->bitmap == alone[i]) << "picture " << i;
+  }
 }
 
 }  // namespace

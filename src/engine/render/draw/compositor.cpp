@@ -201,7 +201,7 @@ void Redraw(const DrawList& list, size_t begin, size_t end, const Bitmap* under,
             const std::vector<PixelBox>& boxes, int threads = Compositor::kMostThreads) {
   std::vector<ItemRaster> rasters;
   rasters.reserve(end - begin);
-  for (size_t i = begin; i < end; ++i) rasters.emplace_back(list.items[i], list.size);
+  for (size_t i = begin; i < end; ++i) rasters.emplace_back(list.items.at(i), list.size);
   int area = 0;
   for (const PixelBox& box : boxes) area += box.Area();
   const uint32_t background = ToPixel(list.background);
@@ -270,6 +270,9 @@ struct Changes {
   std::vector<std::vector<PixelBox>> backdropBands;
   /// The index in the new list and the area of each item drawn again there.
   std::vector<std::pair<size_t, int>> redrawn;
+  /// For each index of the last list, and for its size, where that depth lies in the new one: the item's index there
+  /// when it is in both, and otherwise the index just above the last item in both that stood below it.
+  std::vector<size_t> depthNow;
   /// How many of the new list's first items lie below the backdrop: those that stand, among the items in both lists,
   /// below the last list's first `backdrop`, and what appeared among them. Outside `backdropBands`, they give the
   /// pixels that the backdrop holds.
@@ -370,6 +373,15 @@ Changes FindChanges(const std::vector<DrawItem>& before, const std::vector<DrawI
     }
   }
   for (const auto& [hash, index] : unmatched) addBefore(index);
+  changes.depthNow.reserve(before.size() + 1);
+  size_t depth = 0;
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (lastIndex[i] < 0) continue;
+    changes.depthNow.resize(static_cast<size_t>(lastIndex[i]), depth);
+    changes.depthNow.push_back(i);
+    depth = i + 1;
+  }
+  changes.depthNow.resize(before.size() + 1, depth);
   // The items in both lists keep their order, so those from below the backdrop come first; what appeared just above
   // the last of them is taken to lie above it.
   for (size_t i = after.size(); i-- > 0 && changes.backdrop == 0;) {
@@ -444,6 +456,7 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list, int threads) {
     return changed;
   }
   Changes changes = FindChanges(last.items, list.items, list.size, backdropItems);
+  FollowDepths(changes.depthNow);
   JoinWithinBands(changes.bands, changed);
   if (backdropItems > 0 && changes.backdrop == 0) DropBackdrop();
   if (backdropItems > 0) {
@@ -463,6 +476,13 @@ const std::vector<PixelBox>& Compositor::Draw(DrawList list, int threads) {
   }
   last = std::move(list);
   return changed;
+}
+
+void Compositor::FollowDepths(const std::vector<size_t>& depthNow) {
+  if (damageByItem.empty()) return;
+  std::map<size_t, int64_t> moved;
+  for (const auto& [index, area] : damageByItem) moved[depthNow.at(index)] += area;
+  damageByItem = std::move(moved);
 }
 
 void Compositor::DropBackdrop() {

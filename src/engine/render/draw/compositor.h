@@ -46,6 +46,9 @@ class Compositor {
   static constexpr int kMostPatience = 640;
 
   void DropBackdrop();
+  /// Carries what was counted for the last list's items over to the new one's: `depthNow` gives, for each index of
+  /// the last list, the index in the new one at that depth.
+  void FollowDepths(const std::vector<size_t>& depthNow);
   void WatchForBackdrop(const DrawList& list, const std::vector<std::pair<size_t, int>>& redrawn);
 
   DrawList last;
@@ -60,7 +63,7 @@ class Compositor {
   int steadyFrames = 0;
   /// Changed frames since the backdrop was drawn.
   int backdropAge = 0;
-  /// The area drawn again for each item's index over the frames counted.
+  /// The area drawn again for each item's index over the frames counted, as the indices stand in the last list.
   std::map<size_t, int64_t> damageByItem;
   /// Of that, what lay below the backdrop.
   int64_t damageUnderBackdrop = 0;
