@@ -89,7 +89,7 @@ TEST_F(GiftCodeTest, AGiftAnsweredAndNotYetShownIsPaidOnceAfterAKill) {
 }
 
 // The window between the server's spending the code and the gift's promise on the disk is as short as the disk
-// allows: the change that carries the promise is sent, and waited for, before the answer goes any further.
+// allows: the change that carries the promise is sent before the answer goes any further.
 TEST_F(GiftCodeTest, TheGiftsPromiseGoesToTheDiskBeforeTheAnswerGoesAnyFurther) {
   Connect();
   AnswerWith(R"({"RubyAmount":7,"IsRemoveAds":true})");

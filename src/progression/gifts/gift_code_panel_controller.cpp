@@ -66,12 +66,12 @@ void GiftCodePanelController::OnCheckSuccess(Ref<GiftCodePanelController> panel,
                     .itemAmounts = gift->ItemAmount,
                     .isRemoveAds = gift->IsRemoveAds};
   // The server has counted the code as used, so the gift is owed from here on. The promise, and the end of the ads
-  // that it may hold, go to the disk as one change before the answer goes any further, and the answer waits for
-  // them: a kill from here on finds the gift owed.
+  // that it may hold, set off for the disk as one change before the answer goes any further, rather than with the
+  // frame's end; no frame waits for the sync, so the window left is that of the write itself.
   const int promise = RewardPromises::Make(RewardPanelController::EntriesOf(offer));
   if (gift->IsRemoveAds) DataController::instance->GetGameData().RemoveAds = 1;
   DataController::instance->SaveNow();
-  DataFolder::Get().Await();
+  DataFolder::Get().Commit();
   if (panel) panel->OnHide();
   QBXController::instance->StartRoutine(PayInMenu(std::move(offer), promise));
 }
