@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/scroll_view.h"
 
 namespace pan {
 namespace {
@@ -17,13 +18,29 @@ float Into(float from, float to, float roomFrom, float roomTo) {
 
 REGISTER_COMPONENT(KeepOnScreen, Component);
 
+Rect KeepOnScreen::Room() const {
+  const Rect screen = Screen::Bounds();
+  Rect room{screen.min + margin, screen.max - margin};
+  const Ref<ScrollView> view = node.GetInParents<ScrollView>();
+  if (!view || view->clearance == Insets{}) return room;
+  // What lies over the view along those edges would cover it there.
+  const Transform transform = view->node.WorldTransform();
+  const Rect window = view->node.LocalRect();
+  const Rect whole = transform.Bounds(window);
+  const Rect open = transform.Bounds(view->clearance.Shrink(window));
+  if (open.min.x > whole.min.x) room.min.x = std::max(room.min.x, open.min.x + margin.x);
+  if (open.min.y > whole.min.y) room.min.y = std::max(room.min.y, open.min.y + margin.y);
+  if (open.max.x < whole.max.x) room.max.x = std::min(room.max.x, open.max.x - margin.x);
+  if (open.max.y < whole.max.y) room.max.y = std::min(room.max.y, open.max.y - margin.y);
+  return room;
+}
+
 void KeepOnScreen::LateUpdate() {
   // Undone first, unless something else has placed the node since.
   if (node.position == placed) node.SetPosition(node.position - slide);
   slide = {};
   const Rect rect = node.WorldRect();
-  const Rect screen = Screen::Bounds();
-  const Rect room{screen.min + margin, screen.max - margin};
+  const Rect room = Room();
   Vec2 world{Into(rect.min.x, rect.max.x, room.min.x, room.max.x),
              Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
   const Vec2 needed = world;
