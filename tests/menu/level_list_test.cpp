@@ -131,6 +131,21 @@ TEST_F(LevelListTest, APlayWithoutEnergyLosesNeitherLessonNorPuddings) {
   EXPECT_EQ(Data().GetItemQuantity(ItemId::kPudding), puddings + 3);
 }
 
+TEST_F(LevelListTest, OpenedByItselfAfterAWinItDescribesTheLevelFromItsFirstFrame) {
+  constexpr int kLevelListTutorial = 202;
+  Reach(3);
+  AddOnce(Data().GetTutorialData(), kLevelListTutorial);
+  Data().currentChapter = 1;
+  Levels().currentLevel = Levels().lastestPassedLevel = Levels().GetLevelData(1, 3);
+  Scenes::Get().Load("MainMenu");
+  // The first frame that shows the list: the card is there too, at its full size in the panel that grows in.
+  driver.Until([&] { return driver.Sees("Level1"); }, 10);
+  const Ref<Node> card = FindNode("Card");
+  ASSERT_TRUE(card && driver.Sees("Card/Banner/Title"));
+  EXPECT_EQ(TextAt("Card/Banner/Title"), "Level 4 - 1");
+  EXPECT_EQ(card->scale, (Vec2{1, 1}));
+}
+
 TEST_F(LevelListTest, TheLastKeyFliesInAndItsSegmentPaysOnce) {
   Reach(7);
   prefs::kKeyBoxChefOpen.Set(0);

@@ -18,7 +18,7 @@ class LevelSelectorController;
 /// One level of the list, drawn as a cake.
 class LevelBtnController final : public Component {
  public:
-  /// Unless `isOpenOutside`, the list's focus level selects itself a moment later.
+  /// Unless `isOpenOutside`, the list selects its focus level as it opens.
   void Init(int _chapter, int _index, bool isOpenOutside);
   /// Does nothing for a level that is out of reach.
   void OnSelectLevel();
