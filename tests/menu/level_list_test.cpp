@@ -35,8 +35,12 @@ TEST_F(LevelListTest, ListsTheSegmentAndDescribesTheLevelTapped) {
   OpenList();
   EXPECT_EQ(Selected(), 5);
   EXPECT_FALSE(List().GetLevelBtn(1, 8));
-  EXPECT_FALSE(driver.CanTap("Level6"));
   EXPECT_EQ(TextAt("KeyBox/Count/Text"), "4/7");
+
+  // A locked level answers with the level that unlocks it, and the selection stays.
+  Tap("Level6");
+  EXPECT_TRUE(driver.Sees("Win level 5 to unlock this one."));
+  EXPECT_EQ(Selected(), 5);
 
   Tap("Level2");
   EXPECT_TRUE(driver.Sees("Completed"));

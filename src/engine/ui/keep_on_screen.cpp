@@ -22,17 +22,10 @@ Rect KeepOnScreen::Room() const {
   const Rect screen = Screen::Bounds();
   Rect room{screen.min + margin, screen.max - margin};
   const Ref<ScrollView> view = node.GetInParents<ScrollView>();
-  if (!view || view->clearance == Insets{}) return room;
-  // What lies over the view along those edges would cover it there.
-  const Transform transform = view->node.WorldTransform();
-  const Rect window = view->node.LocalRect();
-  const Rect whole = transform.Bounds(window);
-  const Rect open = transform.Bounds(view->clearance.Shrink(window));
-  if (open.min.x > whole.min.x) room.min.x = std::max(room.min.x, open.min.x + margin.x);
-  if (open.min.y > whole.min.y) room.min.y = std::max(room.min.y, open.min.y + margin.y);
-  if (open.max.x < whole.max.x) room.max.x = std::min(room.max.x, open.max.x - margin.x);
-  if (open.max.y < whole.max.y) room.max.y = std::min(room.max.y, open.max.y - margin.y);
-  return room;
+  if (!view || !view->node.mask) return room;
+  // The view's window cuts what goes beyond it, and what lies over it along its clearance would cover it there.
+  const Rect open = view->node.WorldTransform().Bounds(view->clearance.Shrink(view->node.LocalRect()));
+  return room.Intersection({open.min + margin, open.max - margin});
 }
 
 void KeepOnScreen::LateUpdate() {

@@ -6,7 +6,8 @@
 namespace pan {
 
 /// Slides its node, never more than it must, until the whole of it shows on the screen: a speech bubble whose speaker
-/// stands near an edge. In a scroll view it also keeps out of the view's clearance, which something else lies over.
+/// stands near an edge. In a scroll view it keeps within the view's window too, out of its clearance, which something
+/// else lies over.
 /// Where the node is placed by other means as well, their place is taken as the start each frame.
 class KeepOnScreen final : public Component {
  public:
