@@ -89,7 +89,9 @@ void ShopItemBtnController::OnEnable() {
   itemCount->SetText(data.GetItemQuantity(itemId));
   ShowPrice();
   const bool isUnlocked = data.IsItemUnlocked(itemId);
-  buyBtn->SetInteractable(isUnlocked);
+  // A locked booster's button stays grey, and a tap on it says where the booster unlocks.
+  buyBtn->SetInteractable(true);
+  buyBtn->node.grey = isUnlocked ? 0 : 1;
   if (Ref<Image> image = itemIcon->Get<Image>(); image && itemSprites.size() > 1) {
     image->picture = itemSprites[isUnlocked ? 1 : 0];
   }
@@ -132,14 +134,21 @@ Routine ShopItemBtnController::OfferFreeClaim() {
 void ShopItemBtnController::Update() { PulseIcon(*itemIcon, timeStamp); }
 
 void ShopItemBtnController::OnClickInfo() {
-  TooltipController& tooltip = node.Require<TooltipController>();
-  if (DataController::instance->IsItemUnlocked(itemId)) return tooltip.OnClickNormalTip();
-  tooltip.InitWithMessage(DataController::instance->GetItemUnlockMessage(itemId));
+  if (!DataController::instance->IsItemUnlocked(itemId)) return TellWhereItUnlocks();
+  node.Require<TooltipController>().OnClickNormalTip();
+}
+
+void ShopItemBtnController::TellWhereItUnlocks() {
+  node.Require<TooltipController>().InitWithMessage(DataController::instance->GetItemUnlockMessage(itemId));
 }
 
 void ShopItemBtnController::OnClickBuy() {
   if (!node.IsActive()) return;
   DataController& data = *DataController::instance;
+  if (!data.IsItemUnlocked(itemId)) {
+    AudioController::instance->PlaySfx(Sound("ui/deny"));
+    return TellWhereItUnlocks();
+  }
   const bool isFree = IsFree();
   const int price = isFree ? 0 : data.GetItemCost(itemId);
   if (data.Ruby() < price) {

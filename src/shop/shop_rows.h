@@ -31,6 +31,7 @@ class ShopItemBtnController final : public Component {
   void Update() override;
   bool IsFree() const;
   void ShowPrice();
+  void TellWhereItUnlocks();
   /// A free bundle of an item earned with the level that is current is pointed out, once the shop stands open: a
   /// guide that took the back key while the shop was still opening would keep the shop off the back stack.
   bool IsFreeClaimTutorialDue() const;

@@ -126,8 +126,12 @@ TEST_F(EventRestaurantTest, AWinIsRecordedAndTheListReopensOnTheNextLevel) {
   EnterMenu();
   OpenList();
   EXPECT_EQ(List().currentLevelBtn->index, 1);
-  EXPECT_FALSE(driver.CanTap("Level2"));
   EXPECT_EQ(TextAt("FestivalLevelBox/Count/Text"), "0/5");
+  // A locked level answers with the level that unlocks it, and the selection stays.
+  driver.Tap("Level2");
+  driver.Wait(0.5);
+  EXPECT_TRUE(driver.Sees("Win level 1 to unlock this one."));
+  EXPECT_EQ(List().currentLevelBtn->index, 1);
 
   driver.TapWhenReady("Strip/Play");
   driver.Until("Restaurant51");

@@ -35,8 +35,12 @@ TEST_F(LevelListTest, ListsTheSegmentAndDescribesTheLevelTapped) {
   OpenList();
   EXPECT_EQ(Selected(), 5);
   EXPECT_FALSE(List().GetLevelBtn(1, 8));
-  EXPECT_FALSE(driver.CanTap("Level6"));
   EXPECT_EQ(TextAt("KeyBox/Count/Text"), "4/7");
+
+  // A locked level answers with the level that unlocks it, and the selection stays.
+  Tap("Level6");
+  EXPECT_TRUE(driver.Sees("Win level 5 to unlock this one."));
+  EXPECT_EQ(Selected(), 5);
 
   Tap("Level2");
   EXPECT_TRUE(driver.Sees("Completed"));
@@ -129,6 +133,21 @@ TEST_F(LevelListTest, APlayWithoutEnergyLosesNeitherLessonNorPuddings) {
   driver.Tap(kPlay);
   driver.Until("Restaurant1");
   EXPECT_EQ(Data().GetItemQuantity(ItemId::kPudding), puddings + 3);
+}
+
+TEST_F(LevelListTest, OpenedByItselfAfterAWinItDescribesTheLevelFromItsFirstFrame) {
+  constexpr int kLevelListTutorial = 202;
+  Reach(3);
+  AddOnce(Data().GetTutorialData(), kLevelListTutorial);
+  Data().currentChapter = 1;
+  Levels().currentLevel = Levels().lastestPassedLevel = Levels().GetLevelData(1, 3);
+  Scenes::Get().Load("MainMenu");
+  // The first frame that shows the list: the card is there too, at its full size in the panel that grows in.
+  driver.Until([&] { return driver.Sees("Level1"); }, 10);
+  const Ref<Node> card = FindNode("Card");
+  ASSERT_TRUE(card && driver.Sees("Card/Banner/Title"));
+  EXPECT_EQ(TextAt("Card/Banner/Title"), "Level 4 - 1");
+  EXPECT_EQ(card->scale, (Vec2{1, 1}));
 }
 
 TEST_F(LevelListTest, TheLastKeyFliesInAndItsSegmentPaysOnce) {

@@ -1,5 +1,9 @@
 #include "core/content/item_ids.h"
 #include "engine/data/preferences.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/scroll_view.h"
+#include "menu/map/restaurant_collection.h"
 #include "progression/truck/ice_cream_truck.h"
 #include "support/home_test.h"
 
@@ -40,6 +44,46 @@ TEST_F(TruckTest, ALockedTruckExplainsItselfAndANewOneTeachesTheClaim) {
   while (!driver->Panels().empty()) Back();
   Tap("TruckButton");
   EXPECT_TRUE(driver->CanTap("UpgradeTruck"));
+}
+
+TEST_F(TruckTest, ItsBubbleIsWholeAndClearOfTheMenusButtonsWhereverTheMapStands) {
+  ShowMapAfter({1, 4});
+  Node& buttons = *FindNode("LeftButtons");
+  const Node& truck = *FindNode("IceCreamTruck");
+  const Node& bubble = *FindNode("IceCreamTruck/Talk/Bubble");
+  ScrollView& map = *Menu().activeRestaurantCollection->resBackground;
+  const auto shown = [&] {
+    return std::ranges::count_if(buttons.Children(), [](const Ref<Node>& button) { return button->IsActiveSelf(); });
+  };
+  // Offer buttons come and go with the calendar; copies of the plain one stand for them: a newcomer's one, then one,
+  // two and three columns, which hold three each.
+  constexpr float kStep = 50;
+  for (const int count : {1, 3, 5, 9}) {
+    while (shown() < count) Template("MenuButton").Instantiate(buttons);
+    driver->Wait(0.05);
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720}, Vec2{500, 700}}) {
+      Screen::Get().Resize(window);
+      map.SetNormalizedX(0);
+      driver->Wait(0.05);
+      int seen = 0;
+      while (truck.WorldRect().max.x > Screen::Bounds().min.x) {
+        map.SetContentPosition(map.ContentPosition() - Vec2{kStep, 0});
+        driver->Wait(0.05);
+        if (!driver->Sees("IceCreamTruck/Talk/Bubble")) continue;
+        ++seen;
+        SCOPED_TRACE(fmt::format("{} button(s), {} x {}, the truck at {:.0f}", count, window.x, window.y,
+                                 truck.WorldPosition().x));
+        const Rect rect = bubble.WorldRect();
+        EXPECT_EQ(rect.Intersection(Screen::Bounds()), rect) << "whole on the screen";
+        for (const Ref<Node>& button : buttons.Children()) {
+          const Rect over = button->WorldRect().Intersection(rect);
+          EXPECT_FALSE(button->IsActive() && over.min.x < over.max.x && over.min.y < over.max.y)
+              << "under " << button->name;
+        }
+      }
+      EXPECT_GT(seen, 0) << count << " button(s), " << window.x << " x " << window.y << ": shown somewhere";
+    }
+  }
 }
 
 TEST_F(TruckTest, ABatchFillsTheStorageAtMostAndTheWaitRunsWhileTheGameIsClosed) {

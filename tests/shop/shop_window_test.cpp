@@ -135,6 +135,22 @@ TEST_F(ShopWindowTest, AFreeBoosterIsGivenOnceAndThenCostsRubiesOrSendsToTheRubi
   EXPECT_TRUE(driver->Sees("Pack1"));
 }
 
+TEST_F(ShopWindowTest, ALockedBoosterSaysWhereItUnlocksAndSellsNothing) {
+  ShowMapAfter({1, 3});
+  Data().SetRuby(1000);
+  Tap("ShopButton");
+  Tap("ItemsTab");
+  const std::vector<int> ids = Data().GetAllItemIds();
+  const auto locked = std::ranges::find_if(ids, [](int id) { return !Data().IsItemUnlocked(id); });
+  ASSERT_NE(locked, ids.end());
+  const std::string buy = fmt::format("Item{}/Buy", *locked);
+  driver->Until([&] { return driver->Sees(buy); });
+  Tap(buy);
+  EXPECT_TRUE(driver->Sees(Data().GetItemUnlockMessage(*locked).Plain()));
+  EXPECT_EQ(Data().GetItemQuantity(*locked), 0);
+  EXPECT_EQ(Data().Ruby(), 1000);
+}
+
 TEST_F(ShopWindowTest, TheRubyTabIsBuiltOncePerOpeningAndAQuickReopeningStaysOpen) {
   ShowMapAfter({1, 7});
   OpenRubies();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/scroll_view.h"
 
 namespace pan {
 namespace {
@@ -17,13 +18,22 @@ float Into(float from, float to, float roomFrom, float roomTo) {
 
 REGISTER_COMPONENT(KeepOnScreen, Component);
 
+Rect KeepOnScreen::Room() const {
+  const Rect screen = Screen::Bounds();
+  Rect room{screen.min + margin, screen.max - margin};
+  const Ref<ScrollView> view = node.GetInParents<ScrollView>();
+  if (!view || !view->node.mask) return room;
+  // The view's window cuts what goes beyond it, and what lies over it along its clearance would cover it there.
+  const Rect open = view->node.WorldTransform().Bounds(view->clearance.Shrink(view->node.LocalRect()));
+  return room.Intersection({open.min + margin, open.max - margin});
+}
+
 void KeepOnScreen::LateUpdate() {
   // Undone first, unless something else has placed the node since.
   if (node.position == placed) node.SetPosition(node.position - slide);
   slide = {};
   const Rect rect = node.WorldRect();
-  const Rect screen = Screen::Bounds();
-  const Rect room{screen.min + margin, screen.max - margin};
+  const Rect room = Room();
   Vec2 world{Into(rect.min.x, rect.max.x, room.min.x, room.max.x),
              Into(rect.min.y, rect.max.y, room.min.y, room.max.y)};
   const Vec2 needed = world;

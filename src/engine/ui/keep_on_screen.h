@@ -6,7 +6,9 @@
 namespace pan {
 
 /// Slides its node, never more than it must, until the whole of it shows on the screen: a speech bubble whose speaker
-/// stands near an edge. Where the node is placed by other means as well, their place is taken as the start each frame.
+/// stands near an edge. In a scroll view it keeps within the view's window too, out of its clearance, which something
+/// else lies over.
+/// Where the node is placed by other means as well, their place is taken as the start each frame.
 class KeepOnScreen final : public Component {
  public:
   /// What stays free between the node and the screen's edges.
@@ -18,6 +20,8 @@ class KeepOnScreen final : public Component {
 
  private:
   void LateUpdate() override;
+  /// Where the whole of it may stand, in the world.
+  Rect Room() const;
 
   /// The slide of the last frame, in the parent's space, and where it left the node.
   Vec2 slide;

@@ -1,6 +1,7 @@
 #include "events/restaurants/event_level_btn_controller.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/notices/tooltip_controller.h"
 #include "core/player/event_data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
@@ -64,8 +65,10 @@ void EventLevelBtnController::Init(int _chapter, int _index) {
   const int frontier = FrontierOf(chapter);
   const Face face = index < frontier ? Face::Won : index == frontier ? Face::Next : Face::Locked;
   cakeBackground->picture = cakeSprites.at(static_cast<int>(face));
-  canInteract = face != Face::Locked && LevelDataController::GetEventLevelData(chapter, index);
-  node.Require<Button>().SetInteractable(canInteract);
+  const bool exists = static_cast<bool>(LevelDataController::GetEventLevelData(chapter, index));
+  isLocked = face == Face::Locked;
+  canInteract = !isLocked && exists;
+  node.Require<Button>().SetInteractable(exists);
   key->SetActive(false);
   After(kSettleSeconds, [this] { Settle(); });
 }
@@ -87,6 +90,12 @@ void EventLevelBtnController::OnSelectLevel() {
   LevelDataController::instance->currentLevel = LevelDataController::GetEventLevelData(chapter, index);
   levelSelector->OnSelectLevel(*this);
   focusFrame->SetActive(true);
+}
+
+void EventLevelBtnController::OnClickFace() {
+  if (!isLocked) return OnSelectLevel();
+  AudioController::instance->PlaySfx(Sound("ui/deny"));
+  node.Require<TooltipController>().InitWithMessage(Tr("select_level_locked", index - 1));
 }
 
 void EventLevelBtnController::OnLostFocus() { focusFrame->SetActive(false); }

@@ -23,12 +23,15 @@ class EventLevelBtnController final : public Component {
   void Init(int _chapter, int _index);
   /// Does nothing for a level that is out of reach.
   void OnSelectLevel();
+  /// A tap: selects the level, or says which level unlocks a locked one.
+  void OnClickFace();
   void OnLostFocus();
-  HANDLERS(OnSelectLevel)
+  HANDLERS(OnSelectLevel, OnClickFace)
 
   int chapter = 0;
   int index = 0;
   bool canInteract = false;
+  bool isLocked = false;
 
  private:
   void Settle();

@@ -1,5 +1,7 @@
 #include "menu/levels/level_btn_controller.h"
 
+#include "core/audio/audio_controller.h"
+#include "core/notices/tooltip_controller.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/scenes/scene_controller.h"
@@ -52,8 +54,10 @@ void LevelBtnController::ShowProgress() {
   cakeBackground->picture = cakeSprites.at(static_cast<int>(face));
   bgStar->node.SetActive(face != Face::Played);
   bgStar->picture = starBackgrounds.at(face == Face::Next ? 1 : 0);
-  canInteract = face != Face::Locked && LevelDataController::instance->GetLevelData(chapter, index);
-  node.Require<Button>().SetInteractable(canInteract);
+  const bool exists = static_cast<bool>(LevelDataController::instance->GetLevelData(chapter, index));
+  isLocked = face == Face::Locked;
+  canInteract = !isLocked && exists;
+  node.Require<Button>().SetInteractable(exists);
 
   DataController& data = *DataController::instance;
   const int done = data.GetLevelState(chapter, index);
@@ -76,6 +80,12 @@ void LevelBtnController::OnSelectLevel() {
   LevelDataController::instance->LoadLevel(chapter, index);
   focusFrame->SetActive(true);
   levelSelector->OnSelectLevel(*this);
+}
+
+void LevelBtnController::OnClickCake() {
+  if (!isLocked) return OnSelectLevel();
+  AudioController::instance->PlaySfx(Sound("ui/deny"));
+  node.Require<TooltipController>().InitWithMessage(Tr("select_level_locked", index - 1));
 }
 
 void LevelBtnController::OnLostFocus() {

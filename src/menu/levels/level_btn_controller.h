@@ -18,16 +18,19 @@ class LevelSelectorController;
 /// One level of the list, drawn as a cake.
 class LevelBtnController final : public Component {
  public:
-  /// Unless `isOpenOutside`, the list's focus level selects itself a moment later.
+  /// Unless `isOpenOutside`, the list selects its focus level as it opens.
   void Init(int _chapter, int _index, bool isOpenOutside);
   /// Does nothing for a level that is out of reach.
   void OnSelectLevel();
+  /// A tap: selects the level, or says which level unlocks a locked one.
+  void OnClickCake();
   void OnLostFocus();
-  HANDLERS(OnSelectLevel)
+  HANDLERS(OnSelectLevel, OnClickCake)
 
   int chapter = 0;
   int index = 0;
   bool canInteract = false;
+  bool isLocked = false;
   /// Shown while the level's key is still to be won.
   Ref<Node> key;
 

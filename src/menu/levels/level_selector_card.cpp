@@ -16,9 +16,10 @@ namespace {
 constexpr float kPopSeconds = 0.2;
 constexpr const char* kScaleTween = "card";
 
-void PopIn(Node& card) {
-  card.SetScale({});
-  Tween::Scale(card, 1, kPopSeconds).Eased(Ease::InOutBack).Keyed(kScaleTween);
+void PopIn(Node& card, bool grows) {
+  Tween::Kill(card, kScaleTween);
+  card.SetScale(grows ? Vec2{} : Vec2{1, 1});
+  if (grows) Tween::Scale(card, 1, kPopSeconds).Eased(Ease::InOutBack).Keyed(kScaleTween);
 }
 
 void Mark(SubLevelBtnController& marker, const LevelData& level, int stage, bool isCurrent, bool isLit) {
@@ -74,7 +75,7 @@ void LevelSelectorController::ShowDetailLevel(int chapter, int id) {
 
   if (isOpenKeyWithBoxOutside && !isExtraJob) return;
   if (isPlayable) {
-    PopIn(*detailLevelZone1);
+    PopIn(*detailLevelZone1, cardPopsIn);
   } else {
     ShowCompletedNote(chapter, id);
   }
@@ -85,7 +86,7 @@ void LevelSelectorController::ShowCompletedNote(int chapter, int id) {
   txtNotifyTitleZone1->SetText(DataController::instance->GetLevelText(chapter, id));
   notifyZone1->SetActive(true);
   for (int stage = 0; stage < kStagesPerLevel; ++stage) Mark(*subLevelNotiZone1.at(stage), *level, stage, false, true);
-  PopIn(*notifyZone1);
+  PopIn(*notifyZone1, cardPopsIn);
 }
 
 void LevelSelectorController::HideCard() {

@@ -60,6 +60,17 @@ void LevelSelectorController::Init(int chapter, bool isOpenOutside, bool without
   } else if (won && won->chapter == chapter) {
     FocusLevel(won->id);
   }
+  if (!isOpenOutside) SelectFocusLevel(chapter);
+}
+
+// The card belongs to the list as it opens, rather than once the level's button has settled: it stands whole from the
+// panel's first frame, since the panel grows in around it.
+void LevelSelectorController::SelectFocusLevel(int chapter) {
+  const Ref<LevelBtnController> button = GetLevelBtn(chapter, GetFocusLevelIndex());
+  if (!button) return;
+  cardPopsIn = false;
+  button->OnSelectLevel();
+  cardPopsIn = true;
 }
 
 void LevelSelectorController::HidePanel() {

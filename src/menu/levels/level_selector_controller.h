@@ -95,6 +95,7 @@ class LevelSelectorController final : public Component {
   void Update() override;
 
   void ChooseFocusLevel(int chapter, int lastLevel);
+  void SelectFocusLevel(int chapter);
   void AddRow(int chapter, const LevelRow& row, bool isOpenOutside, bool withoutKeyBox);
   void DestroyRows();
 
@@ -138,6 +139,8 @@ class LevelSelectorController final : public Component {
   int focusLevelIndex = 1;
   bool isScrollDirty = false;
   int targetScrollValue = 0;
+  /// Whether the card grows in as a level is selected; not while the list itself opens.
+  bool cardPopsIn = true;
   Task levelStart;
 };
 

@@ -115,14 +115,14 @@ TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonusBeforeTheStarIsRecorde
 }
 
 // A run of three pays a bonus without making a combo of five: the badge names the gold, the counter what it counts.
-TEST_F(WinPanelTest, TheComboBonusAndEachCounterSayWhatTheyShow) {
+TEST_F(WinPanelTest, TheComboBonusEachCounterAndTheBookSayWhatTheyShow) {
   PassLevels(1, 3);
   Play({.goal = StageGoal::Gold, .objective = 50});
   Level().comboGold = 5;
   Level().OnClickCompleteLevel();
   driver->Until("WinPanel");
   driver->Wait(4);
-  for (const char* words : {"Combo bonus", "+5", "Combos of 5", "Hearts", "Dishes served"}) {
+  for (const char* words : {"Combo bonus", "+5", "Combos of 5", "Hearts", "Dishes served", "Chef Certificate"}) {
     EXPECT_TRUE(driver->Sees(words)) << words;
   }
   EXPECT_EQ(FindNode("Combos/Text")->Require<Label>().PlainText(), "0");
