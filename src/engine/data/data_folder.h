@@ -49,7 +49,8 @@ class DataFolder : public Service<DataFolder> {
   /// The names ("temp/ad.png") of the files directly in `folder`, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 
-  /// Replaces the file safely. A failure is logged and leaves the old file.
+  /// Replaces the file safely. A failure leaves the old file; a disk that refuses the change keeps it to be tried
+  /// again.
   void Write(std::string_view name, std::string bytes);
   void Remove(std::string_view name);
   /// Sends what has been gathered to the disk, as one change. The application does so at the end of each frame.
