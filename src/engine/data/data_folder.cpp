@@ -136,10 +136,9 @@ class DataFolder::Writer {
   };
 
   struct State {
-    /// Counts the spells of refusal so far; the last refusal may have ended since.
+    /// Counts the spells of refusal so far.
     uint64_t spells = 0;
     bool refusing = false;
-    Refusal last;
   };
 
   explicit Writer(fs::path root) : journal(root / kJournal), root(std::move(root)) {}
@@ -179,7 +178,13 @@ class DataFolder::Writer {
 
   State Now() {
     const std::lock_guard guard(mutex);
-    return {.spells = spells, .refusing = refusal.has_value(), .last = lastRefusal};
+    return {.spells = spells, .refusing = refusal.has_value()};
+  }
+
+  /// The latest refusal, which may have ended since.
+  Refusal Last() {
+    const std::lock_guard guard(mutex);
+    return lastRefusal;
   }
 
   void TryAgain() {
@@ -572,8 +577,9 @@ void DataFolder::TryAgain() { writer->TryAgain(); }
 bool DataFolder::Observe() {
   const Writer::State now = writer->Now();
   if (std::exchange(spellsTold, now.spells) != now.spells) {
+    const Refusal last = writer->Last();
     Log::Warning("cannot write {}: {}; the game's progress is not kept in {} until it takes writes again",
-                 now.last.file.string(), now.last.reason, root.string());
+                 last.file.string(), last.reason, root.string());
   }
   return now.refusing;
 }
