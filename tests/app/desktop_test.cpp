@@ -112,6 +112,8 @@ TEST(DesktopTest, AFatalSignalLeavesAReportThatTheNextStartMentionsOnce) {
   ASSERT_TRUE(CentreBecomes(display, kBlue));
   const int status = game->Stop(SIGSEGV);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "it ends by the signal, status " << status;
+  // On a busy machine the dead window can linger a moment, and the next start must not be taken for shown by it.
+  ASSERT_TRUE(PixelBecomes(display, 640, 360, kBlue, /*is=*/false));
   std::vector<fs::path> reports;
   for (const auto& entry : fs::directory_iterator(data)) {
     if (entry.path().filename().string().starts_with("crash-")) reports.push_back(entry.path());
@@ -128,6 +130,7 @@ TEST(DesktopTest, AFatalSignalLeavesAReportThatTheNextStartMentionsOnce) {
     game = start(run);
     ASSERT_TRUE(CentreBecomes(display, kBlue));
     EXPECT_EQ(game->Stop(), 0);
+    ASSERT_TRUE(PixelBecomes(display, 640, 360, kBlue, /*is=*/false));
     EXPECT_EQ(Occurrences(ReadAll(folder.path / run), mention), run == "next.txt" ? 1 : 0) << run;
   }
 }

@@ -28,6 +28,8 @@ struct GrantPath {
   enum class Pays { Gold, Rubies } pays;
   int fewest = 0;
   int most = 0;
+  /// The seconds of play from the tap to the kill, with a little jitter added to each.
+  std::vector<double> killedAfter{0.0, 0.1, 0.4, 0.8, 1.2, 2.0, 4.0};
 };
 
 void PrintTo(const GrantPath& path, std::ostream* out) { *out << path.name; }
@@ -67,7 +69,7 @@ TEST_P(GrantKillTest, AKillAtAnyMomentNeitherLosesNorDoublesTheReward) {
   const GrantPath& path = GetParam();
   std::mt19937 random(11);
   int given = 0;
-  for (const double seconds : {0.0, 0.1, 0.4, 0.8, 1.2, 2.0, 4.0}) {
+  for (const double seconds : path.killedAfter) {
     SCOPED_TRACE(testing::Message() << "killed " << seconds << " s after the tap");
     const TempFolder folder;
     const fs::path data = folder.path / "data";
@@ -103,6 +105,14 @@ TEST_P(GrantKillTest, AKillAtAnyMomentNeitherLosesNorDoublesTheReward) {
 }
 
 const std::vector<std::string> kReturning{"start", "menu 1 8", "wait 1"};
+/// A player with every key of the first restaurant, before its last chest, whose opening brings the certificate.
+const std::vector<std::string> kBeforeTheLastChest{"start", "menu 1 15", "wait 3"};
+std::vector<std::string> OnTheCertificatesCover() {
+  std::vector<std::string> steps = kBeforeTheLastChest;
+  steps.insert(steps.end(),
+               {"tap MysteryBoxTutorialPanel/Spot", "until CertificateCover/Body/Stage/Take 15", "wait 1"});
+  return steps;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, GrantKillTest,
@@ -113,6 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
                               .pays = GrantPath::Pays::Rubies,
                               .fewest = 10,
                               .most = 10},
+                    // The lid lifts, the list shows the chest, and the certificate's cover waits for its Take.
+                    GrantPath{.name = "CertificateUpToItsCover",
+                              .steps = kBeforeTheLastChest,
+                              .tap = "MysteryBoxTutorialPanel/Spot",
+                              .mark = "OpenChestLv2",
+                              .pays = GrantPath::Pays::Rubies,
+                              .fewest = 40,
+                              .most = 40,
+                              .killedAfter = {0.1, 1.0, 2.5, 4.0, 6.0, 8.0, 10.0}},
+                    // The cover flies to the profile, and the popup of the restaurant's reward opens and waits.
+                    GrantPath{.name = "CertificateTakenAndItsPopup",
+                              .steps = OnTheCertificatesCover(),
+                              .tap = "CertificateCover/Body/Stage/Take",
+                              .mark = "OpenChestLv2",
+                              .pays = GrantPath::Pays::Rubies,
+                              .fewest = 40,
+                              .most = 40,
+                              .killedAfter = {0.0, 0.1, 0.3, 0.6, 0.9, 1.5, 4.0}},
                     GrantPath{.name = "VipWeeksFirstDay",
                               .steps = {"start", "menu 1 8", "wait 1", "tap VipButton", "wait 1", "store complete"},
                               .tap = "Body/Buy",

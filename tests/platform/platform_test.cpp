@@ -261,6 +261,24 @@ TEST_F(PlatformTest, VideoFramesComeWhenDueAndPlaylistsAreRefused) {
   }
 }
 
+/// Whether each byte belongs to a well-formed sequence, so that a log viewer shows the text as it is.
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const auto lead = static_cast<uint8_t>(text.front());
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xc2 && lead < 0xe0 ? 2
+                          : lead >= 0xe0 && lead < 0xf0 ? 3
+                          : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                        : 0;
+    if (length == 0 || text.size() < length) return false;
+    for (const char follower : text.substr(1, length - 1)) {
+      if ((static_cast<uint8_t>(follower) & 0xc0) != 0x80) return false;
+    }
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 // A damaged file is reported once, with what is wrong with it, what the game does without it and where it is kept.
 TEST(DamagedPlatformFilesTest, EachIsSetAsideWithOneWarningThatSaysWhatTheGameDoesInstead) {
   struct Case {
@@ -276,6 +294,8 @@ TEST(DamagedPlatformFilesTest, EachIsSetAsideWithOneWarningThatSaysWhatTheGameDo
       {"device_id", "0123456789abcdef", "given a new id"},
       {"device_id", noise, "given a new id"},
       {"store_orders.json", R"({"open":[{"orderId":)", "begins with no open orders"},
+      {"store_orders.json", "{\"open\":[\"\xff\xc3", "begins with no open orders"},
+      {"store_orders.json", noise, "begins with no open orders"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.file << " holding " << testing::PrintToString(c.contents));
@@ -289,6 +309,7 @@ TEST(DamagedPlatformFilesTest, EachIsSetAsideWithOneWarningThatSaysWhatTheGameDo
       EXPECT_THAT(DesktopStore().OpenOrders(), testing::IsEmpty());
     }
     ASSERT_EQ(log.warnings.size(), 1) << testing::PrintToString(log.warnings);
+    EXPECT_TRUE(IsUtf8(log.warnings[0])) << "a byte of the file is quoted as it is: " << log.warnings[0];
     EXPECT_THAT(log.warnings[0],
                 AllOf(HasSubstr(c.file), HasSubstr(c.reason), HasSubstr(fmt::format("kept as {}.damaged-1", c.file))));
     EXPECT_EQ(folder.Read(fmt::format("{}.damaged-1", c.file)).bytes, c.contents);

@@ -1,7 +1,9 @@
 #include <set>
 
 #include "core/content/item_ids.h"
+#include "core/save/save_file.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/message_pack.h"
 #include "menu/home/menu_gates.h"
 #include "platform/scripted/script.h"
@@ -84,6 +86,27 @@ TEST_F(GiftCodeTest, AGiftAnsweredAndNotYetShownIsPaidOnceAfterAKill) {
     EXPECT_EQ(Data().gameData.RemoveAds, 1);
     Launch();
   }
+}
+
+// The window between the server's spending the code and the gift's promise on the disk is as short as the disk
+// allows: the change that carries the promise is sent before the answer goes any further.
+TEST_F(GiftCodeTest, TheGiftsPromiseGoesToTheDiskBeforeTheAnswerGoesAnyFurther) {
+  Connect();
+  AnswerWith(R"({"RubyAmount":7,"IsRemoveAds":true})");
+  TypeCode();
+  const auto panel = FindComponent<GiftCodePanelController>();
+  std::optional<bool> panelOpen;
+  // Raised as a change is committed, once the keepers have added theirs.
+  DataFolder::Get().writing.Connect([&] {
+    const FileContents preferences = DataFolder::Get().Read("prefs.json");
+    if (panelOpen || !DataFolder::Get().IsPending("prefs.json")) return;
+    if (preferences.bytes.find("promised_rewards") == std::string::npos) return;
+    panelOpen = panel && panel->IsOpen();
+    EXPECT_EQ(ReadSaveFile("data.dat", {}).value().RemoveAds, 1) << "the gift's mark goes with its promise";
+  });
+  Tap("Redeem");
+  driver->Until([&] { return panelOpen.has_value(); });
+  EXPECT_TRUE(*panelOpen) << "the promise waited for a later change";
 }
 
 TEST_F(GiftCodeTest, BadGiftsPayNothingAndTheFifthClosesThePanel) {

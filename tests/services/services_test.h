@@ -4,6 +4,7 @@
 
 #include "core/player/data_controller.h"
 #include "core/player/player_classify_controller.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/files.h"
 #include "engine/data/preferences.h"
 #include "engine/data/record.h"
@@ -44,6 +45,18 @@ class ServicesTest : public testing::Test {
     PlayerClassifyController::instance->LoadData();
   }
   void Launch() { Launch(Setup()); }
+  /// Ends the game at this very frame, as a kill would, keeping only what has been sent to the disk, and starts
+  /// another.
+  void KillNow() {
+    DataFolder::Get().Flush();
+    const std::filesystem::path data = files.path / "data";
+    const std::filesystem::path onDisk = files.path / "on-disk";
+    std::filesystem::copy(data, onDisk, std::filesystem::copy_options::recursive);
+    driver.reset();
+    std::filesystem::remove_all(data);
+    std::filesystem::rename(onDisk, data);
+    Launch();
+  }
 
   TempFolder files;
   std::optional<lab::Driver> driver;

@@ -27,6 +27,10 @@ class VideoRewardsTest : public ServicesTest {
  protected:
   VideoRewardsTest() {
     Launch();
+    ShowButtons();
+  }
+
+  void ShowButtons() {
     Data().SetLevelState(1, 3, 1);
     Template("RewardPanel").Instantiate(*canvas);
     Template("FreeVideoButton").Instantiate(*canvas);
@@ -120,18 +124,29 @@ TEST_F(VideoRewardsTest, AFreePanelGivesOneTryAndPaysOnTheReward) {
   EXPECT_EQ(UIController::instance->StackLenght(), 0);
 }
 
-// The video has been watched: a game that quits before the reward popup opens still pays it.
-TEST_F(VideoRewardsTest, AFreePanelQuitAfterItsVideoStillPays) {
-  const int gold = Data().Gold();
-  const Ref<FreeCoinPanelController> panel = Template("FreeCoinPanel").Instantiate<FreeCoinPanelController>(*canvas);
-  panel->Init(250);
-  Script::Get().ad = AdOutcome::Complete;
-  driver->TapWhenReady("Watch");
-  driver->Until([&] { return !panel->IsOpen(); }, 5);
-  ASSERT_FALSE(RewardPanelController::instance->IsShowingPanel());
+// The video has been watched: a game that quits or is killed before the reward popup opens still pays it, and counts
+// it as a video paid at once.
+TEST_F(VideoRewardsTest, AFreePanelLeftAfterItsVideoStillPaysAndCountsIt) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "quit");
+    const int gold = Data().Gold();
+    const int videos = IntPref("Free_Coin_Ads").Get();
+    const Ref<FreeCoinPanelController> panel = Template("FreeCoinPanel").Instantiate<FreeCoinPanelController>(*canvas);
+    panel->Init(250);
+    Script::Get().ad = AdOutcome::Complete;
+    driver->TapWhenReady("Watch");
+    driver->Until([&] { return !panel->IsOpen(); }, 5);
+    ASSERT_FALSE(RewardPanelController::instance->IsShowingPanel());
 
-  Launch();
-  EXPECT_EQ(Data().Gold(), gold + 250);
+    if (killed) {
+      KillNow();
+    } else {
+      Launch();
+    }
+    EXPECT_EQ(Data().Gold(), gold + 250);
+    EXPECT_EQ(IntPref("Free_Coin_Ads").Get(), videos + 1);
+    ShowButtons();
+  }
 }
 
 }  // namespace

@@ -408,6 +408,16 @@ int Lock(const fs::path& folder) {
   return descriptor;
 }
 
+/// A kill while a file was being replaced leaves its new bytes beside it as NAME.partial, which nothing reads and no
+/// later write of another file takes up.
+void RemoveLeftoverPartials(const fs::path& root) {
+  std::error_code problem;
+  for (fs::recursive_directory_iterator entry(root, problem), end; !problem && entry != end; entry.increment(problem)) {
+    std::error_code ignored;
+    if (entry->path().extension() == ".partial" && entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+  }
+}
+
 }  // namespace
 
 fs::path DataFolder::DefaultPath() {
@@ -424,6 +434,7 @@ DataFolder::DataFolder(fs::path path)
       lock(Lock(root)),
       writer(std::make_unique<Writer>(root)) {
   writer->Recover();
+  RemoveLeftoverPartials(root);
 }
 
 DataFolder::~DataFolder() {

@@ -11,6 +11,24 @@
 namespace pan {
 namespace {
 
+size_t SequenceLength(std::string_view text);
+
+/// The text with each byte that is not part of well-formed UTF-8 written as \xNN, for a message that quotes a file.
+std::string Readable(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const size_t length = static_cast<uint8_t>(text.front()) < 0x80 ? 1 : SequenceLength(text);
+    if (length == 0) {
+      out += fmt::format("\\x{:02x}", static_cast<uint8_t>(text.front()));
+      text.remove_prefix(1);
+    } else {
+      out += text.substr(0, length);
+      text.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
 /// The parser's event interface, whose names are the library's.
 class Reader final : public nlohmann::json::json_sax_t {
  public:
@@ -36,7 +54,7 @@ class Reader final : public nlohmann::json::json_sax_t {
   bool parse_error(size_t, const std::string&, const nlohmann::json::exception& problem) override {
     constexpr size_t kLongestMessage = 200;  // It quotes the input.
     const std::string_view message = problem.what();
-    throw Error("{}", Trim(message.substr(message.find(']') + 1, kLongestMessage)));
+    throw Error("{}", Readable(Trim(message.substr(message.find(']') + 1, kLongestMessage))));
   }
 
  private:

@@ -103,6 +103,9 @@ class MainMenuController final : public Component {
   void OnOpenMaxResInZone();
   void FindLevel();
   void UnlockResAndCollectReward();
+  /// Marks the restaurant as completed and promises its reward, in one step, unless it was done already: the map's
+  /// last chest does so as its lid lifts, and the landing of the certificate's cover then only shows them.
+  void RecordCompletion(int chapter);
   /// Keeps `maxZone` up to date: as the menu opens, and as a chest counts its keys.
   void LoadMaxResZone();
   /// The map's scroll handler: a map pulled well past an end goes straight back to it.
@@ -200,6 +203,8 @@ class MainMenuController final : public Component {
   Routine FlyPiece(FlyIn flyIn, Vec2 spawnPos);
 
   Routine CompleteRestaurant(int chapter);
+  /// The restaurant whose completion `RecordCompletion` has marked and promised, until `CompleteRestaurant` shows it.
+  int recordedCompletion = 0;
 
   std::vector<Template> restaurantCollections;
   std::vector<Ref<Animator>> barAnimator;

@@ -97,14 +97,15 @@ void BoxKeyOnZoneController::BTN_OnClick_Box() {
 }
 
 // The chest counts as opened from the lift of its lid, and its reward is promised then: a game that quits during the
-// opening pays it as it exits, and does not offer the chest again.
-void BoxKeyOnZoneController::RecordOpening() {
+// opening pays it as it exits, and does not offer the chest again. The last chest of a restaurant holds the
+// restaurant's completion, which is marked and promised with it, though the certificate's cover shows first.
+void BoxKeyOnZoneController::RecordOpening(MainMenuController& menu) {
   const auto& chests = Map().listKeyBox;
   const int position = std::ranges::find(chests, Ref(*this)) - chests.begin();
   ChestProgress::OpenGatesUpTo(position);
   prefs::kOpenChestPerLevels.Set((position + 1) % std::ssize(chests));
   prefs::kKeyBoxChefOpen.Add(1);
-  if (CompletesRestaurant()) return;
+  if (CompletesRestaurant()) return menu.RecordCompletion(chapter);
   promisedReward = ChestReward();
   RewardPanelController::instance->Promise(*promisedReward);
 }
@@ -117,7 +118,7 @@ Routine BoxKeyOnZoneController::Open(Ref<MainMenuController> menu) {
   isOpening = true;
   // Closing the level list now would stop the animation that the blockers wait for.
   Input::InterceptBack(*this, [] {});
-  RecordOpening();
+  RecordOpening(*menu);
 
   const Ref<LevelSelectorController> list = menu->levelSelectorController;
   list->isOpenKeyWithBoxOutside = true;

@@ -48,7 +48,7 @@ class BoxKeyOnZoneController final : public Component {
   void ShowKeys(int keys);
   void OfferTutorial();
   RestaurantCollection& Map() const;
-  void RecordOpening();
+  void RecordOpening(MainMenuController& menu);
   bool CompletesRestaurant() const;
   Routine Open(Ref<MainMenuController> menu);
   Routine DelayOpenBox(Ref<LevelSelectorController> list);

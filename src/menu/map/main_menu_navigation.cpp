@@ -36,6 +36,10 @@ void OfferCompletionReward(int rubies, std::function<void()> onClaimed) {
   RewardPanelController::instance->Init(std::move(offer));
 }
 
+bool EndsZone(int chapter) {
+  return chapter == kZoneTable.at(DataController::GetZoneIndexByChapter(chapter)).LastChapter();
+}
+
 void LogFirstCompletions() {
   const int completed = DataController::instance->HighestRestaurant() - 1;
   if (completed != 1 && completed != 2) return;
@@ -127,23 +131,30 @@ void MainMenuController::UnlockResAndCollectReward() {
   StartRoutine(CompleteRestaurant(DataController::instance->currentChapter));
 }
 
-Routine MainMenuController::CompleteRestaurant(int chapter) {
+void MainMenuController::RecordCompletion(int chapter) {
   DataController& data = *DataController::instance;
+  if (data.HasRestaurantRewarded(chapter)) return;
+  data.SetRestaurantRewarded(chapter);
+  data.SetHighestRestaurant(chapter + 1);
+  if (EndsZone(chapter) || kRateUs.Get() == 0) {
+    RewardPanelController::instance->Promise(CompletionReward(EndsZone(chapter) ? kZoneRubies : kRestaurantRubies));
+  }
+  recordedCompletion = chapter;
+}
+
+Routine MainMenuController::CompleteRestaurant(int chapter) {
   const Ref<RestaurantCollection> map = activeRestaurantCollection;
   levelSelectorController->imgOpenChest->SetActive(false);
-  data.isUpgrade = true;
+  DataController::instance->isUpgrade = true;
   detailPanel->OnHide();
   ShowUI();
   co_await WaitReal(0.2);
 
-  // Both the level list's last key box and the map's last chest lead here.
-  if (data.HasRestaurantRewarded(chapter)) co_return;
-  data.SetRestaurantRewarded(chapter);
-  data.SetHighestRestaurant(chapter + 1);
-  const bool endsZone = chapter == kZoneTable.at(DataController::GetZoneIndexByChapter(chapter)).LastChapter();
-  if (endsZone || kRateUs.Get() == 0) {
-    RewardPanelController::instance->Promise(CompletionReward(endsZone ? kZoneRubies : kRestaurantRubies));
-  }
+  // Both the level list's last key box and the map's last chest lead here. The chest has recorded the completion as
+  // it opened; the box records it now.
+  if (recordedCompletion != chapter) RecordCompletion(chapter);
+  if (std::exchange(recordedCompletion, 0) != chapter) co_return;
+  const bool endsZone = EndsZone(chapter);
   // A level begun before the popup opens would lose the reward.
   goBlockEvent->SetActive(true);
   co_await WaitReal(0.2);

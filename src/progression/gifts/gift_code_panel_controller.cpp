@@ -5,6 +5,7 @@
 #include "core/rewards/reward_panel_controller.h"
 #include "core/rewards/reward_promises.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/data/data_folder.h"
 #include "engine/data/record.h"
 #include "engine/render/label.h"
 #include "engine/scene/registry.h"
@@ -64,11 +65,13 @@ void GiftCodePanelController::OnCheckSuccess(Ref<GiftCodePanelController> panel,
                     .itemIds = gift->ItemId,
                     .itemAmounts = gift->ItemAmount,
                     .isRemoveAds = gift->IsRemoveAds};
-  // The server has counted the code as used, so the gift is owed from here on. Nothing of the game's own goes to the
-  // disk with the answer: the promise is written at once.
+  // The server has counted the code as used, so the gift is owed from here on. The promise, and the end of the ads
+  // that it may hold, set off for the disk as one change before the answer goes any further, rather than with the
+  // frame's end; no frame waits for the sync, so the window left is that of the write itself.
   const int promise = RewardPromises::Make(RewardPanelController::EntriesOf(offer));
   if (gift->IsRemoveAds) DataController::instance->GetGameData().RemoveAds = 1;
   DataController::instance->SaveNow();
+  DataFolder::Get().Commit();
   if (panel) panel->OnHide();
   QBXController::instance->StartRoutine(PayInMenu(std::move(offer), promise));
 }

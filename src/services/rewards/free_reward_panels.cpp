@@ -30,14 +30,13 @@ void FreeRewardPanel::OnClickClaim() {
 
 void FreeRewardPanel::OnEarnReward() {
   // The video is watched: a game that ends before the popup opens pays the reward as it exits, or at the next launch.
-  // Promised first, so that the count of videos watched never reaches the disk without it.
+  // Promised first, so that the count of videos watched never reaches the disk without it; the payouts are counted
+  // with the promise, so that one paid at a later launch counts as one paid at once.
   RewardPanelController::instance->Promise(reward);
+  IntPref(kind.counterKey).Add(1);
   APIController::instance->LogEventViewAds(adsName);
   AdsController::instance->OnWatchAdsCompleted(adsName);
-  After(kCloseDelay, [this] {
-    RewardPanelController::instance->Init(reward);
-    IntPref(kind.counterKey).Add(1);
-  });
+  After(kCloseDelay, [this] { RewardPanelController::instance->Init(reward); });
   Close();
 }
 

@@ -106,8 +106,22 @@ TEST(DataFolder, AChangeToSeveralFilesOutlastsAKillWhole) {
     EXPECT_GE(a, lastSeen);
     lastSeen = a;
     EXPECT_FALSE(fs::exists(path / "changes.journal"));
+    EXPECT_FALSE(fs::exists(path / "b.partial"));
   }
   EXPECT_GT(lastSeen, 0);
+}
+
+// A kill in the middle of replacing a file leaves NAME.partial, which the next start removes, in any folder.
+TEST(DataFolder, TheNextStartRemovesWhatAKillLeftHalfWritten) {
+  const TempFolder temp;
+  for (const char* name : {"prefs.json", "prefs.json.partial", "temp/ad.png.partial", "temp/partial"}) {
+    ASSERT_TRUE(ReplaceFile(temp.path / name, "bytes"));
+  }
+  const DataFolder folder(temp.path);
+  EXPECT_TRUE(fs::exists(temp.path / "prefs.json"));
+  EXPECT_TRUE(fs::exists(temp.path / "temp/partial"));
+  EXPECT_FALSE(fs::exists(temp.path / "prefs.json.partial"));
+  EXPECT_FALSE(fs::exists(temp.path / "temp/ad.png.partial"));
 }
 
 TEST(DataFolder, AJournalThatIsNotWholeIsSetAsideAndOneThatLeadsOutsideIsNotFollowed) {
