@@ -63,6 +63,7 @@ void Application::Step(double seconds) {
   Services& all = *services;
   all.wallClock.Update(seconds);
   all.preferences.Update(seconds);
+  all.folder.Update(seconds);
   if (paused) {
     all.folder.Commit();
     return all.http.Wait(0);  // Requests go on; their callbacks wait.
@@ -96,6 +97,8 @@ void Application::SetPaused(bool value) {
   pauseChanged.Emit(paused);
   if (paused) services->preferences.Flush();
   services->folder.Commit();
+  // Going to the background is a moment to have everything on the disk: a change that it refused is tried at once.
+  if (paused) services->folder.TryAgain();
 }
 
 void Application::Quit() {

@@ -157,21 +157,18 @@ void OrderDesk::Pay(const Order& order, const OrderGrant& grant, bool inSave, bo
 }
 
 OrderDesk::Writing OrderDesk::Write(std::string orderId) {
-  const uint64_t since = DataFolder::Get().Mark();
   DataController::instance->SaveNow();
-  return {.orderId = std::move(orderId), .since = since, .mark = DataFolder::Get().Mark()};
+  return {.orderId = std::move(orderId), .mark = DataFolder::Get().Mark()};
 }
 
+// A pay that the disk refuses stays with the folder, which tries it again with every later change; the order stays
+// open with the store until it lands, so that a kill meanwhile leaves it to the next start.
 void OrderDesk::Update() {
-  std::vector<Writing> still;
-  for (Writing& order : std::exchange(writing, {})) {
-    switch (DataFolder::Get().ProgressOf(order.since, order.mark)) {
-      case DataFolder::Progress::Pending: still.push_back(std::move(order)); break;
-      case DataFolder::Progress::Failed: still.push_back(Write(std::move(order.orderId))); break;
-      case DataFolder::Progress::Written: Close(order.orderId); break;
-    }
-  }
-  writing.insert(writing.end(), std::make_move_iterator(still.begin()), std::make_move_iterator(still.end()));
+  std::erase_if(writing, [](const Writing& order) {
+    if (DataFolder::Get().ProgressOf(order.mark) != DataFolder::Progress::Written) return false;
+    Close(order.orderId);
+    return true;
+  });
 }
 
 // The marks go with the next save: until then they only guard an order that the store no longer holds.

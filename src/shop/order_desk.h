@@ -34,7 +34,6 @@ class OrderDesk final : public Keeper<OrderDesk> {
  private:
   struct Writing {
     std::string orderId;
-    uint64_t since = 0;
     uint64_t mark = 0;
   };
 
@@ -45,7 +44,7 @@ class OrderDesk final : public Keeper<OrderDesk> {
   static void MatchTotals(const std::vector<Order>& open);
   void Pay(const Order& order, const OrderGrant& grant, bool inSave, bool inPreferences);
   Writing Write(std::string orderId);
-  void Close(const std::string& orderId);
+  static void Close(const std::string& orderId);
 
   std::vector<Writing> writing;
 };

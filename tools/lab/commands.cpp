@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/data/data_folder.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/scene/screen.h"
@@ -79,6 +80,15 @@ DRIVER_COMMAND("foreground") { driver.Foreground(); }
 DRIVER_COMMAND("online") {
   if (arguments.Word(0) != "on" && arguments.Word(0) != "off") throw Error("say on or off");
   Script::Get().online = arguments.Word(0) == "on";
+}
+// From now on the data folder's writes are refused as by a full disk or a read-only one, of every file or only the one
+// named ("data.dat"), or taken again. The game notices at its next try, and tries again at its own pace.
+DRIVER_COMMAND("disk") {
+  const std::string& state = arguments.Word(0);
+  const int error = state == "full" ? ENOSPC : state == "readonly" ? EROFS : 0;
+  if (error == 0 && state != "ok") throw Error("say full, readonly or ok");
+  DataFolder::Get().Refuse(arguments.Count() > 1 ? arguments.Word(1) : "", error);
+  answer.Set("refusing", DataFolder::Get().Refusing());
 }
 DRIVER_COMMAND("ad") { Script::Get().ad = arguments.Named<AdOutcome>(0); }
 DRIVER_COMMAND("store") { Script::Get().store = arguments.Named<StoreOutcome>(0); }

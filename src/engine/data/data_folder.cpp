@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -80,23 +81,64 @@ std::optional<JournalEntries> DecodeJournal(std::string_view text) {
   return files;
 }
 
-bool ApplyTo(const FileChange& file) {
-  return file.bytes ? ReplaceFile(file.path, *file.bytes) : RemoveFile(file.path);
+/// What the disk said when it last refused a change: the file that it refused and why.
+struct Refusal {
+  fs::path file;
+  std::string reason;
+  /// No try can write that file, so it is left out and the others go on.
+  bool ofThatPath = false;
+};
+
+/// A failure that tests and the lab ask for: every file, or the one at `path`.
+struct InjectedFault {
+  fs::path path;
+  int error = 0;
+
+  /// Removing a file takes no space, so a full disk allows it.
+  FileFault For(const fs::path& file, bool removal) const {
+    const bool hits = error != 0 && (path.empty() || path == file) && !(removal && error == ENOSPC);
+    return [error = hits ? error : 0] { return error; };
+  }
+};
+
+/// Whether a failure comes from where the one file would go (a folder in its place, a name too long) rather than from
+/// the disk refusing writes, which waiting, space or access can mend.
+bool IsOfThatPath(const std::error_code& problem) {
+  static constexpr std::array kOfThatPath{ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, EINVAL, EEXIST, ENOTEMPTY};
+  return problem.category() == std::generic_category() && std::ranges::count(kOfThatPath, problem.value()) > 0;
+}
+
+std::optional<Refusal> ApplyTo(const FileChange& file, const InjectedFault& fault) {
+  const std::error_code problem = file.bytes ? TryReplaceFile(file.path, *file.bytes, fault.For(file.path, false))
+                                             : TryRemoveFile(file.path, fault.For(file.path, true));
+  if (!problem) return std::nullopt;
+  return Refusal{file.path, problem.message(), IsOfThatPath(problem)};
 }
 
 }  // namespace
 
 /// Carries out changes one after another on its own thread. A change to several files reaches the disk as one: its
 /// journal is written first and removed last, and a journal found at the start is carried out before anything is read.
+///
+/// A change that the disk refuses stays at the head of the queue, whole, and takes in every later change (newer bytes
+/// winning), so that when a later try lands the disk goes from the last whole step straight to the newest: nothing
+/// newer reaches the disk before it. A journal that was written for it stays until then, so a kill meanwhile leaves
+/// the next start to finish the step that it holds.
 class DataFolder::Writer {
  public:
   struct Change {
     std::vector<FileChange> files;
-    /// Downloads and other files that may be lost go on their own, never in a journal.
+    /// Downloads and other files that may be lost go on their own, never in a journal, and are dropped if they fail.
     bool alone = false;
     /// The number that it was queued with, and that of the latest change that joined it.
     uint64_t first = 0;
     uint64_t number = 0;
+  };
+
+  struct State {
+    /// Counts the spells of refusal so far.
+    uint64_t spells = 0;
+    bool refusing = false;
   };
 
   explicit Writer(fs::path root) : journal(root / kJournal), root(std::move(root)) {}
@@ -109,19 +151,14 @@ class DataFolder::Writer {
   void Queue(Change change) {
     const std::lock_guard guard(mutex);
     change.first = change.number = ++queued;
-    // A change that has not begun takes in the next one, newer bytes winning, which bounds the queue on a slow disk.
-    // Joining only the last keeps the order of the rest: the disk goes from before the one to after the other at once.
-    if (queue.size() >= 2 && !queue.back().alone && !change.alone) {
-      Change& last = queue.back();
-      for (FileChange& file : change.files) {
-        const auto same = std::ranges::find(last.files, file.path, &FileChange::path);
-        if (same == last.files.end()) {
-          last.files.push_back(std::move(file));
-        } else {
-          same->bytes = std::move(file.bytes);
-        }
-      }
-      last.number = change.number;
+    // A change that has not begun takes in the next one, which bounds the queue on a slow disk. Joining only the last
+    // keeps the order of the rest: the disk goes from before the one to after the other at once.
+    if (change.alone) {
+      queue.push_back(std::move(change));
+    } else if (refusal && !trying) {
+      Join(std::move(change), queue.front());
+    } else if (queue.size() >= 2 && !queue.back().alone) {
+      Join(std::move(change), queue.back());
     } else {
       queue.push_back(std::move(change));
     }
@@ -133,12 +170,32 @@ class DataFolder::Writer {
     return queued;
   }
 
-  DataFolder::Progress ProgressOf(uint64_t since, uint64_t mark) {
+  DataFolder::Progress ProgressOf(uint64_t mark) {
     const std::lock_guard guard(mutex);
-    if (std::ranges::any_of(queue, [&](const Change& change) { return change.first <= mark; })) {
-      return Progress::Pending;
-    }
-    return lastFailed > since ? Progress::Failed : Progress::Written;
+    if (!Waits(mark)) return Progress::Written;
+    return refusal && triedUpTo >= mark ? Progress::Refused : Progress::Pending;
+  }
+
+  State Now() {
+    const std::lock_guard guard(mutex);
+    return {.spells = spells, .refusing = refusal.has_value()};
+  }
+
+  /// The latest refusal, which may have ended since.
+  Refusal Last() {
+    const std::lock_guard guard(mutex);
+    return lastRefusal;
+  }
+
+  void TryAgain() {
+    const std::lock_guard guard(mutex);
+    retryNow = true;
+    changed.notify_all();
+  }
+
+  void Inject(InjectedFault fault) {
+    const std::lock_guard guard(mutex);
+    injected = std::move(fault);
   }
 
   /// Oldest first.
@@ -158,58 +215,142 @@ class DataFolder::Writer {
     return std::nullopt;
   }
 
+  /// Waits for the changes queued so far, or for one more try of them to be refused.
   bool Flush() {
     std::unique_lock guard(mutex);
-    changed.wait(guard, [&] { return queue.empty(); });
-    return !std::exchange(failed, false);
+    const uint64_t target = queued;
+    const uint64_t triesBefore = tries;
+    retryNow = true;
+    changed.notify_all();
+    changed.wait(guard, [&] { return !Waits(target) || (refusal && tries > triesBefore && triedUpTo >= target); });
+    return !std::exchange(leftOut, false) && !(refusal && Waits(target));
   }
 
+  /// A try that has been asked for is waited for, so that one run of frames always sees the same.
   void Await() {
     std::unique_lock guard(mutex);
-    changed.wait(guard, [&] { return queue.empty(); });
+    const uint64_t target = queued;
+    changed.wait(guard, [&] { return !Waits(target) || (refusal && !retryNow && !trying); });
   }
 
-  /// Finishes the change that a kill interrupted, or sets aside a journal that cannot be used.
+  /// Finishes the change that a kill interrupted, or sets aside a journal that cannot be used. A disk that refuses to
+  /// finish it keeps the journal, and the change waits at the head of the queue as any refused one does, so that
+  /// reads see it and it is tried again.
   void Recover() {
     const FileContents contents = ReadFile(journal);
     if (contents.IsMissing()) return;
-    const auto files = contents ? DecodeJournal(contents.bytes) : std::nullopt;
-    if (!files) {
+    const auto entries = contents ? DecodeJournal(contents.bytes) : std::nullopt;
+    if (!entries) {
       SetFileAside(journal, "is not whole; the files that it was changing keep what they held before");
       return;
     }
-    for (const auto& [name, bytes] : *files) {
+    Change change;
+    for (const auto& [name, bytes] : *entries) {
       const fs::path relative = fs::path(name).lexically_normal();
       if (name.empty() || relative.is_absolute() || *relative.begin() == "..") {
         Log::Warning("{} names \"{}\", outside the data folder; that change is left out", journal.string(), name);
         continue;
       }
-      ApplyTo({root / relative, bytes ? std::make_shared<const std::string>(*bytes) : nullptr});
+      change.files.push_back({root / relative, bytes ? std::make_shared<const std::string>(*bytes) : nullptr});
     }
-    RemoveFile(journal);
+    std::optional<Refusal> refused;
+    for (const FileChange& file : change.files) {
+      if ((refused = ApplyTo(file, {}))) break;
+    }
+    if (!refused) refused = ApplyTo({journal, nullptr}, {});
+    if (!refused) return;
+    const std::lock_guard guard(mutex);
+    journalStands = true;
+    change.first = change.number = triedUpTo = ++queued;
+    queue.push_front(std::move(change));
+    Refused(*refused);
   }
 
  private:
-  /// A failure midway leaves the files that were written; the journal goes all the same, so that no later start
-  /// writes it over newer changes.
-  bool Apply(const Change& change) {
-    if (change.files.size() == 1) return ApplyTo(change.files.front());
-    if (!ReplaceFile(journal, EncodeJournal(root, change.files))) return false;
-    bool applied = true;
-    for (const FileChange& file : change.files) applied &= ApplyTo(file);
-    return RemoveFile(journal) && applied;
+  /// Whether a change queued up to `mark` has yet to land.
+  bool Waits(uint64_t mark) const {
+    return std::ranges::any_of(queue, [&](const Change& change) { return change.first <= mark; });
+  }
+
+  static void Join(Change change, Change& into) {
+    for (FileChange& file : change.files) {
+      const auto same = std::ranges::find(into.files, file.path, &FileChange::path);
+      if (same == into.files.end()) {
+        into.files.push_back(std::move(file));
+      } else {
+        same->bytes = std::move(file.bytes);
+      }
+    }
+    into.number = std::max(into.number, change.number);
+  }
+
+  void Refused(const Refusal& why) {
+    if (!refusal) ++spells;
+    refusal = lastRefusal = why;
+    for (auto later = std::next(queue.begin()); later != queue.end();) {
+      if (later->alone) {
+        ++later;
+      } else {
+        Join(std::move(*later), queue.front());
+        later = queue.erase(later);
+      }
+    }
+  }
+
+  /// Stops at the first file that fails. A journal stays until every file of its change is written, and a journal
+  /// left by a refused change is replaced whole by the next try's, which holds all of it.
+  std::optional<Refusal> Apply(const Change& change, const InjectedFault& fault) {
+    if (change.files.size() == 1 && !journalStands) {
+      auto refused = ApplyTo(change.files.front(), fault);
+      return refused && !LeftOut(*refused) ? refused : std::nullopt;
+    }
+    if (auto refused =
+            ApplyTo({journal, std::make_shared<const std::string>(EncodeJournal(root, change.files))}, fault)) {
+      return refused;
+    }
+    journalStands = true;
+    for (const FileChange& file : change.files) {
+      if (auto refused = ApplyTo(file, fault); refused && !LeftOut(*refused)) return refused;
+    }
+    if (auto refused = ApplyTo({journal, nullptr}, fault)) return refused;
+    journalStands = false;
+    return std::nullopt;
+  }
+
+  /// A file that no try can write is left out of its change with a warning, rather than hold up every later one.
+  bool LeftOut(const Refusal& refused) {
+    if (!refused.ofThatPath) return false;
+    Log::Warning("cannot write {}: {}; it is left out", refused.file.string(), refused.reason);
+    const std::lock_guard guard(mutex);
+    leftOut = true;
+    return true;
   }
 
   void Run(const std::stop_token& stop) {
     std::unique_lock guard(mutex);
-    while (changed.wait(guard, stop, [&] { return !queue.empty(); })) {
+    while (changed.wait(guard, stop, [&] { return !queue.empty() && (!refusal || retryNow); })) {
+      retryNow = false;
+      trying = true;
       const Change change = queue.front();  // It stays queued, for reads to find, until it is on the disk.
+      const InjectedFault fault = injected;
       guard.unlock();
-      const bool applied = Apply(change);
+      const std::optional<Refusal> refused = Apply(change, fault);
       guard.lock();
-      failed |= !applied;
-      if (!applied) lastFailed = queue.front().number;
-      queue.pop_front();
+      trying = false;
+      if (!change.alone) {
+        ++tries;
+        triedUpTo = change.number;
+      }
+      if (!refused) {
+        queue.pop_front();
+        refusal.reset();
+      } else if (change.alone) {
+        Log::Warning("cannot write {}: {}", refused->file.string(), refused->reason);
+        leftOut = true;
+        queue.pop_front();
+      } else {
+        Refused(*refused);
+      }
       changed.notify_all();
     }
   }
@@ -219,9 +360,21 @@ class DataFolder::Writer {
   std::mutex mutex;
   std::condition_variable_any changed;
   std::deque<Change> queue;
-  bool failed = false;
   uint64_t queued = 0;
-  uint64_t lastFailed = 0;
+  /// Set while the disk refuses the change at the head of the queue.
+  std::optional<Refusal> refusal;
+  Refusal lastRefusal;
+  uint64_t spells = 0;
+  /// The tries of changes of the game's own, and the number of the latest change that the last one held.
+  uint64_t tries = 0;
+  uint64_t triedUpTo = 0;
+  bool retryNow = false;
+  bool trying = false;
+  /// A temporary file, or one that no try can write, has failed since the last `Flush`.
+  bool leftOut = false;
+  InjectedFault injected;
+  /// Only the writer's thread, and `Recover` before it has anything to do, touch this.
+  bool journalStands = false;
   std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
@@ -286,6 +439,8 @@ DataFolder::DataFolder(fs::path path)
 
 DataFolder::~DataFolder() {
   Commit();
+  writer->Flush();
+  Observe();
   writer.reset();
   flock(lock, LOCK_UN);  // A child that is just being launched may still share the descriptor.
   close(lock);
@@ -396,7 +551,9 @@ bool DataFolder::IsPending(std::string_view name) const {
 
 bool DataFolder::Flush() {
   Commit();
-  return writer->Flush();
+  const bool written = writer->Flush();
+  Observe();
+  return written;
 }
 
 void DataFolder::Await() {
@@ -406,11 +563,40 @@ void DataFolder::Await() {
 
 uint64_t DataFolder::Mark() {
   Commit();
+  if (refusingNow) writer->TryAgain();
   return writer->Mark();
 }
 
-DataFolder::Progress DataFolder::ProgressOf(uint64_t since, uint64_t mark) const {
-  return writer->ProgressOf(since, mark);
+DataFolder::Progress DataFolder::ProgressOf(uint64_t mark) const { return writer->ProgressOf(mark); }
+
+void DataFolder::Update(double seconds) {
+  const bool refused = Observe();
+  if (refused != refusingNow) {
+    refusingNow = refused;
+    sinceTry = 0;
+    if (!refused) Log::Info("{} takes writes again: the game's progress is kept", root.string());
+    refusing.Emit(refused);
+  }
+  if (refusingNow && (sinceTry += seconds) >= kRetryPause) {
+    sinceTry = 0;
+    writer->TryAgain();
+  }
+}
+
+void DataFolder::TryAgain() { writer->TryAgain(); }
+
+bool DataFolder::Observe() {
+  const Writer::State now = writer->Now();
+  if (std::exchange(spellsTold, now.spells) != now.spells) {
+    const Refusal last = writer->Last();
+    Log::Warning("cannot write {}: {}; the game's progress is not kept in {} until it takes writes again",
+                 last.file.string(), last.reason, root.string());
+  }
+  return now.refusing;
+}
+
+void DataFolder::Refuse(std::string_view name, int error) {
+  writer->Inject({.path = name.empty() ? fs::path() : PathOf(name), .error = error});
 }
 
 }  // namespace pan

@@ -49,7 +49,8 @@ class DataFolder : public Service<DataFolder> {
   /// The names ("temp/ad.png") of the files directly in `folder`, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 
-  /// Replaces the file safely. A failure is logged and leaves the old file.
+  /// Replaces the file safely. A failure leaves the old file; a disk that refuses the change keeps it to be tried
+  /// again.
   void Write(std::string_view name, std::string bytes);
   void Remove(std::string_view name);
   /// Sends what has been gathered to the disk, as one change. The application does so at the end of each frame.
@@ -62,16 +63,36 @@ class DataFolder : public Service<DataFolder> {
 
   /// Whether a change to the file has yet to reach the disk. Once it has, a read shows whether it succeeded.
   bool IsPending(std::string_view name) const;
-  /// Commits, and waits for the pending changes. False when one has failed since the last call.
+  /// Commits, and waits for the pending changes; a change that the disk refuses is tried once more first. False when
+  /// the disk still refuses one, or since the last call a temporary file failed or a file was left out of its change
+  /// because nothing can be written where it goes (a folder in its place).
   bool Flush();
-  /// Commits and waits too, and leaves a failure for `Flush` to report.
+  /// Commits and waits too, but not for a change that the disk refuses, beyond a try of it already asked for.
   void Await();
 
-  /// Where the changes stand, without waiting: a mark commits, and counts the changes queued so far.
-  enum class Progress { Pending, Written, Failed };
+  /// Where the changes stand, without waiting: a mark commits, counts the changes queued so far, and has a refused
+  /// change tried again at once. A refused change is kept, and tried again with every later one, until it lands.
+  enum class Progress { Pending, Written, Refused };
   uint64_t Mark();
-  /// Whether every change queued up to `mark` is on the disk, or one queued after `since` has failed.
-  Progress ProgressOf(uint64_t since, uint64_t mark) const;
+  /// Whether every change queued up to `mark` is on the disk, or the last try of them was refused.
+  Progress ProgressOf(uint64_t mark) const;
+
+  /// While the disk refuses the oldest change (full, read-only, gone), the application has it tried again at this
+  /// pace, and at once on going to the background; a successful try ends the refusal.
+  static constexpr double kRetryPause = 3;
+  /// Paces those tries and tells of the refusal: called with the real seconds of each frame.
+  void Update(double seconds);
+  /// Has a refused change tried again now, without waiting for it.
+  void TryAgain();
+  /// Whether the disk refused the last try of the oldest change.
+  bool Refusing() const { return refusingNow; }
+  /// Raised in `Update` as the disk begins to refuse changes (true), and when it takes them again (false). Each spell
+  /// of refusal is logged once, with the folder and the reason.
+  Signal<bool> refusing;
+
+  /// For tests and the lab: from now on, each write and removal of that file (of every file, for an empty name) fails
+  /// with `error`, as ENOSPC or EROFS would from the disk, a full disk still allowing removals; 0 lets them through.
+  void Refuse(std::string_view name, int error);
 
   /// Raised as a change is committed, so that whoever holds changes yet to be written, such as a save asked for a
   /// moment from now, adds them to it.
@@ -91,6 +112,13 @@ class DataFolder : public Service<DataFolder> {
   /// The files of the change being gathered.
   std::vector<FileChange> gathered;
   bool committing = false;
+  /// What `Update` last found.
+  bool refusingNow = false;
+  uint64_t spellsTold = 0;
+  double sinceTry = 0;
+
+  /// Logs a new spell of refusal and returns whether the disk refuses now.
+  bool Observe();
 };
 
 }  // namespace pan

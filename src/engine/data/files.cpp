@@ -30,7 +30,7 @@ struct Descriptor {
 /// Makes one system call of a replacement, and throws if it fails.
 template <class Call>
 auto Step(const FileFault& fault, Call call) {
-  if (fault && fault()) throw std::system_error(EIO, std::generic_category());
+  if (const int error = fault ? fault() : 0) throw std::system_error(error, std::generic_category());
   for (;;) {
     if (const auto result = call(); result >= 0) return result;
     if (errno != EINTR) throw std::system_error(errno, std::generic_category());
@@ -72,7 +72,7 @@ FileContents ReadFile(const fs::path& path, size_t maxBytes) {
   return contents;
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& fault) {
+std::error_code TryReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& fault) {
   const fs::path temporary = fs::path(path) += ".partial";
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   try {
@@ -80,25 +80,35 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& 
     WriteAndSync(temporary, bytes, fault);
     Step(fault, [&] { return rename(temporary.c_str(), path.c_str()); });
     SyncFolder(folder, fault);
-    return true;
+    return {};
   } catch (const std::system_error& problem) {
-    Log::Warning("cannot write {}: {}", path.string(), problem.code().message());
     unlink(temporary.c_str());
-    return false;
+    return problem.code();
+  }
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, const FileFault& fault) {
+  const std::error_code problem = TryReplaceFile(path, bytes, fault);
+  if (problem) Log::Warning("cannot write {}: {}", path.string(), problem.message());
+  return !problem;
+}
+
+std::error_code TryRemoveFile(const fs::path& path, const FileFault& fault) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  try {
+    if (const int error = fault ? fault() : 0) throw std::system_error(error, std::generic_category());
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
+    SyncFolder(folder, fault);
+    return {};
+  } catch (const std::system_error& problem) {
+    return problem.code();
   }
 }
 
 bool RemoveFile(const fs::path& path, const FileFault& fault) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  try {
-    if (fault && fault()) throw std::system_error(EIO, std::generic_category());
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
-    SyncFolder(folder, fault);
-    return true;
-  } catch (const std::system_error& problem) {
-    Log::Warning("cannot remove {}: {}", path.string(), problem.code().message());
-    return false;
-  }
+  const std::error_code problem = TryRemoveFile(path, fault);
+  if (problem) Log::Warning("cannot remove {}: {}", path.string(), problem.message());
+  return !problem;
 }
 
 std::optional<fs::path> SetFileAside(const fs::path& path, std::string_view why) {

@@ -14,13 +14,13 @@ namespace {
 const IntPref kOrderCount{"desktop_order_count"};
 constexpr std::string_view kOrdersFile = "store_orders.json";
 
-/// Runs `then` with the first frame at which every change queued up to `mark` is on the disk.
-void WhenWritten(uint64_t since, uint64_t mark, std::function<void()> then) {
-  Answers::Later([since, mark, then = std::move(then)]() mutable {
-    const DataFolder::Progress progress = DataFolder::Get().ProgressOf(since, mark);
-    if (progress == DataFolder::Progress::Pending) return WhenWritten(since, mark, std::move(then));
-    if (progress == DataFolder::Progress::Failed) Log::Warning("the store's record of an order did not reach the disk");
-    then();
+/// Runs `then` with the first frame at which every change queued up to `mark` is on the disk (true), or the disk has
+/// refused them (false).
+void WhenWritten(uint64_t mark, std::function<void(bool written)> then) {
+  Answers::Later([mark, then = std::move(then)]() mutable {
+    const DataFolder::Progress progress = DataFolder::Get().ProgressOf(mark);
+    if (progress == DataFolder::Progress::Pending) return WhenWritten(mark, std::move(then));
+    then(progress == DataFolder::Progress::Written);
   });
 }
 
@@ -73,14 +73,32 @@ void DesktopStore::Finish(const Order& order, PurchaseStatus status, Done done) 
     Answers::Later([this, order, status] { purchaseFailed.Emit(order, status); });
     return Answers::Post(std::move(done), status);
   }
-  // The order is reported only once its record would survive the game being killed at once.
-  const uint64_t since = DataFolder::Get().Mark();
+  // The order is reported only once its record would survive the game being killed at once; an order that cannot
+  // be recorded is not charged.
   Orders().open.push_back(order);
   WriteOrders();
-  WhenWritten(since, DataFolder::Get().Mark(), [this, order, done] {
+  WhenWritten(DataFolder::Get().Mark(), [this, order, done](bool written) {
+    if (!written) return Refuse(order, done);
     purchaseCompleted.Emit(order);
     if (done) done(PurchaseStatus::Completed);
   });
+}
+
+// The book is written without the order at once, so that the refused change, when it lands, never holds it and no
+// later start delivers it.
+void DesktopStore::Refuse(const Order& order, Done done) {
+  Log::Warning("order {} of {} is refused: its record cannot be written", order.orderId, order.productId);
+  std::erase_if(Orders().open, [&](const Order& open) { return open.orderId == order.orderId; });
+  WriteOrders();
+  const StoreProduct& product = products.at(order.productId);
+  ShowSheet({.title = Tr("platform_store_title"),
+             .icon = "kit/icons:warning",
+             .heading = product.titleKey.empty() ? Text(product.id) : Tr(product.titleKey),
+             .body = Tr("platform_store_not_recorded"),
+             .confirm = Tr("common_ok")});
+  Journal::Get().Note("store", "Refuse", Value::Map({{"orderId", order.orderId}}));
+  purchaseFailed.Emit(order, PurchaseStatus::StoreUnavailable);
+  if (done) done(PurchaseStatus::StoreUnavailable);
 }
 
 void DesktopStore::Acknowledge(const std::string& orderId) {

@@ -31,6 +31,8 @@ class DesktopStore : public Store {
   };
 
   void Finish(const Order& order, PurchaseStatus status, Done done);
+  /// Takes back an order whose record the disk refused, and tells the player that nothing was charged.
+  void Refuse(const Order& order, Done done);
   Book& Orders() const;
   void WriteOrders();
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -29,7 +31,7 @@ TEST(Files, AFailureAtAnyStepLeavesTheWholeOldOrNewFile) {
     ASSERT_TRUE(ReplaceFile(path, "the old contents"));
     const TestLog log;
     int step = 0;
-    if (ReplaceFile(path, "new", [&] { return ++step == failing; })) break;
+    if (ReplaceFile(path, "new", [&] { return ++step == failing ? EIO : 0; })) break;
     survivors.insert(ReadFile(path).bytes);
     EXPECT_EQ(log.warnings.size(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
@@ -144,6 +146,76 @@ TEST(DataFolder, AJournalThatIsNotWholeIsSetAsideAndOneThatLeadsOutsideIsNotFoll
   EXPECT_FALSE(fs::exists(temp.path.parent_path() / "x"));
   EXPECT_EQ(log.warnings.size(), 1);
   EXPECT_FALSE(fs::exists(temp.path / "changes.journal"));
+}
+
+/// The folder as a start finds it, which finishes a journal left there.
+std::map<std::string, std::string> Opened(const fs::path& data) {
+  const DataFolder folder(data);
+  std::map<std::string, std::string> files;
+  for (const char* name : {"a", "b"}) files[name] = folder.Read(name).bytes;
+  return files;
+}
+
+// A disk that refuses a write, whichever file it refuses and however, never stands between two steps: the refused
+// change waits, whole, takes in every later one, and lands as one once the disk takes writes again. Reads see the
+// newest all along, and each spell of refusal is logged once, with the folder and the reason.
+TEST(DataFolder, ARefusedChangeIsKeptWholeAndLandsWithEveryLaterOne) {
+  struct Case {
+    std::string_view refused;
+    int error;
+  };
+  for (const Case c :
+       {Case{"", ENOSPC}, Case{"", EROFS}, Case{"changes.journal", ENOSPC}, Case{"b", ENOSPC}, Case{"a", EROFS}}) {
+    SCOPED_TRACE(testing::Message() << "refusing \"" << c.refused << "\" with " << std::strerror(c.error));
+    const TempFolder temp;
+    const fs::path data = temp.path / "data";
+    const fs::path killed = temp.path / "killed";
+    {
+      const TestLog log;
+      DataFolder folder(data);
+      std::vector<bool> told;
+      folder.refusing.Connect([&](bool refusing) { told.push_back(refusing); });
+      folder.Write("a", "1");
+      folder.Write("b", "1");
+      ASSERT_TRUE(folder.Flush());
+
+      folder.Refuse(c.refused, c.error);
+      folder.Write("a", "2");
+      folder.Write("b", "2");
+      EXPECT_FALSE(folder.Flush());
+      const uint64_t mark = folder.Mark();
+      for (int frame = 0; frame < 10; ++frame) {
+        folder.Write(frame % 2 ? "a" : "b", "3");  // Each alone, as a save that follows a grant would be.
+        folder.Commit();
+        folder.Update(DataFolder::kRetryPause / 2);
+        EXPECT_EQ(folder.Read("a").bytes, frame == 0 ? "2" : "3");
+      }
+      EXPECT_FALSE(folder.Flush());
+      EXPECT_EQ(folder.ProgressOf(mark), DataFolder::Progress::Refused);
+      EXPECT_TRUE(folder.Refusing());
+      EXPECT_THAT(told, ElementsAre(true));
+      fs::copy(data, killed, fs::copy_options::recursive);  // What a kill now would leave.
+      ASSERT_EQ(log.warnings.size(), 1);
+      EXPECT_THAT(log.warnings[0], testing::HasSubstr(data.string()));
+      EXPECT_THAT(log.warnings[0], testing::HasSubstr(std::strerror(c.error)));
+
+      folder.Refuse("", 0);
+      folder.Update(DataFolder::kRetryPause);
+      for (int waited = 0; waited < 2000 && folder.ProgressOf(mark) != DataFolder::Progress::Written; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      folder.Update(0);
+      EXPECT_FALSE(folder.Refusing()) << "tried again at the application's pace";
+      EXPECT_TRUE(folder.Flush());
+      EXPECT_THAT(told, ElementsAre(true, false));
+      EXPECT_FALSE(fs::exists(data / "changes.journal"));
+      EXPECT_EQ(log.warnings.size(), 1);
+    }
+    EXPECT_EQ(Opened(data), (std::map<std::string, std::string>{{"a", "3"}, {"b", "3"}}));
+    // A journal that was written whole for the refused change, or for a later try of it, is finished.
+    const auto stands = Opened(killed);
+    EXPECT_EQ(stands.at("a"), stands.at("b")) << "one step, never a mix";
+  }
 }
 
 const IntPref kCount{"count", 5};

@@ -1,6 +1,7 @@
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/prefs.h"
+#include "engine/data/data_folder.h"
 #include "engine/scene/scenes.h"
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
@@ -38,6 +39,14 @@ void SignIn() { prefs::kLoginType.Set(LoginType::kSocial); }
 }  // namespace
 
 GALLERY("menu/home") { ShowMenu(driver); }
+// The strip that a disk refusing writes brings, over the menu.
+GALLERY("menu/progress-not-kept") {
+  ShowMenu(driver);
+  DataFolder::Get().Refuse("", ENOSPC);
+  DataController::instance->SaveNow();
+  DataFolder::Get().Flush();
+  driver.Wait(kSettled);
+}
 GALLERY("menu/side-menu") { ShowMenu(driver, {"SandwichButton"}); }
 GALLERY("menu/earnings") {
   PrepareRegular();
