@@ -79,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, StationLessonTest,
                          });
 
 // Every lesson, the item lessons among them, and the first play, which is no lesson of the level list.
-class LessonLayoutTest : public GameTest, public testing::WithParamInterface<Lesson> {
+class LessonLayoutTest : public GameTest, public testing::WithParamInterface<std::tuple<Lesson, Vec2>> {
  protected:
   void SetUp() override {
+    Screen::Get().Resize(std::get<1>(GetParam()));
     driver.Start();
-    if (GetParam().level != kFirstPlay) lab::EnterLesson(driver, GetParam().level);
+    if (std::get<0>(GetParam()).level != kFirstPlay) lab::EnterLesson(driver, std::get<0>(GetParam()).level);
   }
   static constexpr LevelId kFirstPlay{1, 1};
 };
@@ -113,7 +114,8 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
     if (!tutorial) break;
     driver.Step(30);  // the cook has finished appearing
     const int step = tutorial->OpenStep();
-    const std::string where = fmt::format("step {} of {}", step, driver.SceneName());
+    const Vec2 shape = std::get<1>(GetParam());
+    const std::string where = fmt::format("step {} of {} at {}x{}", step, driver.SceneName(), shape.x, shape.y);
     const Ref<Node> button = tutorial->OpenButton();
     ASSERT_TRUE(button);
     const Ref<Node> panel = button->Parent();
@@ -177,8 +179,14 @@ std::vector<Lesson> LaidOutLessons() {
   return lessons;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonLayoutTest, testing::ValuesIn(LaidOutLessons()),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonLayoutTest,
+                         testing::Combine(testing::ValuesIn(LaidOutLessons()),
+                                          testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720},
+                                                          Vec2{500, 700})),
+                         [](const auto& info) {
+                           const Vec2 shape = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}", std::get<0>(info.param).scene, shape.x, shape.y);
+                         });
 
 class LessonWaitTest : public GameTest {
  protected:

@@ -1,6 +1,7 @@
 #include "engine/ui/hand_beside.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/screen.h"
 
@@ -24,6 +25,8 @@ Rect Turned(const Rect& rect, float degrees) {
   return turned;
 }
 
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
 Rect Mirrored(const Rect& rect) { return {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}}; }
 
 bool Fits(const Rect& reach, Vec2 tip, const Rect& screen) {
@@ -41,7 +44,7 @@ void HandBeside::Measure(Node& hand, const Node& glove) {
   measured = true;
 }
 
-void HandBeside::Place(Node& hand, const Rect& frame) const {
+void HandBeside::Place(Node& hand, const Rect& frame, std::span<const Rect> clearOf) const {
   const Rect screen = Screen::Bounds();
   const float quarter = frame.Size().x / 4;
   struct Placing {
@@ -55,11 +58,17 @@ void HandBeside::Place(Node& hand, const Rect& frame) const {
       {{frame.Centre().x, frame.max.y}, kFromAbove, false},   {{frame.Centre().x, frame.max.y}, -kFromAbove, true},
   };
   const Placing* chosen = &placings[0];
+  float least = std::numeric_limits<float>::max();
   for (const Placing& placing : placings) {
-    if (Fits(Turned(placing.mirrored ? Mirrored(reach) : reach, placing.turn), placing.tip, screen)) {
-      chosen = &placing;
-      break;
-    }
+    const Rect turned = Turned(placing.mirrored ? Mirrored(reach) : reach, placing.turn);
+    if (!Fits(turned, placing.tip, screen)) continue;
+    const Rect glove{placing.tip + turned.min, placing.tip + turned.max};
+    float hidden = 0;
+    for (const Rect& other : clearOf) hidden += Area(glove.Intersection(other));
+    if (hidden >= least) continue;
+    least = hidden;
+    chosen = &placing;
+    if (hidden == 0) break;
   }
   hand.SetWorldPosition(chosen->tip);
   hand.SetRotation(chosen->turn);

@@ -11,9 +11,12 @@
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
+#include "play/customers/seat_controller.h"
 #include "play/level/game_controller.h"
+#include "stations/base/kitchen_piece.h"
 #include "stations/groups/groups.h"
 #include "stations/machine.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 namespace {
@@ -25,6 +28,23 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kPourDelay = 0.1;
 /// Long enough for the panel's "Disappear".
 constexpr double kCloseSeconds = 0.2;
+
+/// What lies about the light that the words may name, the kitchen's pieces and the customers' orders, and that the
+/// hand keeps off: what the light falls on is left out.
+std::vector<Rect> AroundTheLight(const Rect& light) {
+  std::vector<Rect> around;
+  const auto add = [&](const Node& thing) {
+    const Rect area = StepPanel::AreaOf(thing);
+    if (!area.Contains(light.Centre())) around.push_back(area);
+  };
+  for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+    if (piece->Describe().isUnlocked) add(piece->node);
+  }
+  for (const Ref<SeatController>& seat : FindComponents<SeatController>()) {
+    if (const Ref<Node> order = seat->node.Find("Bubble/Balloon"); order && order->IsActive()) add(*order);
+  }
+  return around;
+}
 
 }  // namespace
 
@@ -67,7 +87,7 @@ void TipPanel::Init(const TipCue& given) {
   if (style.light == TipLight::OnCue) {
     PlaceLight(cue.position);
   } else if (hand && mask && beside.IsMeasured()) {
-    beside.Place(*hand, mask->WorldRect());
+    beside.Place(*hand, mask->WorldRect(), AroundTheLight(mask->WorldRect()));
   }
   ShowPage();
   if (style.hidesBoard) {
@@ -122,7 +142,7 @@ void TipPanel::PlaceLight(Vec2 worldPosition) {
   if (mask) mask->SetWorldPosition(worldPosition);
   if (focusBtn) focusBtn->SetWorldPosition(worldPosition);
   // On the light's edge, from whichever side keeps the hand in sight.
-  if (hand && mask && beside.IsMeasured()) beside.Place(*hand, mask->WorldRect());
+  if (hand && mask && beside.IsMeasured()) beside.Place(*hand, mask->WorldRect(), AroundTheLight(mask->WorldRect()));
   if (card) {
     const float away = std::abs(card->position.y);
     const bool isLightHigh = worldPosition.y > node.WorldPosition().y;
