@@ -101,8 +101,9 @@ TEST(GuideHandsTest, AHintThatLeavesPlayRunningKeepsOffEveryWaitingOrder) {
       for (const Rect& order : WaitingOrders()) {
         ++orders;
         for (const char* part : {"Guide/Chef", "Guide/Bubble", "Ok"}) {
-          EXPECT_TRUE(hint->At(part).WorldRect().Intersection(order).IsEmpty())
-              << shape.x << "x" << shape.y << ": " << part << " over an order, " << look + 1 << " s on";
+          const Rect over = hint->At(part).WorldRect().Intersection(order);
+          EXPECT_TRUE(over.IsEmpty()) << shape.x << "x" << shape.y << ": " << part << " over an order, " << look + 1
+                                      << " s on, by " << over.Size().x << " x " << over.Size().y;
         }
       }
     }

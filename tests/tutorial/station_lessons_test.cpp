@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
@@ -105,6 +106,9 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
   constexpr float kSliver = 20;
   // The fingertip and its ring reach in over the edge.
   constexpr float kMostUnderTheHand = 0.2F;
+  // A corner of another piece may lie under the glove's bounds, which are wider than the glove.
+  constexpr float kMostOfAnotherUnderTheHand = 0.1F;
+  const std::set<std::string> kRoomy{"Restaurant1_1", "Restaurant1_5"};
   driver.Step(2);
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
   ASSERT_TRUE(tutorial);
@@ -162,6 +166,17 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
       const Rect glove = hand->Find("Glove")->WorldRect();
       EXPECT_TRUE(Inside(glove, screen)) << where << ": the hand leaves the screen";
       EXPECT_LT(CoveredShare(layout->TargetRect(), glove), kMostUnderTheHand) << where << ": the hand hides its target";
+      // Nor does it rest on what else the words name ("Tap the bread to put a slice in the toaster"): the other pieces
+      // of the first kitchen, whose room leaves a way beside each of them. Denser kitchens may leave none.
+      for (const Ref<KitchenPiece>& piece : pieces) {
+        if (!kRoomy.contains(driver.SceneName())) break;
+        if (!piece->Describe().isUnlocked || layout->target->IsWithin(piece->node) ||
+            piece->node.IsWithin(*layout->target)) {
+          continue;
+        }
+        EXPECT_LT(CoveredShare(StepPanel::AreaOf(piece->node), glove), kMostOfAnotherUnderTheHand)
+            << where << ": the hand hides " << piece->node.Path();
+      }
       driver.TapAt(elsewhere);
       driver.Step();
       ASSERT_EQ(tutorial->OpenStep(), step) << where << " goes on without its tap";

@@ -12,6 +12,8 @@ namespace {
 constexpr float kFromAbove = 150;
 /// Turned this far, it points across from the side.
 constexpr float kFromTheSide = 62;
+/// What the hand points at weighs less than its neighbours: its fingertip is meant to touch it.
+constexpr float kOwnWeight = 0.25f;
 
 /// The bounds of `rect` turned about the origin.
 Rect Turned(const Rect& rect, float degrees) {
@@ -58,19 +60,34 @@ void HandBeside::Place(Node& hand, const Rect& frame, std::span<const Rect> clea
       {{frame.Centre().x, frame.max.y}, kFromAbove, false},   {{frame.Centre().x, frame.max.y}, -kFromAbove, true},
   };
   const Placing* chosen = &placings[0];
+  Vec2 chosenTip = chosen->tip;
   float least = std::numeric_limits<float>::max();
+  const float sixth = frame.Size().y / 6;
   for (const Placing& placing : placings) {
     const Rect turned = Turned(placing.mirrored ? Mirrored(reach) : reach, placing.turn);
-    if (!Fits(turned, placing.tip, screen)) continue;
-    const Rect glove{placing.tip + turned.min, placing.tip + turned.max};
-    float hidden = 0;
-    for (const Rect& other : clearOf) hidden += Area(glove.Intersection(other));
-    if (hidden >= least) continue;
-    least = hidden;
-    chosen = &placing;
-    if (hidden == 0) break;
+    const bool fromTheSide = std::abs(placing.turn) == kFromTheSide;
+    // From the side, the fingertip may slide along the edge, to keep the glove on the screen (a target by the bottom)
+    // or off a neighbour above or below.
+    for (const float slide : {0.0F, -sixth * 2, sixth * 2}) {
+      if (slide != 0 && !fromTheSide) break;
+      Vec2 tip = placing.tip + Vec2{0, slide};
+      if (fromTheSide) {
+        const float lowest = std::max(frame.min.y, screen.min.y - turned.min.y);
+        const float highest = std::min(frame.max.y, screen.max.y - turned.max.y);
+        if (lowest <= highest) tip.y = std::clamp(tip.y, lowest, highest);
+      }
+      if (!Fits(turned, tip, screen)) continue;
+      const Rect glove{tip + turned.min, tip + turned.max};
+      // What it points at counts too: of two ways, the one that leaves more of it in sight.
+      float hidden = Area(glove.Intersection(frame)) * kOwnWeight;
+      for (const Rect& other : clearOf) hidden += Area(glove.Intersection(other));
+      if (hidden >= least) continue;
+      least = hidden;
+      chosen = &placing;
+      chosenTip = tip;
+    }
   }
-  hand.SetWorldPosition(chosen->tip);
+  hand.SetWorldPosition(chosenTip);
   hand.SetRotation(chosen->turn);
   hand.SetScale({chosen->mirrored ? -scale.x : scale.x, scale.y});
 }

@@ -114,6 +114,13 @@ GALLERY("tutorial/tip-heart-customer") {
   driver.Wait(kSettled);
 }
 
+/// The level's own hand, once the player has kept still for a while.
+GALLERY("tutorial/hint-hand") {
+  OpenKitchen(driver, 1);
+  driver.Until("Hint/Hand", 15);
+  driver.Wait(kSettled);
+}
+
 GALLERY("tutorial/tip-play") {
   PassLevelsUpTo({1, 1});
   EnterQuietMenu(driver);
