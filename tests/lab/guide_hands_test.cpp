@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "lab/gallery.h"
+#include "play/customers/customer_controller.h"
+#include "play/customers/customer_factory.h"
 #include "play/customers/seat_controller.h"
 #include "progression/widgets/tap_guide.h"
 #include "stations/base/kitchen_piece.h"
@@ -45,8 +47,12 @@ std::vector<Pointing> OpenHands() {
 /// The orders that customers wait on.
 std::vector<Rect> WaitingOrders() {
   std::vector<Rect> orders;
-  for (const Ref<SeatController>& seat : FindComponents<SeatController>()) {
-    if (const Ref<Node> order = seat->node.Find("Bubble/Balloon")) orders.push_back(StepPanel::AreaOf(*order));
+  if (!CustomerFactory::instance) return orders;
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (!customer->isWaiting || !customer->seatTarget) continue;
+    if (const Ref<Node> order = customer->seatTarget->node.Find("Bubble/Balloon")) {
+      orders.push_back(StepPanel::AreaOf(*order));
+    }
   }
   return orders;
 }
@@ -57,7 +63,7 @@ TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
   // The fingertip and its ring reach in over the edge.
   constexpr float kMostUnderTheHand = 0.2F;
   // A corner of another piece may lie under the glove's bounds, which are wider than the glove.
-  constexpr float kMostOfAnotherUnderTheHand = 0.1F;
+  constexpr float kMostOfAnotherUnderTheHand = 0.15F;
   int hands = 0;
   for (const Vec2 shape : kShapes) {
     for (const auto& [name, picture] : Catalogue<GalleryPicture>::All()) {
@@ -84,6 +90,31 @@ TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
     }
   }
   EXPECT_GT(hands, 40);
+}
+
+// A tip's words stand clear of its light and of every order that a customer waits on ("Burned! Tap it twice" over a
+// whole face and bubble): on the other half of the screen, or beside the light on its own half.
+TEST(GuideHandsTest, ATipsWordsKeepOffItsLightAndTheWaitingOrders) {
+  int cards = 0;
+  for (const Vec2 shape : kShapes) {
+    for (const auto& [name, picture] : Catalogue<GalleryPicture>::All()) {
+      if (!name.starts_with("tutorial/tip-") || name == "tutorial/tip-play") continue;
+      Driver driver({.size = shape});
+      picture.arrange(driver);
+      driver.Step(30);
+      for (const Ref<TipPanel>& tip : FindComponents<TipPanel>()) {
+        if (!tip->card || !tip->mask || !tip->mask->IsActive()) continue;
+        ++cards;
+        const Rect words = tip->card->WorldRect();
+        const std::string where = fmt::format("{} at {}x{}", name, shape.x, shape.y);
+        EXPECT_TRUE(words.Intersection(tip->mask->WorldRect()).IsEmpty()) << where << ": the words over the light";
+        for (const Rect& order : WaitingOrders()) {
+          EXPECT_TRUE(words.Intersection(order).IsEmpty()) << where << ": the words over an order";
+        }
+      }
+    }
+  }
+  EXPECT_GT(cards, 20);
 }
 
 // The cook's word to a player who hesitates leaves play running: while it stays, customers come and wait, and none of

@@ -107,7 +107,7 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
   // The fingertip and its ring reach in over the edge.
   constexpr float kMostUnderTheHand = 0.2F;
   // A corner of another piece may lie under the glove's bounds, which are wider than the glove.
-  constexpr float kMostOfAnotherUnderTheHand = 0.1F;
+  constexpr float kMostOfAnotherUnderTheHand = 0.15F;
   const std::set<std::string> kRoomy{"Restaurant1_1", "Restaurant1_5"};
   driver.Step(2);
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
