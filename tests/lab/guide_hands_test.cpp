@@ -1,13 +1,21 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "lab/gallery.h"
+#include "play/customers/customer_controller.h"
+#include "play/customers/customer_factory.h"
+#include "play/customers/seat_controller.h"
 #include "progression/widgets/tap_guide.h"
+#include "stations/base/kitchen_piece.h"
+#include "tutorial/steps/step_panel.h"
 #include "tutorial/tips/tip_panel.h"
 
 namespace pan::lab {
 namespace {
+
+const Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}};
 
 /// The share of `rect` that `over` hides.
 float CoveredShare(const Rect& rect, const Rect& over) {
@@ -36,25 +44,102 @@ std::vector<Pointing> OpenHands() {
   return found;
 }
 
-// The menus' guides and the tips point at their button from beside it, whole on the screen, as the lessons do.
+/// The orders that customers wait on.
+std::vector<Rect> WaitingOrders() {
+  std::vector<Rect> orders;
+  if (!CustomerFactory::instance) return orders;
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (!customer->isWaiting || !customer->seatTarget) continue;
+    if (const Ref<Node> order = customer->seatTarget->node.Find("Bubble/Balloon")) {
+      orders.push_back(StepPanel::AreaOf(*order));
+    }
+  }
+  return orders;
+}
+
+// The menus' guides and the tips point at their button from beside it, whole on the screen, as the lessons do, and
+// the hand keeps off the other pieces of the kitchen, which the words may name too.
 TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
   // The fingertip and its ring reach in over the edge.
   constexpr float kMostUnderTheHand = 0.2F;
+  // A corner of another piece may lie under the glove's bounds, which are wider than the glove.
+  constexpr float kMostOfAnotherUnderTheHand = 0.15F;
   int hands = 0;
-  for (const auto& [name, picture] : Catalogue<GalleryPicture>::All()) {
-    if (!name.starts_with("tutorial/tip-") && !name.starts_with("tutorial/menu-")) continue;
-    Driver driver;
-    picture.arrange(driver);
-    driver.Step(30);
-    for (const Pointing& pointing : OpenHands()) {
-      if (!pointing.hand || !pointing.hand->IsActive()) continue;
-      ++hands;
-      const Rect glove = pointing.hand->Find("Glove")->WorldRect();
-      EXPECT_EQ(glove.Intersection(Screen::Bounds()), glove) << name << ": the hand leaves the screen";
-      EXPECT_LT(CoveredShare(pointing.at, glove), kMostUnderTheHand) << name << ": the hand hides what it points at";
+  for (const Vec2 shape : kShapes) {
+    for (const auto& [name, picture] : Catalogue<GalleryPicture>::All()) {
+      if (!name.starts_with("tutorial/tip-") && !name.starts_with("tutorial/menu-")) continue;
+      Driver driver({.size = shape});
+      picture.arrange(driver);
+      driver.Step(30);
+      const std::string where = fmt::format("{} at {}x{}", name, shape.x, shape.y);
+      for (const Pointing& pointing : OpenHands()) {
+        if (!pointing.hand || !pointing.hand->IsActive()) continue;
+        ++hands;
+        const Rect glove = pointing.hand->Find("Glove")->WorldRect();
+        EXPECT_EQ(glove.Intersection(Screen::Bounds()), glove) << where << ": the hand leaves the screen";
+        EXPECT_LT(CoveredShare(pointing.at, glove), kMostUnderTheHand) << where << ": the hand hides what it points at";
+        std::vector<std::pair<std::string, Rect>> others;
+        for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+          if (piece->Describe().isUnlocked) others.emplace_back(piece->node.Path(), StepPanel::AreaOf(piece->node));
+        }
+        for (const auto& [what, other] : others) {
+          if (other.Contains(pointing.at.Centre())) continue;
+          EXPECT_LT(CoveredShare(other, glove), kMostOfAnotherUnderTheHand) << where << ": the hand hides " << what;
+        }
+      }
     }
   }
-  EXPECT_GT(hands, 10);
+  EXPECT_GT(hands, 40);
+}
+
+// A tip's words stand clear of its light and of every order that a customer waits on ("Burned! Tap it twice" over a
+// whole face and bubble): on the other half of the screen, or beside the light on its own half.
+TEST(GuideHandsTest, ATipsWordsKeepOffItsLightAndTheWaitingOrders) {
+  int cards = 0;
+  for (const Vec2 shape : kShapes) {
+    for (const auto& [name, picture] : Catalogue<GalleryPicture>::All()) {
+      if (!name.starts_with("tutorial/tip-") || name == "tutorial/tip-play") continue;
+      Driver driver({.size = shape});
+      picture.arrange(driver);
+      driver.Step(30);
+      for (const Ref<TipPanel>& tip : FindComponents<TipPanel>()) {
+        if (!tip->card || !tip->mask || !tip->mask->IsActive()) continue;
+        ++cards;
+        const Rect words = tip->card->WorldRect();
+        const std::string where = fmt::format("{} at {}x{}", name, shape.x, shape.y);
+        EXPECT_TRUE(words.Intersection(tip->mask->WorldRect()).IsEmpty()) << where << ": the words over the light";
+        for (const Rect& order : WaitingOrders()) {
+          EXPECT_TRUE(words.Intersection(order).IsEmpty()) << where << ": the words over an order";
+        }
+      }
+    }
+  }
+  EXPECT_GT(cards, 20);
+}
+
+// The cook's word to a player who hesitates leaves play running: while it stays, customers come and wait, and none of
+// their orders lies under it.
+TEST(GuideHandsTest, AHintThatLeavesPlayRunningKeepsOffEveryWaitingOrder) {
+  constexpr int kLooks = 12;
+  for (const Vec2 shape : kShapes) {
+    Driver driver({.size = shape});
+    Catalogue<GalleryPicture>::All().at("tutorial/ready-cooking").arrange(driver);
+    const Ref<Node> hint = FindNode("HintCanvas/Hint");
+    ASSERT_TRUE(hint) << shape.x << "x" << shape.y;
+    int orders = 0;
+    for (int look = 0; look < kLooks; ++look) {
+      driver.Wait(1);
+      for (const Rect& order : WaitingOrders()) {
+        ++orders;
+        for (const char* part : {"Guide/Chef", "Guide/Bubble", "Ok"}) {
+          const Rect over = hint->At(part).WorldRect().Intersection(order);
+          EXPECT_TRUE(over.IsEmpty()) << shape.x << "x" << shape.y << ": " << part << " over an order, " << look + 1
+                                      << " s on, by " << over.Size().x << " x " << over.Size().y;
+        }
+      }
+    }
+    EXPECT_GT(orders, 0) << shape.x << "x" << shape.y;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "stations/machine.h"
 #include "stations/plates/plates.h"
 #include "support/level_test.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(KitchenHelp, TheHintHandLeavesADishThatNobodyWaitingWantsAnyMore) {
   ASSERT_TRUE(FindNode("Plate")->Require<ServePlateController>().StoreCookedFood(kToast));
   const auto pointsAt = [](std::string_view name) {
     const Ref<Node> hand = FindNode("Hint/Hand");
-    return hand && hand->IsActive() && Distance(hand->WorldPosition(), FindNode(name)->WorldPosition()) < 1;
+    return hand && hand->IsActive() && StepPanel::AreaOf(*FindNode(name)).Contains(hand->WorldPosition());
   };
   driver->Until([&] { return pointsAt("Plate"); }, 12);
   bool hasLedToJam = false;
@@ -85,7 +86,7 @@ TEST_F(KitchenHelp, TheHintHandShowsTheDoubleTapOnABurnedDishOnlyWhereThrowingIs
     driver->Until([&] { return pan.state == MachineStates::Burned; }, 60);
     driver->Wait(10);
     const Ref<Node> hand = FindNode("Hint/Hand");
-    const bool pointsAtPan = hand && hand->IsActive() && Distance(hand->WorldPosition(), pan.node.WorldPosition()) < 1;
+    const bool pointsAtPan = hand && hand->IsActive() && StepPanel::AreaOf(pan.node).Contains(hand->WorldPosition());
     EXPECT_EQ(pointsAtPan, rule != StageRule::NoThrow) << EnumName(rule);
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
@@ -79,11 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, StationLessonTest,
                          });
 
 // Every lesson, the item lessons among them, and the first play, which is no lesson of the level list.
-class LessonLayoutTest : public GameTest, public testing::WithParamInterface<Lesson> {
+class LessonLayoutTest : public GameTest, public testing::WithParamInterface<std::tuple<Lesson, Vec2>> {
  protected:
   void SetUp() override {
+    Screen::Get().Resize(std::get<1>(GetParam()));
     driver.Start();
-    if (GetParam().level != kFirstPlay) lab::EnterLesson(driver, GetParam().level);
+    if (std::get<0>(GetParam()).level != kFirstPlay) lab::EnterLesson(driver, std::get<0>(GetParam()).level);
   }
   static constexpr LevelId kFirstPlay{1, 1};
 };
@@ -104,6 +106,9 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
   constexpr float kSliver = 20;
   // The fingertip and its ring reach in over the edge.
   constexpr float kMostUnderTheHand = 0.2F;
+  // A corner of another piece may lie under the glove's bounds, which are wider than the glove.
+  constexpr float kMostOfAnotherUnderTheHand = 0.15F;
+  const std::set<std::string> kRoomy{"Restaurant1_1", "Restaurant1_5"};
   driver.Step(2);
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
   ASSERT_TRUE(tutorial);
@@ -113,7 +118,8 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
     if (!tutorial) break;
     driver.Step(30);  // the cook has finished appearing
     const int step = tutorial->OpenStep();
-    const std::string where = fmt::format("step {} of {}", step, driver.SceneName());
+    const Vec2 shape = std::get<1>(GetParam());
+    const std::string where = fmt::format("step {} of {} at {}x{}", step, driver.SceneName(), shape.x, shape.y);
     const Ref<Node> button = tutorial->OpenButton();
     ASSERT_TRUE(button);
     const Ref<Node> panel = button->Parent();
@@ -160,6 +166,17 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
       const Rect glove = hand->Find("Glove")->WorldRect();
       EXPECT_TRUE(Inside(glove, screen)) << where << ": the hand leaves the screen";
       EXPECT_LT(CoveredShare(layout->TargetRect(), glove), kMostUnderTheHand) << where << ": the hand hides its target";
+      // Nor does it rest on what else the words name ("Tap the bread to put a slice in the toaster"): the other pieces
+      // of the first kitchen, whose room leaves a way beside each of them. Denser kitchens may leave none.
+      for (const Ref<KitchenPiece>& piece : pieces) {
+        if (!kRoomy.contains(driver.SceneName())) break;
+        if (!piece->Describe().isUnlocked || layout->target->IsWithin(piece->node) ||
+            piece->node.IsWithin(*layout->target)) {
+          continue;
+        }
+        EXPECT_LT(CoveredShare(StepPanel::AreaOf(piece->node), glove), kMostOfAnotherUnderTheHand)
+            << where << ": the hand hides " << piece->node.Path();
+      }
       driver.TapAt(elsewhere);
       driver.Step();
       ASSERT_EQ(tutorial->OpenStep(), step) << where << " goes on without its tap";
@@ -177,8 +194,14 @@ std::vector<Lesson> LaidOutLessons() {
   return lessons;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonLayoutTest, testing::ValuesIn(LaidOutLessons()),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonLayoutTest,
+                         testing::Combine(testing::ValuesIn(LaidOutLessons()),
+                                          testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720},
+                                                          Vec2{500, 700})),
+                         [](const auto& info) {
+                           const Vec2 shape = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}", std::get<0>(info.param).scene, shape.x, shape.y);
+                         });
 
 class LessonWaitTest : public GameTest {
  protected:

@@ -1,6 +1,7 @@
 #include "engine/ui/hand_beside.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/screen.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr float kFromAbove = 150;
 /// Turned this far, it points across from the side.
 constexpr float kFromTheSide = 62;
+/// What the hand points at weighs less than its neighbours: its fingertip is meant to touch it.
+constexpr float kOwnWeight = 0.25f;
 
 /// The bounds of `rect` turned about the origin.
 Rect Turned(const Rect& rect, float degrees) {
@@ -23,6 +26,8 @@ Rect Turned(const Rect& rect, float degrees) {
   }
   return turned;
 }
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 Rect Mirrored(const Rect& rect) { return {{-rect.max.x, rect.min.y}, {-rect.min.x, rect.max.y}}; }
 
@@ -41,7 +46,7 @@ void HandBeside::Measure(Node& hand, const Node& glove) {
   measured = true;
 }
 
-void HandBeside::Place(Node& hand, const Rect& frame) const {
+void HandBeside::Place(Node& hand, const Rect& frame, std::span<const Rect> clearOf) const {
   const Rect screen = Screen::Bounds();
   const float quarter = frame.Size().x / 4;
   struct Placing {
@@ -55,13 +60,34 @@ void HandBeside::Place(Node& hand, const Rect& frame) const {
       {{frame.Centre().x, frame.max.y}, kFromAbove, false},   {{frame.Centre().x, frame.max.y}, -kFromAbove, true},
   };
   const Placing* chosen = &placings[0];
+  Vec2 chosenTip = chosen->tip;
+  float least = std::numeric_limits<float>::max();
+  const float sixth = frame.Size().y / 6;
   for (const Placing& placing : placings) {
-    if (Fits(Turned(placing.mirrored ? Mirrored(reach) : reach, placing.turn), placing.tip, screen)) {
+    const Rect turned = Turned(placing.mirrored ? Mirrored(reach) : reach, placing.turn);
+    const bool fromTheSide = std::abs(placing.turn) == kFromTheSide;
+    // From the side, the fingertip may slide along the edge, to keep the glove on the screen (a target by the bottom)
+    // or off a neighbour above or below.
+    for (const float slide : {0.0F, -sixth * 2, sixth * 2}) {
+      if (slide != 0 && !fromTheSide) break;
+      Vec2 tip = placing.tip + Vec2{0, slide};
+      if (fromTheSide) {
+        const float lowest = std::max(frame.min.y, screen.min.y - turned.min.y);
+        const float highest = std::min(frame.max.y, screen.max.y - turned.max.y);
+        if (lowest <= highest) tip.y = std::clamp(tip.y, lowest, highest);
+      }
+      if (!Fits(turned, tip, screen)) continue;
+      const Rect glove{tip + turned.min, tip + turned.max};
+      // What it points at counts too: of two ways, the one that leaves more of it in sight.
+      float hidden = Area(glove.Intersection(frame)) * kOwnWeight;
+      for (const Rect& other : clearOf) hidden += Area(glove.Intersection(other));
+      if (hidden >= least) continue;
+      least = hidden;
       chosen = &placing;
-      break;
+      chosenTip = tip;
     }
   }
-  hand.SetWorldPosition(chosen->tip);
+  hand.SetWorldPosition(chosenTip);
   hand.SetRotation(chosen->turn);
   hand.SetScale({chosen->mirrored ? -scale.x : scale.x, scale.y});
 }

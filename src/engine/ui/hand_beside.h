@@ -1,6 +1,8 @@
 /// A pointing hand that shows what it points at: its fingertip on the edge of a frame and the rest outside it.
 #pragma once
 
+#include <span>
+
 #include "engine/scene/node.h"
 
 namespace pan {
@@ -10,8 +12,10 @@ class HandBeside {
   /// `hand`'s fingertip is its origin; `glove` is what it draws, to the right of and below the fingertip unturned.
   void Measure(Node& hand, const Node& glove);
   /// Below `frame`, reaching up to it from the right, or from the left by the screen's right edge; from its side
-  /// where there is no room below, and from above where there is none beside it either.
-  void Place(Node& hand, const Rect& frame) const;
+  /// where there is no room below, and from above where there is none beside it either. Of those ways, the first that
+  /// keeps off everything in `clearOf` (what the words also name: the other pieces of a kitchen), else the one that
+  /// hides least of it.
+  void Place(Node& hand, const Rect& frame, std::span<const Rect> clearOf = {}) const;
   bool IsMeasured() const { return measured; }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/input/pointer_target.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -11,9 +12,11 @@
 #include "play/dishes/food.h"
 #include "play/dishes/product.h"
 #include "play/level/game_controller.h"
+#include "stations/base/kitchen_piece.h"
 #include "stations/holders/holders.h"
 #include "stations/plates/plates.h"
 #include "tutorial/instruction_controller.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 
@@ -25,10 +28,8 @@ constexpr double kIdleSeconds = 8;
 /// By then the kitchen has put away the units that the player does not have.
 constexpr double kKitchenReadySeconds = 3;
 constexpr LevelId kLastLevelWithoutHints{1, 2};
-/// How far the glove hangs below its fingertip at the low point of a tap, and how the hand is turned when it comes
-/// from above instead.
-constexpr float kGloveReach = 1.8_wu;
-constexpr float kTurnedFromAbove = 90;
+/// How far inside the edge of the tap area the fingertip rests, so that a tap where it points lands.
+constexpr float kFingertipInside = 0.01_wu;
 
 template <class T, class Predicate>
 Ref<T> FirstOf(const std::vector<Ref<T>>& pieces, Predicate matches) {
@@ -42,6 +43,8 @@ bool IsWanted(int foodId) { return CustomerFactory::instance->CheckFood(foodId);
 
 void HintHand::Start() {
   instructionTime = Time::Now();
+  if (const Ref<Node> glove = instructionController->node.Find("Glove"))
+    beside.Measure(instructionController->node, *glove);
   SetEnabled(!GameController::instance->isTut && kLastLevelWithoutHints.IsPassed());
   After(kKitchenReadySeconds, [this] { FindPieces(); });
 }
@@ -69,12 +72,30 @@ void HintHand::LateUpdate() {
   if (IsShowing() && hint && hint->target == shown.target && hint->animation == shown.animation) return;
   TurnOff();
   if (!hint) return;
-  const Vec2 point = hint->target->WorldPosition();
-  instructionController->Init(point, hint->animation);
-  // Near the bottom edge the hand comes from above, turned, so as to stay in sight.
-  const bool isLow = point.y - kGloveReach < Screen::Bounds().min.y;
-  instructionController->node.SetRotation(isLow ? kTurnedFromAbove : 0);
+  instructionController->Init(hint->target->WorldPosition(), hint->animation);
+  PointAt(*hint->target);
   shown = *hint;
+}
+
+// From beside the target, keeping off the kitchen's other pieces, whole on the screen: never over the jam jar below a
+// plate or the cup beside a teapot.
+void HintHand::PointAt(const Node& target) {
+  if (!beside.IsMeasured()) return;
+  Rect area = target.WorldRect();
+  if (const auto tap = target.Get<PointerTarget>()) {
+    area = tap->WorldArea();
+  } else if (const auto inside = target.GetInChildren<PointerTarget>()) {
+    area = inside->WorldArea();
+  }
+  const Vec2 in = Vec2::All(std::min({kFingertipInside, area.Size().x / 4, area.Size().y / 4}));
+  const Rect edge{area.min + in, area.max - in};
+  std::vector<Rect> around;
+  for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+    if (piece->Describe().isUnlocked && !target.IsWithin(piece->node) && !piece->node.IsWithin(target)) {
+      around.push_back(StepPanel::AreaOf(piece->node));
+    }
+  }
+  beside.Place(instructionController->node, edge, around);
 }
 
 bool HintHand::IsShowing() const { return instructionController->handState == HandState::TurnOn; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/hand_beside.h"
 
 namespace pan {
 
@@ -33,6 +34,7 @@ class HintHand final : public Component {
   void FindPieces();
   bool IsShowing() const;
   void TurnOff();
+  void PointAt(const Node& target);
 
   std::optional<Hint> FindHint() const;
   std::optional<Hint> FindDishToServe() const;
@@ -48,6 +50,8 @@ class HintHand final : public Component {
   Hint shown;
   /// The game time of the last touch.
   double instructionTime = 0;
+  /// The hand's fingertip rests just inside the edge of what it points at, and the rest beside it.
+  HandBeside beside;
 };
 
 }  // namespace pan

@@ -20,6 +20,8 @@ namespace {
 /// Hiding the target weighs more than any number of pieces, and a piece more than an order.
 constexpr float kTargetWeight = 1000;
 constexpr float kPieceWeight = 100;
+/// An order kept clear before the pieces, by a guide that leaves play running.
+constexpr float kWaitingOrderWeight = 1000;
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -42,6 +44,18 @@ void Footprint(const Node& node, const Transform& above, std::vector<Part>& part
     if (child->Get<Drawable>()) parts.push_back({placed.Bounds(child->ContentRect()), child->Get<Label>() != nullptr});
     Footprint(*child, placed, parts);
   }
+}
+
+/// Where a seat's order shows, whether or not it shows now.
+Rect OrderPlace(const SeatController& seat) {
+  if (!seat.orderBoard) return {};
+  for (const Ref<Node>& balloon : seat.orderBoard->Children()) {
+    if (balloon->name != "Balloon") continue;
+    const Transform placed =
+        seat.orderBoard->Parent()->WorldTransform() * Unposed(*seat.orderBoard) * Unposed(*balloon);
+    return placed.Bounds(balloon->ContentRect());
+  }
+  return {};
 }
 
 struct Hidden {
@@ -71,7 +85,11 @@ void GuideStand::LateUpdate() {
   for (const Ref<Node>& other : clearOf) hidden.push_back({StepPanel::AreaOf(*other), kPieceWeight});
   // A customer's order, which the cook's words never stand for.
   for (const Ref<SeatController>& seat : FindComponents<SeatController>()) {
-    if (const Ref<Node> order = seat->node.Find("Bubble/Balloon")) hidden.push_back({StepPanel::AreaOf(*order), 1});
+    if (keepsOffOrders) {
+      hidden.push_back({OrderPlace(*seat), kWaitingOrderWeight});
+    } else if (const Ref<Node> order = seat->node.Find("Bubble/Balloon")) {
+      hidden.push_back({StepPanel::AreaOf(*order), 1});
+    }
   }
 
   const Transform world = parent->WorldTransform();

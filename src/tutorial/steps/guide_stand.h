@@ -19,7 +19,10 @@ class GuideStand final : public Component {
   std::vector<Ref<Node>> clearOf;
   /// Whether it moves a guide that has no target. A lesson's greeting stands where its panel frames it.
   bool withoutTarget = true;
-  FIELDS(places, target, clearOf, withoutTarget)
+  /// For a guide that leaves play running: every seat's order, whether or not a customer sits there yet, is kept clear
+  /// before the pieces, since customers come and wait while it stays.
+  bool keepsOffOrders = false;
+  FIELDS(places, target, clearOf, withoutTarget, keepsOffOrders)
 
  private:
   void OnEnable() override;

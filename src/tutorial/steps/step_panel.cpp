@@ -6,11 +6,14 @@
 #include "engine/render/drawable.h"
 #include "engine/render/image.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/cover.h"
 #include "engine/ui/hand_beside.h"
+#include "play/customers/seat_controller.h"
 #include "stations/base/cooking_machine.h"
+#include "stations/base/kitchen_piece.h"
 #include "stations/looks/machine_clock_controller.h"
 
 namespace pan {
@@ -37,6 +40,23 @@ Rect DrawnBounds(const Node& node) {
 
 }  // namespace
 
+// The kitchen's other pieces and the customers' orders: the words of a step name them ("Tap the bread to put a slice
+// in the toaster"), so the hand keeps off them as it keeps off the target.
+std::vector<Rect> StepPanel::AroundTheTarget() const {
+  std::vector<Rect> around;
+  for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+    if (!piece->Describe().isUnlocked || target->IsWithin(piece->node) || piece->node.IsWithin(*target)) continue;
+    around.push_back(AreaOf(piece->node));
+  }
+  for (const Ref<SeatController>& seat : FindComponents<SeatController>()) {
+    const Ref<Node> order = seat->node.Find("Bubble/Balloon");
+    if (order && order->IsActive() && !target->IsWithin(*order) && !order->IsWithin(*target)) {
+      around.push_back(AreaOf(*order));
+    }
+  }
+  return around;
+}
+
 void StepPanel::Start() {
   if (more) more->SetActive(Talks());
   if (hand) {
@@ -57,7 +77,7 @@ void StepPanel::LateUpdate() {
     const Rect framed = Rect{rect.min - around, rect.max + around}.Intersection(Screen::Bounds());
     spot->SetWorldPosition(framed.Centre());
     spot->SetSize(framed.Size());
-    if (hand && hand->IsActive() && beside.IsMeasured()) beside.Place(*hand, framed);
+    if (hand && hand->IsActive() && beside.IsMeasured()) beside.Place(*hand, framed, AroundTheTarget());
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;

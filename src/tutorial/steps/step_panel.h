@@ -41,6 +41,7 @@ class StepPanel final : public Component {
  private:
   void Start() override;
   void LateUpdate() override;
+  std::vector<Rect> AroundTheTarget() const;
   bool talks = false;
   HandBeside beside;
 };

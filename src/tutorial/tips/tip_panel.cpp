@@ -1,5 +1,7 @@
 #include "tutorial/tips/tip_panel.h"
 
+#include <limits>
+
 #include "core/audio/audio_controller.h"
 #include "core/panels/ui_controller.h"
 #include "engine/animation/animator.h"
@@ -11,9 +13,14 @@
 #include "menu/detail/detail_panel_controller.h"
 #include "menu/home/main_menu_controller.h"
 #include "menu/levels/level_selector_controller.h"
+#include "play/customers/customer_controller.h"
+#include "play/customers/customer_factory.h"
+#include "play/customers/seat_controller.h"
 #include "play/level/game_controller.h"
+#include "stations/base/kitchen_piece.h"
 #include "stations/groups/groups.h"
 #include "stations/machine.h"
+#include "tutorial/steps/step_panel.h"
 
 namespace pan {
 namespace {
@@ -23,8 +30,29 @@ constexpr double kDeafSeconds = 1;
 constexpr double kTimedSeconds = 3;
 constexpr double kSettleSeconds = 0.5;
 constexpr double kPourDelay = 0.1;
+/// What the words keep between themselves and the screen's side.
+constexpr float kCardMargin = 0.2_wu;
+/// Words over the light weigh more than any number of orders.
+constexpr float kLightWeight = 1e9f;
 /// Long enough for the panel's "Disappear".
 constexpr double kCloseSeconds = 0.2;
+
+/// What lies about the light that the words may name, the kitchen's pieces and the customers' orders, and that the
+/// hand keeps off: what the light falls on is left out.
+std::vector<Rect> AroundTheLight(const Rect& light) {
+  std::vector<Rect> around;
+  const auto add = [&](const Node& thing) {
+    const Rect area = StepPanel::AreaOf(thing);
+    if (!area.Contains(light.Centre())) around.push_back(area);
+  };
+  for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+    if (piece->Describe().isUnlocked) add(piece->node);
+  }
+  for (const Ref<SeatController>& seat : FindComponents<SeatController>()) {
+    if (const Ref<Node> order = seat->node.Find("Bubble/Balloon"); order && order->IsActive()) add(*order);
+  }
+  return around;
+}
 
 }  // namespace
 
@@ -67,7 +95,7 @@ void TipPanel::Init(const TipCue& given) {
   if (style.light == TipLight::OnCue) {
     PlaceLight(cue.position);
   } else if (hand && mask && beside.IsMeasured()) {
-    beside.Place(*hand, mask->WorldRect());
+    beside.Place(*hand, mask->WorldRect(), AroundTheLight(mask->WorldRect()));
   }
   ShowPage();
   if (style.hidesBoard) {
@@ -122,11 +150,51 @@ void TipPanel::PlaceLight(Vec2 worldPosition) {
   if (mask) mask->SetWorldPosition(worldPosition);
   if (focusBtn) focusBtn->SetWorldPosition(worldPosition);
   // On the light's edge, from whichever side keeps the hand in sight.
-  if (hand && mask && beside.IsMeasured()) beside.Place(*hand, mask->WorldRect());
-  if (card) {
-    const float away = std::abs(card->position.y);
-    const bool isLightHigh = worldPosition.y > node.WorldPosition().y;
-    card->SetPosition(card->position.WithY(isLightHigh ? -away : away));
+  if (hand && mask && beside.IsMeasured()) beside.Place(*hand, mask->WorldRect(), AroundTheLight(mask->WorldRect()));
+  if (card) PlaceCard(worldPosition);
+}
+
+// On the other half of the screen from the light, or beside it on its own half, wherever the words hide neither the
+// light nor a waiting customer's order: the first of those ways that hides none, else the one that hides least.
+void TipPanel::PlaceCard(Vec2 light) {
+  const float away = std::abs(card->position.y);
+  const bool isLightHigh = light.y > node.WorldPosition().y;
+  const Vec2 opposite = card->position.WithY(isLightHigh ? -away : away);
+  card->SetPosition(opposite);
+  // The menu's tip has its words where its template puts them.
+  if (away == 0 || !mask || style.inMenu || !CustomerFactory::instance) return;
+  const Transform parent = card->Parent()->WorldTransform();
+  const Rect screen = Screen::Bounds();
+  const float roomX = (screen.Size().x - parent.Bounds(Rect::Around({}, card->size)).Size().x) / 2 - kCardMargin;
+  const float shift = std::max(roomX, 0.0f) / parent.xAxis.Length();
+  // Away from the light along the screen.
+  const float aside = light.x > node.WorldPosition().x ? -shift : shift;
+  const Vec2 ways[] = {opposite, opposite + Vec2{aside, 0}, Vec2{aside, -opposite.y}};
+  std::vector<Rect> orders;
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (!customer->isWaiting || !customer->seatTarget) continue;
+    if (const Ref<Node> order = customer->seatTarget->node.Find("Bubble/Balloon")) {
+      orders.push_back(StepPanel::AreaOf(*order));
+    }
+  }
+  const Rect lit = mask->WorldRect();
+  const auto hidden = [&](const Rect& at) {
+    float area = lit.Intersection(at).IsEmpty() ? 0 : kLightWeight;
+    for (const Rect& order : orders) {
+      const Rect over = order.Intersection(at);
+      if (!over.IsEmpty()) area += over.Size().x * over.Size().y;
+    }
+    return area;
+  };
+  float least = std::numeric_limits<float>::max();
+  for (const Vec2 way : ways) {
+    const Rect at = parent.Bounds(Rect::Around(way, card->size));
+    if (at.Intersection(screen) != at) continue;
+    const float cost = hidden(at);
+    if (cost >= least) continue;
+    least = cost;
+    card->SetPosition(way);
+    if (cost == 0) break;
   }
 }
 

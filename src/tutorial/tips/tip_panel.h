@@ -95,6 +95,7 @@ class TipPanel : public Component {
   Routine ServeWater();
   void ShowPage();
   void PlaceLight(Vec2 worldPosition);
+  void PlaceCard(Vec2 light);
   void Close();
   void GiveBackTheBackKey();
   void Act();

@@ -84,6 +84,46 @@ TEST_F(DrawingTest, PatchesMeetWithoutGapOrOverlap) {
   }
 }
 
+// A spotlight's veil is a picture with a window in it and plain fills around it, each set on the pixel grid by itself:
+// wherever the light stands and whatever the scale, the pieces meet with neither a darker line where two overlap nor
+// a lighter one where neither quite reaches.
+TEST_F(DrawingTest, AVeilAroundALightIsOneEvenShadeAtEveryScale) {
+  // The veil's shade over white, and how far from the middle the light's window and glow reach.
+  const Color veil = Color::Rgb(0x24100c).WithAlpha(0.62f);
+  const Color overWhite{veil.r * veil.a + 1 - veil.a, veil.g * veil.a + 1 - veil.a, veil.b * veil.a + 1 - veil.a, 1};
+  constexpr float kGlowReach = 0.5f;
+  const Vec2 screens[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}, {1366, 768}};
+  const Vec2 places[] = {{392.6f, -168.3f}, {-417.35f, 211.8f}, {0.4f, 0.6f}};
+  for (const Vec2 pixels : screens) {
+    Screen::Get().Resize(pixels);
+    for (const Vec2 place : places) {
+      Node& root = Show(R"(<Canvas name="Canvas">
+        <Fill name="Ground" stretch="Screen" color="#ffffff"/>
+        <TipLight name="Light" size="337.7"/>
+      </Canvas>)");
+      Node& light = root.At("Canvas/Light");
+      light.SetPosition(place);
+      Step();
+      const Bitmap shot = Renderer::Get().Screenshot();
+      const Rect lit = Screen::ToPixels().Bounds(light.WorldRect());
+      const Vec2 centre = lit.Centre();
+      const float clear = lit.Size().x * kGlowReach + 2;
+      int uneven = 0;
+      std::string first;
+      for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+          if ((Vec2{x + 0.5f, y + 0.5f} - centre).Length() < clear || Difference(shot.At(x, y), overWhite) < 0.02f) {
+            continue;
+          }
+          if (uneven++ == 0) first = fmt::format("{:08x} at {}, {}", ToPixel(shot.At(x, y)), x, y);
+        }
+      }
+      EXPECT_EQ(uneven, 0) << pixels.x << "x" << pixels.y << ", the light at " << place.x << ", " << place.y
+                           << ", first " << first;
+    }
+  }
+}
+
 TEST_F(DrawingTest, NineSlicedCornersKeepTheirSize) {
   const auto corner = [&](const char* size) {
     Node& root = Show(fmt::format(R"(<Node name="Frame" size="28 28">

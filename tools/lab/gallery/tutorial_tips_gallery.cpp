@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/player/player_classify_controller.h"
 #include "engine/scene/scenes.h"
 #include "lab/gallery.h"
 #include "lab/menu_visit.h"
+#include "play/customers/customer_controller.h"
+#include "play/customers/customer_factory.h"
 #include "play/level/game_controller.h"
 #include "stations/machine.h"
 #include "tutorial/tips/tip_panel.h"
@@ -30,6 +34,16 @@ void OpenKitchen(Driver& driver, int chapter, int level = 3) {
   Scenes::Get().Load(data.GetGamePlayScene(chapter));
   driver.Until([] { return GameController::instance && GameController::instance->isPlaying; });
   driver.Wait(3);
+}
+
+/// Until that many customers sit waiting for their orders, as they do when most tips come up.
+void AwaitCustomers(Driver& driver, int waiting = 2) {
+  driver.Until(
+      [waiting] {
+        return std::ranges::count_if(CustomerFactory::instance->activeCustomers,
+                                     [](const auto& customer) { return customer->isWaiting; }) >= waiting;
+      },
+      40);
 }
 
 Vec2 At(std::string_view path) { return FindNode(path)->WorldPosition(); }
@@ -65,10 +79,12 @@ GALLERY("tutorial/tip-time-limit") {
 
 GALLERY("tutorial/tip-burn-violation") {
   OpenKitchen(driver, 1, kNoBurnLevel);
+  AwaitCustomers(driver);
   Show(driver, "BurnViolationTip", {.position = At("Toaster1")});
 }
 GALLERY("tutorial/tip-throw-violation") {
   OpenKitchen(driver, 1, kNoThrowLevel);
+  AwaitCustomers(driver);
   Show(driver, "ThrowViolationTip", {.position = At("Bin")});
 }
 GALLERY("tutorial/tip-leave-violation") {
@@ -78,6 +94,7 @@ GALLERY("tutorial/tip-leave-violation") {
 
 GALLERY("tutorial/tip-toss") {
   OpenKitchen(driver, 1);
+  AwaitCustomers(driver);
   Show(driver, "TossTip", {.position = At("Toaster1"), .station = FindNode("Toaster1")->Get<Machine>()});
 }
 
@@ -86,10 +103,12 @@ constexpr int kWater = 29500;
 
 GALLERY("tutorial/tip-green-tea") {
   OpenKitchen(driver, 1);
+  AwaitCustomers(driver);
   Show(driver, "GreenTeaTip", FoodTutorial::CueFor(kTea, Bubble()));
 }
 GALLERY("tutorial/tip-water") {
   OpenKitchen(driver, 7, 5);
+  AwaitCustomers(driver);
   Show(driver, "WaterTip", FoodTutorial::CueFor(kWater, Bubble()));
 }
 
@@ -111,6 +130,13 @@ static Vec2 FirstHeart(Driver& driver) {
 GALLERY("tutorial/tip-heart") { Show(driver, "HeartTip", {.position = FirstHeart(driver)}); }
 GALLERY("tutorial/tip-heart-customer") {
   Show(driver, "HeartTip", {.position = FirstHeart(driver)})->OnClick();
+  driver.Wait(kSettled);
+}
+
+/// The level's own hand, once the player has kept still for a while.
+GALLERY("tutorial/hint-hand") {
+  OpenKitchen(driver, 1);
+  driver.Until("Hint/Hand", 15);
   driver.Wait(kSettled);
 }
 

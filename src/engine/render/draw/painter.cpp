@@ -57,6 +57,12 @@ std::array<Slice, 3> CutAxis(float before, float after, float natural, float len
            {length - last * scale, length, texels - last, texels}}};
 }
 
+/// Still and upright: what it draws is set on whole pixels.
+bool OnTheGrid(const Painter::State& state) {
+  const Transform& map = state.toPixels;
+  return map.xAxis.y == 0 && map.yAxis.x == 0 && state.motion == Painter::Motion::Still;
+}
+
 }  // namespace
 
 Painter Painter::WithMask(const Polygon& mask) const {
@@ -78,15 +84,25 @@ Painter Painter::WithAnimated(const Transform& inner) const {
   return animated;
 }
 
+// Still and upright, a fill is set on whole pixels as a picture is, so that pieces laid edge to edge (a veil around a
+// light) meet exactly, neither overlapping by a part of a pixel nor leaving one part covered.
 void Painter::Fill(const Rect& rect) const {
-  if (IsVisible(rect)) Add({.shape = Polygon(rect).Transformed(state.toPixels)});
+  if (!IsVisible(rect)) return;
+  if (!OnTheGrid(state)) {
+    Add({.shape = Polygon(rect).Transformed(state.toPixels)});
+    return;
+  }
+  const Plate plate = PlateOf(rect);
+  Add({.shape = Polygon(Rect{{}, plate.size}).Transformed(plate.toPixels)});
 }
 
 void Painter::Stretch(const PictureSource& picture, const Rect& rect) const {
   if (!IsVisible(rect)) return;
-  auto texture = Rasterise(picture, rect.Size());
-  const Vec2 texels = SizeOf(*texture);
   const Plate plate = PlateOf(rect);
+  // On the grid the raster takes the plate's own size, so that it ends where a neighbour on the grid begins.
+  auto texture = OnTheGrid(state) ? Rasterise(picture, {plate.size.x / Scale().x, plate.size.y / Scale().y})
+                                  : Rasterise(picture, rect.Size());
+  const Vec2 texels = SizeOf(*texture);
   const Vec2 excess = texels - plate.size;
   const bool oneToOne = state.motion != Motion::Scaling && std::max(std::abs(excess.x), std::abs(excess.y)) <= 1;
   AddPatch(plate, {{}, oneToOne ? texels : plate.size}, std::move(texture), {{}, texels});
@@ -139,8 +155,7 @@ Painter::Plate Painter::PlateOf(const Rect& rect) const {
   const Transform& map = state.toPixels;
   const Vec2 scale = Scale();
   const Vec2 corner = map.Apply({rect.min.x, rect.max.y});
-  const bool upright = map.xAxis.y == 0 && map.yAxis.x == 0;
-  if (!upright || state.motion != Motion::Still) {
+  if (!OnTheGrid(state)) {
     return {{map.xAxis / scale.x, -map.yAxis / scale.y, corner}, rect.Size() * scale};
   }
   const auto round = [](Vec2 point) { return Vec2{std::round(point.x), std::round(point.y)}; };
