@@ -39,6 +39,13 @@ int ChildProcess::Stop(int signal) {
   return status;
 }
 
+std::optional<int> ChildProcess::Ended() {
+  int status = 0;
+  if (id == 0 || waitpid(id, &status, WNOHANG) != id) return std::nullopt;
+  id = 0;
+  return status;
+}
+
 VirtualDisplay::VirtualDisplay(int width, int height) : width(width), height(height) {
   // The server picks a free number and writes it to the pipe once it is ready.
   int ends[2];
@@ -76,6 +83,23 @@ Bitmap VirtualDisplay::Grab() const {
   if (!file.seekg(-size, std::ios::end).read(reinterpret_cast<char*>(screen.Row(0)), size)) throw Error("no screen");
   for (uint32_t* pixel = screen.Row(0); pixel != screen.Row(height); ++pixel) *pixel |= 0xff000000;
   return screen;
+}
+
+void VirtualDisplay::DestroyWindow(std::string_view title) const {
+  ::Display* display = XOpenDisplay(nullptr);
+  if (!display) throw Error("cannot reach the display");
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (name == title) XDestroyWindow(display, children[i]);
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  XCloseDisplay(display);
 }
 
 WindowManager::WindowManager() : display(XOpenDisplay(nullptr)) {
