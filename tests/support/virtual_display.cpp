@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -166,6 +167,10 @@ void WindowManager::Run() {
       if (asks(event.xmaprequest.window)) setFullScreen(event.xmaprequest.window, true);
     } else if (event.type == ConfigureRequest) {
       const XConfigureRequestEvent& request = event.xconfigurerequest;
+      // As any window manager does, it keeps a window from growing smaller than its least size.
+      XSizeHints hints{};
+      long supplied = 0;
+      const bool hasLeast = XGetWMNormalHints(display, request.window, &hints, &supplied) && (hints.flags & PMinSize);
       XWindowChanges changes{.x = request.x,
                              .y = request.y,
                              .width = request.width,
@@ -173,6 +178,10 @@ void WindowManager::Run() {
                              .border_width = request.border_width,
                              .sibling = request.above,
                              .stack_mode = request.detail};
+      if (hasLeast) {
+        changes.width = std::max(changes.width, hints.min_width);
+        changes.height = std::max(changes.height, hints.min_height);
+      }
       XConfigureWindow(display, request.window, request.value_mask, &changes);
     } else if (event.type == ClientMessage && event.xclient.message_type == state) {
       const long* data = event.xclient.data.l;

@@ -54,8 +54,8 @@ class VirtualDisplay {
 };
 
 /// As much of a window manager as a game's full screen needs, on the `DISPLAY` of its making: it places windows where
-/// they ask to be, gives the whole screen to one that asks for it, and its old place back when it leaves. It runs on a
-/// thread of its own while it lives.
+/// they ask to be, no smaller than their least size, gives the whole screen to one that asks for it, and its old place
+/// back when it leaves. It runs on a thread of its own while it lives.
 class WindowManager {
  public:
   WindowManager();

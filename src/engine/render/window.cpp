@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::chrono::microseconds kFramePeriod{16'666};
 constexpr int kMinimisedWaitMs = 100;
-constexpr PixelSize kSmallestSize{480, 270};
 constexpr int kIconSide = 128;
 constexpr std::chrono::seconds kSizeQuestionPeriod{1};
 
@@ -65,7 +64,11 @@ Window::Window(const Options& options) : window(Open(options), SDL_DestroyWindow
   }
   if (!presenter && options.drawing == Drawing::GraphicsCard) throw Error("no accelerated drawing: {}", SDL_GetError());
   if (!presenter) presenter = Presenter::OnProcessor(window.get());
-  SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
+  PixelSize smallest = kSmallestSize;
+  if (SDL_Rect room; SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &room) == 0) {
+    smallest = {std::min(smallest.width, room.w), std::min(smallest.height, room.h)};
+  }
+  SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
   if (options.icon) SetIcon(options.icon);
   Measure();
 }

@@ -26,6 +26,11 @@ class Window {
   /// `Automatic` takes the graphics card when the machine has a real one; an emulated one is slower than our own code.
   enum class Drawing { Automatic, Processor, GraphicsCard };
 
+  /// Half the reference canvas, the least at which the smallest words of every screen still read: 9 to 10 pixels
+  /// high. A window taller than wide is laid out by its width, so the width alone keeps its words readable. On a
+  /// smaller desktop, the least is the whole of what it can show.
+  static constexpr PixelSize kSmallestSize{960, 540};
+
   struct Options {
     std::string title;
     /// In the desktop's points; reduced if the desktop is smaller.
