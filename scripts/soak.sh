@@ -118,10 +118,11 @@ act() {
   elif ((roll < 88)); then
     xdotool key F11
   elif ((roll < 92)); then
-    # From 4:3 to 21:9, within the screen.
-    local h
-    h=$(pick 300 820)
-    xdotool windowsize "$wid" "$((h * $(pick 133 233) / 100))" "$h"
+    # From 4:3 to 21:9, within the screen, and no smaller than a window can be (960x540).
+    local h w
+    h=$(pick 540 820)
+    w=$((h * $(pick 133 233) / 100))
+    xdotool windowsize "$wid" "$((w < 960 ? 960 : w))" "$h"
   else
     sleep "$(pick 1 3)"
   fi

@@ -97,6 +97,42 @@ int Occurrences(std::string_view text, std::string_view part) {
   return count;
 }
 
+// Nobody carries out a request for the whole screen, so the window takes it itself, and the picture is laid out for
+// the window that there is, never for a screen that it does not cover.
+TEST(DesktopTest, WithoutAWindowManagerF11StillCoversTheScreenAndThePictureFitsTheWindow) {
+  const TempFolder folder;
+  const VirtualDisplay display(1600, 900);
+  ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", InstallGame(folder.path), "--data", folder.path / "data"});
+  ASSERT_TRUE(PixelBecomes(display, 800, 450, kBlue));
+  display.Do("key F11");
+  EXPECT_TRUE(PixelBecomes(display, 5, 5, kBlue));
+  EXPECT_TRUE(PixelBecomes(display, 1594, 894, kBlue));
+  display.Do("key F11");
+  EXPECT_TRUE(PixelBecomes(display, 5, 5, kBlue, /*is=*/false));
+  // The button stands where a layout for the window puts it: at a quarter across and three quarters down.
+  display.Do("mousemove 480 630 click 1");
+  EXPECT_TRUE(PixelBecomes(display, 800, 450, kRed));
+  EXPECT_EQ(game.Stop(), 0);
+}
+
+// Left to itself, Xlib ends the program at the first error that the server reports. The game logs it instead, and
+// with its window gone it ends as when the window is closed.
+TEST(DesktopTest, AWindowThatTheDesktopDestroysEndsTheGameAsAClose) {
+  const TempFolder folder;
+  const VirtualDisplay display(1280, 720);
+  ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", InstallGame(folder.path), "--data", folder.path / "data"},
+                    folder.path / "errors.txt");
+  ASSERT_TRUE(CentreBecomes(display, kBlue));
+  display.DestroyWindow("PanMelody");
+  std::optional<int> status;
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       !status && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+    status = game.Ended();
+  }
+  EXPECT_EQ(status, 0) << ReadAll(folder.path / "errors.txt");
+  EXPECT_THAT(ReadAll(folder.path / "errors.txt"), testing::HasSubstr("the desktop has destroyed the window"));
+}
+
 // The report names the signal and the build, and its backtrace names our own functions.
 TEST(DesktopTest, AFatalSignalLeavesAReportThatTheNextStartMentionsOnce) {
   const TempFolder folder;

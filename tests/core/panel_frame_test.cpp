@@ -1,6 +1,9 @@
 #include "core/audio/audio_controller.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/cover.h"
 #include "platform/scripted/script.h"
 #include "support/calls.h"
 #include "support/panel_test.h"
@@ -78,6 +81,54 @@ TEST_F(PanelFrameTest, APanelOpenedInsideAnotherHidesAllOfItButTheWayToItself) {
   titles.Require<UIView>().OnHide();
   driver->Wait(0.5);
   EXPECT_TRUE(driver->Sees("Your look"));
+}
+
+// A panel may open under fingers that were aimed at what it covers. Until it has grown into sight it takes no tap, on
+// its buttons or its dim, nor one whose finger came down in that moment; a tap aimed at it afterwards works at once.
+TEST_F(PanelFrameTest, APanelTakesNoTapForItsFirstMoment) {
+  struct Case {
+    const char* name;
+    const char* target;
+    double downAt;
+    double upAt;
+    bool acts;
+  };
+  const Case cases[] = {
+      {"the button in the frame it opens", "Go", 0, 0, false},
+      {"the button as it grows", "Go", 0.2, 0.2, false},
+      {"the button, the finger down as it grows", "Go", 0.2, 0.4, false},
+      {"the button once it has grown", "Go", 0.3, 0.3, true},
+      {"the dim as it grows", "Cover", 0.2, 0.2, false},
+      {"the dim once it has grown", "Cover", 0.3, 0.3, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Node& root = Show(R"(
+      <Panel name="Asked" active="false" onCover="OnHide">
+        <UIView/>
+        <Node name="Go" size="300 120"><Button/></Node>
+      </Panel>)");
+    Node& panel = root.At("Asked");
+    int clicks = 0;
+    root.At("Asked/Body/Go").Require<Button>().onClick.Connect([&] { ++clicks; });
+    const Rect area = each.target == std::string_view("Go") ? root.At("Asked/Body/Go").Require<Button>().WorldArea()
+                                                            : root.At("Asked/Cover").Require<Cover>().WorldArea();
+    const Vec2 point = each.target == std::string_view("Go") ? area.Centre() : area.min + Vec2{0.5, 0.5};
+    const auto finger = [&](PointerEvent::Phase phase) {
+      Input::Get().Push(PointerEvent{phase, Screen::ToPixels().Apply(point)});
+    };
+
+    panel.SetActive(true);
+    driver->Step();
+    ASSERT_TRUE(panel.Require<UIView>().IsOpen());
+    driver->Wait(each.downAt);
+    finger(PointerEvent::Phase::Down);
+    driver->Step();
+    driver->Wait(each.upAt - each.downAt);
+    finger(PointerEvent::Phase::Up);
+    driver->Step();
+    EXPECT_EQ(clicks + !panel.Require<UIView>().IsOpen(), each.acts ? 1 : 0);
+  }
 }
 
 TEST_F(PanelFrameTest, TheFrameKeepsTheScreenAwakeFromTheStartOfEachRun) {

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -36,6 +37,13 @@ int ChildProcess::Stop(int signal) {
   // To its main thread, whose stack a crash report then shows.
   syscall(SYS_tgkill, id, id, signal);
   waitpid(std::exchange(id, 0), &status, 0);
+  return status;
+}
+
+std::optional<int> ChildProcess::Ended() {
+  int status = 0;
+  if (id == 0 || waitpid(id, &status, WNOHANG) != id) return std::nullopt;
+  id = 0;
   return status;
 }
 
@@ -76,6 +84,23 @@ Bitmap VirtualDisplay::Grab() const {
   if (!file.seekg(-size, std::ios::end).read(reinterpret_cast<char*>(screen.Row(0)), size)) throw Error("no screen");
   for (uint32_t* pixel = screen.Row(0); pixel != screen.Row(height); ++pixel) *pixel |= 0xff000000;
   return screen;
+}
+
+void VirtualDisplay::DestroyWindow(std::string_view title) const {
+  ::Display* display = XOpenDisplay(nullptr);
+  if (!display) throw Error("cannot reach the display");
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (name == title) XDestroyWindow(display, children[i]);
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  XCloseDisplay(display);
 }
 
 WindowManager::WindowManager() : display(XOpenDisplay(nullptr)) {
@@ -142,6 +167,10 @@ void WindowManager::Run() {
       if (asks(event.xmaprequest.window)) setFullScreen(event.xmaprequest.window, true);
     } else if (event.type == ConfigureRequest) {
       const XConfigureRequestEvent& request = event.xconfigurerequest;
+      // As any window manager does, it keeps a window from growing smaller than its least size.
+      XSizeHints hints{};
+      long supplied = 0;
+      const bool hasLeast = XGetWMNormalHints(display, request.window, &hints, &supplied) && (hints.flags & PMinSize);
       XWindowChanges changes{.x = request.x,
                              .y = request.y,
                              .width = request.width,
@@ -149,6 +178,10 @@ void WindowManager::Run() {
                              .border_width = request.border_width,
                              .sibling = request.above,
                              .stack_mode = request.detail};
+      if (hasLeast) {
+        changes.width = std::max(changes.width, hints.min_width);
+        changes.height = std::max(changes.height, hints.min_height);
+      }
       XConfigureWindow(display, request.window, request.value_mask, &changes);
     } else if (event.type == ClientMessage && event.xclient.message_type == state) {
       const long* data = event.xclient.data.l;

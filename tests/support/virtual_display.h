@@ -25,6 +25,8 @@ class ChildProcess {
 
   /// Asks it to end, or sends it another signal, and returns its wait status, which is 0 after a clean exit.
   int Stop(int signal = SIGTERM);
+  /// Its wait status once it has ended by itself.
+  std::optional<int> Ended();
 
  private:
   int id = 0;
@@ -40,6 +42,8 @@ class VirtualDisplay {
   void Do(std::string_view xdotoolCommand) const;
   /// What the screen shows.
   Bitmap Grab() const;
+  /// Destroys the windows of that title, as a window manager that goes away may take its windows along.
+  void DestroyWindow(std::string_view title) const;
 
  private:
   int width;
@@ -50,8 +54,8 @@ class VirtualDisplay {
 };
 
 /// As much of a window manager as a game's full screen needs, on the `DISPLAY` of its making: it places windows where
-/// they ask to be, gives the whole screen to one that asks for it, and its old place back when it leaves. It runs on a
-/// thread of its own while it lives.
+/// they ask to be, no smaller than their least size, gives the whole screen to one that asks for it, and its old place
+/// back when it leaves. It runs on a thread of its own while it lives.
 class WindowManager {
  public:
   WindowManager();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "core/panels/ui_view.h"
 #include "core/remote/firebase_service_controller.h"
 #include "engine/data/data_folder.h"
 #include "engine/net/http.h"
@@ -116,6 +117,8 @@ void Driver::Point(PointerEvent::Phase phase, Vec2 world) {
 }
 
 void Driver::Tap(std::string_view what) {
+  // A panel that has just opened takes no tap for a moment; a player aims only once it has grown into sight.
+  if (!FindTarget(what)) StepUntil([&] { return FindTarget(what).has_value(); }, UIView::kOpeningHold + kFrame);
   const std::optional<Sight> target = FindTarget(what);
   if (!target) throw Error("no tap reaches \"{}\" in \"{}\"", what, SceneName());
   TapAt(target->point);

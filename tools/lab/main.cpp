@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/data/json.h"
 #include "engine/data/localization.h"
+#include "engine/render/window.h"
 #include "lab/bench.h"
 #include "lab/bot/stages.h"
 #include "lab/commands.h"
@@ -92,6 +93,11 @@ class CommandLine : public CLI::App {
       const int height = ParseNumber<int>(sides.back()).value_or(0);
       if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
         throw CLI::ValidationError("--size", "expected a size like 1280x720");
+      }
+      // What a player's window can be, and no smaller.
+      if (const PixelSize smallest = Window::kSmallestSize; width < smallest.width || height < smallest.height) {
+        throw CLI::ValidationError("--size", fmt::format("a window is at least {}x{}, so {} is no size it takes",
+                                                         smallest.width, smallest.height, text));
       }
       game.size = {width, height};
     };

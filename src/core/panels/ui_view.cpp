@@ -4,10 +4,21 @@
 #include "core/panels/ui_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas.h"
 
 namespace pan {
 
 REGISTER_COMPONENT(UIView, Component);
+
+namespace {
+
+void HoldTaps(Node& node) {
+  Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  if (!group) group = &node.Add<CanvasGroup>();
+  group->HoldTaps(UIView::kOpeningHold, Clock::Real);
+}
+
+}  // namespace
 
 void UIView::OnShow(Node& parent) {
   node.SetParent(parent);
@@ -23,6 +34,8 @@ void UIView::Open() {
   removal.Stop();
   state = State::Open;
   Body().SetActive(true);
+  HoldTaps(node);
+  if (&Body() != &node) HoldTaps(Body());
   if (style.stacks) UIController::instance->PushUitoStack(*this);
   Play("Appear");
   AudioController::instance->PlaySfx(popUpClip);
@@ -51,6 +64,11 @@ void UIView::FinishClosing() {
   if (style.afterClose == AfterClose::Destroy) return node.Destroy();
   state = State::Closed;
   Body().SetActive(false);
+}
+
+void UIView::ShowUnderFingers(Node& part) {
+  part.SetActive(true);
+  HoldTaps(part);
 }
 
 int UIView::Layer() const {

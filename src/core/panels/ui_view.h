@@ -45,6 +45,12 @@ struct PanelStyle {
 ///     };
 class UIView : public Component, public IBaseView {
  public:
+  /// A panel may open under fingers that were aimed at what it covers: the last taps of a level as its clock runs
+  /// out, or a button of the screen below. For this long after each opening, while it grows into sight, it takes none
+  /// of them, nor a tap whose finger came down then. A tap aimed at the panel comes later, since the eye needs longer
+  /// than this to find its target.
+  static constexpr double kOpeningHold = 0.25;
+
   explicit UIView(PanelStyle style = {}) : style(style) {}
 
   /// What the close button and the back key call.
@@ -80,6 +86,8 @@ class UIView : public Component, public IBaseView {
 
   /// Plays a clip of the panel's animator.
   void Play(std::string_view clip);
+  /// Shows a part that comes into sight after the panel has opened, with the same moment in which it takes no tap.
+  static void ShowUnderFingers(Node& part);
 
   /// The part that is shown and hidden; by default the panel's own node.
   Ref<Node> body;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::chrono::microseconds kFramePeriod{16'666};
 constexpr int kMinimisedWaitMs = 100;
-constexpr PixelSize kSmallestSize{480, 270};
 constexpr int kIconSide = 128;
+constexpr std::chrono::seconds kSizeQuestionPeriod{1};
 
 bool HasGraphicsCard() {
   std::error_code problem;
@@ -47,6 +47,8 @@ Window::Desktop::Desktop() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Naming the desktops keeps SDL from falling back to a window that nobody can see.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  // SDL keeps the handler that it finds, and gives it back as it closes its connections.
+  XDesktop::KeepErrorsQuiet();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Error("there is no display to open a window on; start the game from a graphical desktop ({})",
                 SDL_GetError());
@@ -56,26 +58,40 @@ Window::Desktop::Desktop() {
 Window::Desktop::~Desktop() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const Options& options) : window(Open(options), SDL_DestroyWindow) {
+  x.emplace(window.get());
   if (options.drawing == Drawing::GraphicsCard || (options.drawing == Drawing::Automatic && HasGraphicsCard())) {
     presenter = Presenter::OnGraphicsCard(window.get());
   }
   if (!presenter && options.drawing == Drawing::GraphicsCard) throw Error("no accelerated drawing: {}", SDL_GetError());
   if (!presenter) presenter = Presenter::OnProcessor(window.get());
-  SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
+  PixelSize smallest = kSmallestSize;
+  if (SDL_Rect room; SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &room) == 0) {
+    smallest = {std::min(smallest.width, room.w), std::min(smallest.height, room.h)};
+  }
+  SDL_SetWindowMinimumSize(window.get(), smallest.width, smallest.height);
   if (options.icon) SetIcon(options.icon);
   Measure();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  // The errors that destroying it may bring are taken in while they are still only logged.
+  window.reset();
+  x.reset();
+}
 
 std::vector<InputEvent> Window::Poll() {
   if (IsMinimised()) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
   SDL_PumpEvents();
   std::vector<InputEvent> events;
   if (Measure()) events.push_back(ResizeEvent{size.width, size.height});
+  // Nothing is left to show, so the game ends as when its window is closed.
+  if (XDesktop::HasLostWindow() && !std::exchange(hasSaidLost, true)) {
+    Log::Warning("the desktop has destroyed the window");
+    events.push_back(QuitEvent{});
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    // The window may have lost what it showed.
-    if (event.type == SDL_WINDOWEVENT) lost = true;
+    // The window may have lost what it showed, or changed its size.
+    if (event.type == SDL_WINDOWEVENT) lost = checksSize = true;
     if (SwitchesScreen(event)) continue;
     if (auto translated = translator.Translate(event)) events.push_back(std::move(*translated));
   }
@@ -91,15 +107,38 @@ bool Window::Present(DrawList list, bool unhurried) {
   return changed;
 }
 
-bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Window::IsFullScreen() const {
+  return coversByHand || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void Window::SetFullScreen(bool fullScreen) {
   if (fullScreen == IsFullScreen()) return;
+  lost = checksSize = true;
+  if (coversByHand || (fullScreen && !x->HasWindowManager())) return CoverByHand(fullScreen);
   // At the desktop's own resolution, so that nothing else on the screen changes.
   if (SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("cannot {} the whole screen: {}", fullScreen ? "take" : "leave", SDL_GetError());
   }
   lost = true;
+}
+
+// Nobody stands between the window and the screen, so it may place itself.
+void Window::CoverByHand(bool cover) {
+  auto& [left, top, width, height] = windowed;
+  if (cover) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &screen) != 0) {
+      return Log::Warning("cannot take the whole screen: {}", SDL_GetError());
+    }
+    SDL_GetWindowPosition(window.get(), &left, &top);
+    SDL_GetWindowSize(window.get(), &width, &height);
+    SDL_SetWindowPosition(window.get(), screen.x, screen.y);
+    SDL_SetWindowSize(window.get(), screen.w, screen.h);
+  } else {
+    SDL_SetWindowSize(window.get(), width, height);
+    SDL_SetWindowPosition(window.get(), left, top);
+  }
+  coversByHand = cover;
 }
 
 bool Window::SwitchesScreen(const SDL_Event& event) {
@@ -131,8 +170,18 @@ void Window::SetIcon(const Picture& icon) {
 bool Window::Measure() {
   PixelSize points;
   SDL_GetWindowSize(window.get(), &points.width, &points.height);
-  const PixelSize pixels = presenter->Size();
+  PixelSize pixels = presenter->Size();
   if (pixels.width <= 0 || pixels.height <= 0) return false;
+  // SDL takes a request for the whole screen as carried out before the desktop has done it, and whether or not it
+  // ever does; the picture is laid out for the window that the desktop gives. An X window's points are its pixels.
+  // Asked once in a while all the same, which also finds out a window that the desktop has destroyed.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - sizeAskedAt > kSizeQuestionPeriod) checksSize = true;
+  if (const std::optional<PixelSize> real = checksSize ? x->Size() : std::nullopt) {
+    sizeAskedAt = now;
+    checksSize = *real != pixels;
+    pixels = points = {std::min(pixels.width, real->width), std::min(pixels.height, real->height)};
+  }
   translator.SetWindowSize({points.width, points.height}, {pixels.width, pixels.height});
   return std::exchange(size, pixels) != pixels;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/render/draw/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/window/event_translator.h"
+#include "engine/render/window/x_desktop.h"
 
 struct SDL_Window;
 
@@ -22,6 +25,11 @@ class Window {
  public:
   /// `Automatic` takes the graphics card when the machine has a real one; an emulated one is slower than our own code.
   enum class Drawing { Automatic, Processor, GraphicsCard };
+
+  /// Half the reference canvas, the least at which the smallest words of every screen still read: 9 to 10 pixels
+  /// high. A window taller than wide is laid out by its width, so the width alone keeps its words readable. On a
+  /// smaller desktop, the least is the whole of what it can show.
+  static constexpr PixelSize kSmallestSize{960, 540};
 
   struct Options {
     std::string title;
@@ -65,16 +73,26 @@ class Window {
   void SetIcon(const Picture& icon);
   /// Whether the event is one of the keys that switch to the whole screen and back, which it then carries out.
   bool SwitchesScreen(const SDL_Event& event);
+  /// Without a window manager, the window takes the whole screen itself, or gives it back.
+  void CoverByHand(bool cover);
   bool Measure();
 
   Desktop desktop;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+  std::optional<XDesktop> x;
   std::unique_ptr<Presenter> presenter;
   EventTranslator translator;
   PixelSize size;
   DrawList shown;
   /// Whether the window may have lost what it showed.
   bool lost = true;
+  /// Whether the size that SDL gives may not be the one that the window has.
+  bool checksSize = true;
+  std::chrono::steady_clock::time_point sizeAskedAt;
+  /// Whether it covers the screen by its own doing, and where it stood before.
+  bool coversByHand = false;
+  std::array<int, 4> windowed{};
+  bool hasSaidLost = false;
   std::chrono::steady_clock::time_point frameDue;
 };
 

@@ -28,10 +28,10 @@ void Canvas::LateUpdate() {
   node.SetSize(screen / scale);
 }
 
-bool CanvasGroup::HoldsUpwards(const Node& node, bool CanvasGroup::*flag) {
+bool CanvasGroup::HoldsUpwards(const Node& node, bool (CanvasGroup::*holds)() const) {
   const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
-  if (group && group->IsEnabled() && !(*group.*flag)) return false;
-  return !node.Parent() || HoldsUpwards(*node.Parent(), flag);
+  if (group && group->IsEnabled() && !(*group.*holds)()) return false;
+  return !node.Parent() || HoldsUpwards(*node.Parent(), holds);
 }
 
 }  // namespace pan

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/time/scheduler.h"
 
 namespace pan {
 
@@ -28,8 +29,12 @@ class Canvas : public Component {
 /// Switches the taps of everything on and below its node. To fade them together, use the node's `alpha`.
 class CanvasGroup : public Component {
  public:
-  static bool AllowsInteraction(const Node& node) { return HoldsUpwards(node, &CanvasGroup::interactable); }
-  static bool AllowsTaps(const Node& node) { return HoldsUpwards(node, &CanvasGroup::blocksTaps); }
+  static bool AllowsInteraction(const Node& node) { return HoldsUpwards(node, &CanvasGroup::TakesTaps); }
+  static bool AllowsTaps(const Node& node) { return HoldsUpwards(node, &CanvasGroup::LetsTapsStop); }
+
+  /// For that long the targets swallow taps, as while `interactable` is off: for what has just come up under the
+  /// player's fingers, which were aimed at what it covers.
+  void HoldTaps(double seconds, Clock clock) { heldUntil = Deadline(seconds, clock); }
 
   /// Off: the targets swallow taps and do nothing.
   bool interactable = true;
@@ -38,7 +43,11 @@ class CanvasGroup : public Component {
   FIELDS(interactable, blocksTaps)
 
  private:
-  static bool HoldsUpwards(const Node& node, bool CanvasGroup::*flag);
+  bool TakesTaps() const { return interactable && heldUntil.HasPassed(); }
+  bool LetsTapsStop() const { return blocksTaps; }
+  static bool HoldsUpwards(const Node& node, bool (CanvasGroup::*holds)() const);
+
+  Deadline heldUntil;
 };
 
 }  // namespace pan

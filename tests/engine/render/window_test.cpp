@@ -88,6 +88,23 @@ TEST_F(WindowTest, ReportsClicksKeysWheelAndResizing) {
   EXPECT_EQ(window.Size(), (PixelSize{500, 300}));
 }
 
+// Narrower than that, a window's smallest words would be too small to read; a window manager holds it there.
+TEST_F(WindowTest, IsNeverSmallerThanItsWordsCanBeRead) {
+  // Larger than the fixture's, so that the least size is the window's own and not the screen's.
+  const VirtualDisplay large{1600, 900};
+  const WindowManager manager;
+  Window window({.title = "Least", .size = {1280, 720}});
+  for (const auto& [asked, given] :
+       {std::pair{PixelSize{500, 700}, PixelSize{960, 700}}, std::pair{PixelSize{1200, 300}, PixelSize{1200, 540}}}) {
+    large.Do(fmt::format("search --name Least windowsize {} {}", asked.width, asked.height));
+    for (int frame = 0; frame < kPatienceFrames && window.Size() != given; ++frame) {
+      window.Poll();
+      window.Present(Renderer::Get().NextFrame());
+    }
+    EXPECT_EQ(window.Size(), given) << asked.width << "x" << asked.height;
+  }
+}
+
 TEST_F(WindowTest, SaysSoWhenThereIsNoDisplay) {
   if (getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this desktop is reached without DISPLAY";
   unsetenv("DISPLAY");

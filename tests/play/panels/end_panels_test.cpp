@@ -114,6 +114,22 @@ TEST_F(WinPanelTest, AVideoDoublesTheGoldWithItsComboBonusBeforeTheStarIsRecorde
   }
 }
 
+// The buttons show as the earnings count up, perhaps under fingers still tapping at the kitchen: the video starts
+// only for a tap that comes once they have shown.
+TEST_F(WinPanelTest, ItsButtonsTakeNoTapAsTheyShow) {
+  PassLevels(1, 3);
+  Script::Get().ad = AdOutcome::Complete;
+  Win();
+  driver->Until([] { return static_cast<bool>(FindNode("Buttons/Double")); });
+  const Vec2 point = FindNode("Buttons/Double")->Require<Button>().WorldArea().Centre();
+  for (int tap = 0; tap < 6; ++tap) driver->TapAt(point);
+  driver->Wait(4);
+  EXPECT_TRUE(driver->Sees("Double")) << "no video has started";
+  driver->TapAt(point);
+  driver->Wait(4);
+  EXPECT_FALSE(driver->Sees("Double"));
+}
+
 // A run of three pays a bonus without making a combo of five: the badge names the gold, the counter what it counts.
 TEST_F(WinPanelTest, TheComboBonusEachCounterAndTheBookSayWhatTheyShow) {
   PassLevels(1, 3);

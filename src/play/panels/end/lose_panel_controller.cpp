@@ -39,7 +39,7 @@ void LosePanelController::Init(const Text& objectiveProgress, bool isConditionVi
   Part<MissedGoal>().Show(objectiveProgress, isConditionViolate);
   Part<StatisticsRow>().Show(statistics);
   for (const Ref<HarvestStrip>& harvest : Harvests()) harvest->ShowLoss();
-  After(kButtonsDelay, [this] { buttons->SetActive(true); });
+  After(kButtonsDelay, [this] { ShowUnderFingers(*buttons); });
 }
 
 void LosePanelController::OnClickReplay() {

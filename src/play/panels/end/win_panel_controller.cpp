@@ -97,7 +97,8 @@ void WinPanelController::ShowButtons() {
   const bool offersVideo = AdsController::instance->IsRewardVideoAdsReady();
   if (offersVideo) APIController::instance->LogEventShowAds(adsName);
   videoRewardBtn->node.SetActive(offersVideo);
-  buttons->SetActive(true);
+  // The earnings count up as the level's last taps may still be coming.
+  ShowUnderFingers(*buttons);
 }
 
 void WinPanelController::Commit() {
