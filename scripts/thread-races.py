@@ -12,8 +12,7 @@ would so be hidden too, and the top frame of an access made inside a library is 
 memset or free. So the file names, with `inside:`, the libraries whose own races are no fault, and a data race is
 hidden here only when both of its accesses were made inside them: for each, the first frame that is neither the
 sanitizer's own nor the C library's lies in such a library. When the earlier access has gone from the sanitizer's
-history, the report is hidden only if the other access and the allocation of the memory were both inside the same
-library. Every other report is kept: a race with a side in our code, and any other
+history, the report is hidden only if the other access and the allocation of the memory were both inside them. Every other report is kept: a race with a side in our code, and any other
 kind of report. The count of hidden reports of each library goes to standard error.
 """
 import os
@@ -98,11 +97,11 @@ def hidden_by(report, names):
         return None
     stacks, allocation = accesses(report)
     sides = [inside(frames, names) for frames in stacks]
-    # An earlier access whose stack is lost counts as inside a library only when the other one is, on memory that the
-    # same library allocated: memory that it made and keeps to itself.
+    # An earlier access whose stack is lost counts as inside the libraries only when the other one is, on memory that
+    # they allocated: memory that they made and keep to themselves.
     known = [side for side, frames in zip(sides, stacks) if frames[:1] != [(LOST, "")]]
-    if len(stacks) == 2 and len(known) == 1 and known[0] and allocation and inside(allocation, names) == known[0]:
-        return known[0]
+    if len(stacks) == 2 and len(known) == 1 and known[0] and allocation and (maker := inside(allocation, names)):
+        return " and ".join(sorted({known[0], maker}))
     if len(sides) != 2 or None in sides:
         return None
     return " and ".join(sorted(set(sides)))

@@ -41,9 +41,10 @@ CASES = [
         access("Read of size 1 at 0x7b0400003800 by thread T2", f"strcmp {RUNTIME}", "<null> <null> (libfontconfig.so.1+0x22723)"),
         access("Previous write of size 8 at 0x7b0400003800 by main thread", MALLOC, "__GI___strdup string/strdup.c:42 (libc.so.6+0x9e9a9)",
                "<null> <null> (libfontconfig.so.1+0x22779)", "BalanceLines src/engine/render/text/text_block.cpp:61 (panmelody+0x2bce0a)")), False),
-    ("a lost side, on memory that the same library allocated", race(
-        access("Read of size 1 at 0x7b140002f064 by main thread", *in_library("libcairo.so.2", "memcpy")), LOST,
-        *access("Location is heap block of size 72 at 0x7b140002f030 allocated by thread T22", MALLOC, "<null> <null> (libcairo.so.2+0x224f3)")), False),
+    ("a lost side, on memory that a library allocated", race(
+        access("Read of size 8 at 0x7bbc000384e0 by main thread", f"strlen {RUNTIME}", "g_str_has_suffix <null> (libglib-2.0.so.0+0x76c88)",
+               "BalanceLines src/engine/render/text/text_block.cpp:61 (panmelody+0x42792a)"), LOST,
+        *access("Location is heap block of size 52256 at 0x7bbc00038000 allocated by thread T3", MALLOC, "<null> <null> (libfontconfig.so.1+0xa344)")), False),
     ("a lost side, on memory that we allocated", race(
         access("Read of size 1 at 0x7b140002f064 by main thread", *in_library("libcairo.so.2", "memcpy")), LOST,
         *access("Location is heap block of size 72 at 0x7b140002f030 allocated by thread T22", MALLOC, PAINTING)), True),
