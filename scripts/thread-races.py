@@ -12,7 +12,8 @@ would so be hidden too, and the top frame of an access made inside a library is 
 memset or free. So the file names, with `inside:`, the libraries whose own races are no fault, and a data race is
 hidden here only when both of its accesses were made inside them: for each, the first frame that is neither the
 sanitizer's own nor the C library's lies in such a library. When the earlier access has gone from the sanitizer's
-history, the report is hidden only if the other access and the allocation of the memory were both inside them. Every other report is kept: a race with a side in our code, and any other
+history, the report is hidden only if the other access was inside them, on memory that they allocated or that is
+mapped from a file that a `mapping:` line names. Every other report is kept: a race with a side in our code, and any other
 kind of report. The count of hidden reports of each library goes to standard error.
 """
 import os
@@ -30,22 +31,24 @@ FRAME = re.compile(r"^\s+#\d+ (?P<where>.*?)\s*\((?P<module>[^()]*?)\+0x[0-9a-f]
 RUNTIME_FILES = ("sanitizer_common_interceptors", "tsan_interceptors", "tsan_interface")
 RUNTIME_MODULES = ("libtsan.so", "libclang_rt.tsan", "libc.so")
 ALLOCATION = re.compile(r"^  Location is heap block .* allocated by ")
+MAPPED = re.compile(r"^  Location is global .* \((?P<module>[^()]*?)\+0x[0-9a-f]+\)\s*$")
 # What the sanitizer writes for an earlier access that has gone from its history.
 LOST = "[failed to restore the stack]"
 
 
 def libraries():
+    """The libraries of `inside:` lines, and the files of `mapping:` lines."""
     with open(rules) as file:
         lines = [line.split("#", 1)[0].strip() for line in file]
-    names = []
+    names, mappings = [], []
     for line in lines:
         if not line:
             continue
         kind, _, name = line.partition(":")
-        if kind != "inside" or not name:
-            sys.exit(f"{rules}: '{line}' is not 'inside:LIBRARY'")
-        names.append(name)
-    return names
+        if kind not in ("inside", "mapping") or not name:
+            sys.exit(f"{rules}: '{line}' is neither 'inside:LIBRARY' nor 'mapping:FILE'")
+        (names if kind == "inside" else mappings).append(name)
+    return names, mappings
 
 
 def reports(text):
@@ -63,15 +66,18 @@ def reports(text):
 
 
 def accesses(report):
-    """The frames of each access, as (where, module) from the top, and those of the allocation of the memory, if the
-    report names one (or None)."""
-    stacks, frames, allocation = [], None, None
+    """The frames of each access, as (where, module) from the top; those of the allocation of the memory, if the
+    report names one (or None); and the file that the memory is mapped from, if it names one (or None)."""
+    stacks, frames, allocation, mapped = [], None, None, None
     for line in report[1:]:
         if ACCESS.match(line):
             frames = []
             stacks.append(frames)
         elif ALLOCATION.match(line):
             frames = allocation = []
+        elif match := MAPPED.match(line):
+            mapped = os.path.basename(match["module"])
+            frames = None
         elif frames is not None and LOST in line:
             frames.append((LOST, ""))
         elif frames is not None and line.strip().startswith("#"):
@@ -80,7 +86,7 @@ def accesses(report):
             frames.append((match["where"], os.path.basename(match["module"])) if match else (line, ""))
         else:
             frames = None
-    return stacks, allocation
+    return stacks, allocation, mapped
 
 
 def inside(frames, names):
@@ -92,15 +98,19 @@ def inside(frames, names):
     return None
 
 
-def hidden_by(report, names):
+def hidden_by(report, lists):
+    names, mappings = lists
     if not re.search(r"ThreadSanitizer: data race \(", report[0]):
         return None
-    stacks, allocation = accesses(report)
+    stacks, allocation, mapped = accesses(report)
     sides = [inside(frames, names) for frames in stacks]
     # An earlier access whose stack is lost counts as inside the libraries only when the other one is, on memory that
-    # they allocated: memory that they made and keep to themselves.
+    # they made and keep to themselves: allocated inside them, or mapped from one of their files.
     known = [side for side, frames in zip(sides, stacks) if frames[:1] != [(LOST, "")]]
-    if len(stacks) == 2 and len(known) == 1 and known[0] and allocation and (maker := inside(allocation, names)):
+    maker = inside(allocation, names) if allocation else None
+    if not maker and mapped:
+        maker = next((f"a mapping of {name}" for name in mappings if name in mapped), None)
+    if len(stacks) == 2 and len(known) == 1 and known[0] and maker:
         return " and ".join(sorted({known[0], maker}))
     if len(sides) != 2 or None in sides:
         return None
@@ -108,7 +118,7 @@ def hidden_by(report, names):
 
 
 def sort(files):
-    names = libraries()
+    lists = libraries()
     kept, hidden = [], {}
     for path in files:
         with open(path, errors="replace") as file:
@@ -118,7 +128,7 @@ def sort(files):
             # Not the thread sanitizer's: another sanitizer's report, kept whole.
             kept.append(text.rstrip("\n").splitlines())
         for report in found:
-            library = hidden_by(report, names)
+            library = hidden_by(report, lists)
             if library:
                 hidden[library] = hidden.get(library, 0) + 1
             else:

@@ -45,6 +45,9 @@ CASES = [
         access("Read of size 8 at 0x7bbc000384e0 by main thread", f"strlen {RUNTIME}", "g_str_has_suffix <null> (libglib-2.0.so.0+0x76c88)",
                "BalanceLines src/engine/render/text/text_block.cpp:61 (panmelody+0x42792a)"), LOST,
         *access("Location is heap block of size 52256 at 0x7bbc00038000 allocated by thread T3", MALLOC, "<null> <null> (libfontconfig.so.1+0xa344)")), False),
+    ("a lost side, on a file that fontconfig maps", race(
+        access("Read of size 8 at 0x7f3a28dee4e0 by main thread", f"strlen {RUNTIME}", "g_str_has_suffix <null> (libglib-2.0.so.0+0x76c88)"),
+        LOST, "  Location is global '<null>' at 0x000000000000 (e13b20fdb08344e0e664864cc2ede53d-le64.cache-8+0x4e0)", ""), False),
     ("a lost side, on memory that we allocated", race(
         access("Read of size 1 at 0x7b140002f064 by main thread", *in_library("libcairo.so.2", "memcpy")), LOST,
         *access("Location is heap block of size 72 at 0x7b140002f030 allocated by thread T22", MALLOC, PAINTING)), True),
