@@ -77,7 +77,9 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="log_path=$work/sanitizer:detect_leaks=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$PWD/cmake/known_leaks.txt:print_suppressions=0:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="log_path=$work/sanitizer:print_stacktrace=1:${UBSAN_OPTIONS:-}"
-export TSAN_OPTIONS="log_path=$work/sanitizer:halt_on_error=0:suppressions=$PWD/cmake/thread_races.txt:${TSAN_OPTIONS:-}"
+# The thread sanitizer's reports of races inside the libraries are set aside by scripts/thread-races.py (below). It
+# keeps a longer history than by default, so that fewer reports lose the stack of their earlier access.
+export TSAN_OPTIONS="log_path=$work/sanitizer:halt_on_error=0:exitcode=0:history_size=6:${TSAN_OPTIONS:-}"
 
 echo "soak of ${duration} s on :$display with $build, input seed $seed; kept in $work"
 players=(fresh early advanced)
@@ -92,8 +94,19 @@ for player in early advanced; do
     failures=1
   fi
 done
-if compgen -G "$work/sanitizer.*" >/dev/null; then
-  for report in "$work"/sanitizer.*; do mv "$report" "$work/report-seeding-${report##*.}.txt"; done
+# Moves what the sanitizers wrote to report files named by $1, less the races that cmake/thread_races.txt hides (their
+# count goes to hidden.txt). Succeeds when nothing is left.
+sort_reports() {
+  local report left=0
+  compgen -G "$work/sanitizer.*" >/dev/null || return 0
+  for report in "$work"/sanitizer.*; do
+    if ! scripts/thread-races.py "$report" >"$work/report-$1-${report##*.}.txt" 2>>"$work/hidden.txt"; then left=1; fi
+    [[ -s $work/report-$1-${report##*.}.txt ]] || rm "$work/report-$1-${report##*.}.txt"
+    rm "$report"
+  done
+  ((left == 0))
+}
+if ! sort_reports seeding; then
   echo "a sanitizer reported while the lab seeded the players"
   failures=1
 fi
@@ -164,10 +177,7 @@ while ((SECONDS < deadline)); do
   problem=""
   ((status != 0)) && problem="ended with status $status"
   if compgen -G "$data/crash-*.txt" >/dev/null; then problem="${problem:+$problem, }left a crash report"; fi
-  if compgen -G "$work/sanitizer.*" >/dev/null; then
-    for report in "$work"/sanitizer.*; do mv "$report" "$work/report-$rounds-${report##*.}.txt"; done
-    problem="${problem:+$problem, }a sanitizer reported"
-  fi
+  if ! sort_reports "$rounds"; then problem="${problem:+$problem, }a sanitizer reported"; fi
   # Errors that the game logged and went on from are listed, but are no failure of the soak.
   grep '^error:' "$work/stderr-$rounds.txt" >>"$work/errors.txt" || true
   echo "round $rounds ($player): $actions actions, ${problem:-clean}"
@@ -181,6 +191,10 @@ done
 if [[ -s $work/errors.txt ]]; then
   echo "errors that the game logged:"
   sort "$work/errors.txt" | uniq -c | sort -rn | head -20
+fi
+if [[ -s $work/hidden.txt ]]; then
+  echo "races inside the libraries, hidden by cmake/thread_races.txt:"
+  sed 's/^hidden: //' "$work/hidden.txt" | awk '{count[substr($0, index($0, " ") + 1)] += $1} END {for (k in count) print "  " count[k], k}'
 fi
 logged=$(cat "$work/errors.txt" 2>/dev/null | wc -l)
 ok=$( ((failures == 0)) && echo true || echo false)

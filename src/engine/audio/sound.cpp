@@ -21,8 +21,10 @@ std::vector<std::string> ListNames() {
   return names;
 }
 
+// Every Sound points into this list, and the speaker's thread keys its loaded effects by these names, so it is never
+// destroyed: at exit, the statics go while that thread may still be looking an effect up.
 const std::vector<std::string>& Names() {
-  static const std::vector<std::string> names = ListNames();
+  static const std::vector<std::string>& names = *new std::vector<std::string>(ListNames());
   return names;
 }
 
