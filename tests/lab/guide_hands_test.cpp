@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/hand_beside.h"
 #include "lab/gallery.h"
 #include "play/customers/customer_controller.h"
 #include "play/customers/customer_factory.h"
@@ -15,7 +16,13 @@
 namespace pan::lab {
 namespace {
 
-const Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}};
+// The last is the tallest a window may be for its width.
+const Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}, {960, 1344}};
+
+/// The share of `rect` that the glove as drawn hides, turned as it is.
+float DrawnShare(const Rect& rect, const Node& glove) {
+  return rect.IsEmpty() ? 0 : HandBeside::HiddenArea(glove, rect) / (rect.Size().x * rect.Size().y);
+}
 
 /// The share of `rect` that `over` hides.
 float CoveredShare(const Rect& rect, const Rect& over) {
@@ -139,6 +146,44 @@ TEST(GuideHandsTest, AHintThatLeavesPlayRunningKeepsOffEveryWaitingOrder) {
       }
     }
     EXPECT_GT(orders, 0) << shape.x << "x" << shape.y;
+  }
+}
+
+// The level's own hand, shown to a player who keeps still, points at the next useful tap from beside it: it hides no
+// more than a corner of it, of the kitchen's other pieces or of a waiting order. Followed through an order, with the
+// customers coming and going around it.
+TEST(GuideHandsTest, TheIdleHandLeavesItsTargetTheOtherPiecesAndTheOrdersInSight) {
+  constexpr float kMostUnderTheHand = 0.2F;
+  constexpr float kMostOfAnotherUnderTheHand = 0.15F;
+  constexpr int kHints = 3;
+  for (const Vec2 shape : kShapes) {
+    Driver driver({.size = shape});
+    Catalogue<GalleryPicture>::All().at("tutorial/hint-hand").arrange(driver);
+    for (int hint = 0; hint < kHints; ++hint) {
+      if (hint > 0) driver.Until("Hint/Hand", 15);
+      driver.Wait(0.5);
+      const Ref<Node> hand = FindNode("Hint/Hand");
+      ASSERT_TRUE(hand && hand->IsActive()) << shape.x << "x" << shape.y;
+      const Node& glove = *hand->Find("Glove");
+      const std::string where = fmt::format("hint {} at {}x{}", hint + 1, shape.x, shape.y);
+      // The fingertip rests just inside the edge of what it points at.
+      bool pointed = false;
+      for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+        if (!piece->Describe().isUnlocked) continue;
+        const Rect area = StepPanel::AreaOf(piece->node);
+        const bool target =
+            piece->node.WorldRect().Contains(hand->WorldPosition()) || area.Contains(hand->WorldPosition());
+        pointed = pointed || target;
+        EXPECT_LT(DrawnShare(area, glove), target ? kMostUnderTheHand : kMostOfAnotherUnderTheHand)
+            << where << ": the hand hides " << piece->node.Path();
+      }
+      EXPECT_TRUE(pointed) << where << " points at no piece";
+      for (const Rect& order : WaitingOrders()) {
+        EXPECT_LT(DrawnShare(order, glove), kMostOfAnotherUnderTheHand) << where << ": the hand hides an order";
+      }
+      driver.TapAt(hand->WorldPosition());
+      driver.Wait(1);
+    }
   }
 }
 
