@@ -64,6 +64,16 @@ std::vector<Rect> WaitingOrders() {
   return orders;
 }
 
+/// The customers who wait, as drawn.
+std::vector<Rect> WaitingCustomers() {
+  std::vector<Rect> shown;
+  if (!CustomerFactory::instance) return shown;
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (customer->isWaiting && customer->seatTarget) shown.push_back(StepPanel::AreaOf(customer->node));
+  }
+  return shown;
+}
+
 // The menus' guides and the tips point at their button from beside it, whole on the screen, as the lessons do, and
 // the hand keeps off the other pieces of the kitchen, which the words may name too.
 TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
@@ -100,7 +110,8 @@ TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
 }
 
 // A tip's words stand clear of its light and of every order that a customer waits on ("Burned! Tap it twice" over a
-// whole face and bubble): on the other half of the screen, or beside the light on its own half.
+// whole face and bubble): on the other half of the screen, over the customers' heads where a tall screen leaves room
+// there, or beside the light on its own half.
 TEST(GuideHandsTest, ATipsWordsKeepOffItsLightAndTheWaitingOrders) {
   int cards = 0;
   for (const Vec2 shape : kShapes) {
@@ -117,6 +128,11 @@ TEST(GuideHandsTest, ATipsWordsKeepOffItsLightAndTheWaitingOrders) {
         EXPECT_TRUE(words.Intersection(tip->mask->WorldRect()).IsEmpty()) << where << ": the words over the light";
         for (const Rect& order : WaitingOrders()) {
           EXPECT_TRUE(words.Intersection(order).IsEmpty()) << where << ": the words over an order";
+        }
+        // Nor over a face, where a screen taller than the kitchen leaves room above the customers.
+        if (shape.y / shape.x < 1) continue;
+        for (const Rect& customer : WaitingCustomers()) {
+          EXPECT_TRUE(words.Intersection(customer).IsEmpty()) << where << ": the words over a customer";
         }
       }
     }
