@@ -16,7 +16,7 @@
 namespace pan::lab {
 namespace {
 
-// The last is the tallest a window may be for its width.
+// The last is a tall window, as a player may have one, with room above and below the kitchen.
 const Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}, {960, 1344}};
 
 /// The share of `rect` that the glove as drawn hides, turned as it is.
