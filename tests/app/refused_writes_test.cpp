@@ -7,6 +7,7 @@
 #include "engine/data/text.h"
 #include "menu/map/chest_progress.h"
 #include "platform/store.h"
+#include "progression/quests/quest_controller.h"
 #include "support/home_test.h"
 #include "support/test_log.h"
 
@@ -96,6 +97,30 @@ TEST_F(RefusedWritesTest, AGrantIsPaidOnceOrStillOfferedWhateverTheDiskRefuses) 
        .wallet = [] { return Data().Ruby(); },
        .pay = 10,
        .given = [] { return prefs::kKeyBoxChefOpen.Get() > 0; }},
+      {.name = "quest chest",
+       .reach =
+           [&] {
+             ShowMapAfter({2, 1});
+             QuestController& quests = *QuestController::instance;
+             for (int row = 0; row < QuestController::kTiers; ++row) {
+               quests.ActiveQuest(row).count = quests.ActiveQuest(row).rewardThreshold;
+             }
+             Tap("QuestButton");
+             for (int row = 1; row <= QuestController::kTiers; ++row) {
+               driver->TapWhenReady(fmt::format("Quest{}/Action/Claim", row));
+             }
+           },
+       .give =
+           [&] {
+             driver->TapWhenReady("OpenChest");
+             driver->Until([] { return RewardPanelController::instance->IsShowingPanel(); });
+             driver->TapWhenReady("Claim");
+             driver->Wait(2);
+           },
+       // Its half hour of unlimited energy, in whole minutes, so that the seconds it runs down meanwhile do not count.
+       .wallet = [] { return static_cast<int>(std::lround(Data().GetUnlimitedEnergyTime() / 60.0)); },
+       .pay = 30,
+       .given = [] { return QuestController::ClaimState(); }},
       {.name = "bundle",
        .reach =
            [&] {

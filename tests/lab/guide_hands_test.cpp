@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/hand_beside.h"
 #include "lab/gallery.h"
 #include "play/customers/customer_controller.h"
 #include "play/customers/customer_factory.h"
@@ -15,7 +16,13 @@
 namespace pan::lab {
 namespace {
 
-const Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}};
+// The last is a tall window, as a player may have one, with room above and below the kitchen.
+const Vec2 kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {500, 700}, {960, 1344}};
+
+/// The share of `rect` that the glove as drawn hides, turned as it is.
+float DrawnShare(const Rect& rect, const Node& glove) {
+  return rect.IsEmpty() ? 0 : HandBeside::HiddenArea(glove, rect) / (rect.Size().x * rect.Size().y);
+}
 
 /// The share of `rect` that `over` hides.
 float CoveredShare(const Rect& rect, const Rect& over) {
@@ -57,6 +64,16 @@ std::vector<Rect> WaitingOrders() {
   return orders;
 }
 
+/// The customers who wait, as drawn.
+std::vector<Rect> WaitingCustomers() {
+  std::vector<Rect> shown;
+  if (!CustomerFactory::instance) return shown;
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (customer->isWaiting && customer->seatTarget) shown.push_back(StepPanel::AreaOf(customer->node));
+  }
+  return shown;
+}
+
 // The menus' guides and the tips point at their button from beside it, whole on the screen, as the lessons do, and
 // the hand keeps off the other pieces of the kitchen, which the words may name too.
 TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
@@ -93,7 +110,8 @@ TEST(GuideHandsTest, EveryGuideAndTipLeavesWhatItPointsAtInSight) {
 }
 
 // A tip's words stand clear of its light and of every order that a customer waits on ("Burned! Tap it twice" over a
-// whole face and bubble): on the other half of the screen, or beside the light on its own half.
+// whole face and bubble): on the other half of the screen, over the customers' heads where a tall screen leaves room
+// there, or beside the light on its own half.
 TEST(GuideHandsTest, ATipsWordsKeepOffItsLightAndTheWaitingOrders) {
   int cards = 0;
   for (const Vec2 shape : kShapes) {
@@ -110,6 +128,11 @@ TEST(GuideHandsTest, ATipsWordsKeepOffItsLightAndTheWaitingOrders) {
         EXPECT_TRUE(words.Intersection(tip->mask->WorldRect()).IsEmpty()) << where << ": the words over the light";
         for (const Rect& order : WaitingOrders()) {
           EXPECT_TRUE(words.Intersection(order).IsEmpty()) << where << ": the words over an order";
+        }
+        // Nor over a face, where a screen taller than the kitchen leaves room above the customers.
+        if (shape.y / shape.x < 1) continue;
+        for (const Rect& customer : WaitingCustomers()) {
+          EXPECT_TRUE(words.Intersection(customer).IsEmpty()) << where << ": the words over a customer";
         }
       }
     }
@@ -139,6 +162,44 @@ TEST(GuideHandsTest, AHintThatLeavesPlayRunningKeepsOffEveryWaitingOrder) {
       }
     }
     EXPECT_GT(orders, 0) << shape.x << "x" << shape.y;
+  }
+}
+
+// The level's own hand, shown to a player who keeps still, points at the next useful tap from beside it: it hides no
+// more than a corner of it, of the kitchen's other pieces or of a waiting order. Followed through an order, with the
+// customers coming and going around it.
+TEST(GuideHandsTest, TheIdleHandLeavesItsTargetTheOtherPiecesAndTheOrdersInSight) {
+  constexpr float kMostUnderTheHand = 0.2F;
+  constexpr float kMostOfAnotherUnderTheHand = 0.15F;
+  constexpr int kHints = 3;
+  for (const Vec2 shape : kShapes) {
+    Driver driver({.size = shape});
+    Catalogue<GalleryPicture>::All().at("tutorial/hint-hand").arrange(driver);
+    for (int hint = 0; hint < kHints; ++hint) {
+      if (hint > 0) driver.Until("Hint/Hand", 15);
+      driver.Wait(0.5);
+      const Ref<Node> hand = FindNode("Hint/Hand");
+      ASSERT_TRUE(hand && hand->IsActive()) << shape.x << "x" << shape.y;
+      const Node& glove = *hand->Find("Glove");
+      const std::string where = fmt::format("hint {} at {}x{}", hint + 1, shape.x, shape.y);
+      // The fingertip rests just inside the edge of what it points at.
+      bool pointed = false;
+      for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
+        if (!piece->Describe().isUnlocked) continue;
+        const Rect area = StepPanel::AreaOf(piece->node);
+        const bool target =
+            piece->node.WorldRect().Contains(hand->WorldPosition()) || area.Contains(hand->WorldPosition());
+        pointed = pointed || target;
+        EXPECT_LT(DrawnShare(area, glove), target ? kMostUnderTheHand : kMostOfAnotherUnderTheHand)
+            << where << ": the hand hides " << piece->node.Path();
+      }
+      EXPECT_TRUE(pointed) << where << " points at no piece";
+      for (const Rect& order : WaitingOrders()) {
+        EXPECT_LT(DrawnShare(order, glove), kMostOfAnotherUnderTheHand) << where << ": the hand hides an order";
+      }
+      driver.TapAt(hand->WorldPosition());
+      driver.Wait(1);
+    }
   }
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "core/content/item_ids.h"
 #include "core/panels/ui_controller.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
+#include "engine/ui/hand_beside.h"
 #include "lab/bot/bot.h"
 #include "lab/bot/lesson.h"
 #include "menu/levels/lessons.h"
@@ -97,6 +97,11 @@ float CoveredShare(const Rect& rect, const Rect& over) {
   return covered.Size().x * covered.Size().y / (rect.Size().x * rect.Size().y);
 }
 
+/// The share of `rect` that the glove as drawn hides, turned as it is.
+float DrawnShare(const Rect& rect, const Node& glove) {
+  return rect.IsEmpty() ? 0 : HandBeside::HiddenArea(glove, rect) / (rect.Size().x * rect.Size().y);
+}
+
 bool Inside(const Rect& rect, const Rect& bounds) { return rect.Intersection(bounds) == rect; }
 
 // A step that only talks goes on by a tap anywhere and says so; a step that asks for a tap in the room waits for that
@@ -106,9 +111,8 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
   constexpr float kSliver = 20;
   // The fingertip and its ring reach in over the edge.
   constexpr float kMostUnderTheHand = 0.2F;
-  // A corner of another piece may lie under the glove's bounds, which are wider than the glove.
+  // A corner of what else the words name may lie under the glove.
   constexpr float kMostOfAnotherUnderTheHand = 0.15F;
-  const std::set<std::string> kRoomy{"Restaurant1_1", "Restaurant1_5"};
   driver.Step(2);
   const Ref<StepTutorial> tutorial = FindComponent<StepTutorial>();
   ASSERT_TRUE(tutorial);
@@ -163,19 +167,15 @@ TEST_P(LessonLayoutTest, EachPanelLeavesItsTargetInSightAndSaysHowToGoOn) {
     } else {
       EXPECT_FALSE(more->IsActive()) << where;
       ASSERT_TRUE(hand->IsActive()) << where;
-      const Rect glove = hand->Find("Glove")->WorldRect();
-      EXPECT_TRUE(Inside(glove, screen)) << where << ": the hand leaves the screen";
-      EXPECT_LT(CoveredShare(layout->TargetRect(), glove), kMostUnderTheHand) << where << ": the hand hides its target";
-      // Nor does it rest on what else the words name ("Tap the bread to put a slice in the toaster"): the other pieces
-      // of the first kitchen, whose room leaves a way beside each of them. Denser kitchens may leave none.
-      for (const Ref<KitchenPiece>& piece : pieces) {
-        if (!kRoomy.contains(driver.SceneName())) break;
-        if (!piece->Describe().isUnlocked || layout->target->IsWithin(piece->node) ||
-            piece->node.IsWithin(*layout->target)) {
-          continue;
-        }
-        EXPECT_LT(CoveredShare(StepPanel::AreaOf(piece->node), glove), kMostOfAnotherUnderTheHand)
-            << where << ": the hand hides " << piece->node.Path();
+      const Ref<Node> glove = hand->Find("Glove");
+      EXPECT_TRUE(Inside(glove->WorldRect(), screen)) << where << ": the hand leaves the screen";
+      EXPECT_LT(DrawnShare(layout->TargetRect(), *glove), kMostUnderTheHand) << where << ": the hand hides its target";
+      // Nor does it rest on what else the words name: the piece that the words lead to ("Tap the bread to put a slice
+      // in the toaster"), what else they speak of, the orders. A corner of a piece that they leave unnamed may lie
+      // under it, where the kitchen stands close.
+      for (const Ref<Node>& named : layout->Named()) {
+        EXPECT_LT(DrawnShare(StepPanel::AreaOf(*named), *glove), kMostOfAnotherUnderTheHand)
+            << where << ": the hand hides " << named->Path();
       }
       driver.TapAt(elsewhere);
       driver.Step();
@@ -197,7 +197,7 @@ std::vector<Lesson> LaidOutLessons() {
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonLayoutTest,
                          testing::Combine(testing::ValuesIn(LaidOutLessons()),
                                           testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1680, 720},
-                                                          Vec2{500, 700})),
+                                                          Vec2{500, 700}, Vec2{960, 1344})),
                          [](const auto& info) {
                            const Vec2 shape = std::get<1>(info.param);
                            return fmt::format("{}_{}x{}", std::get<0>(info.param).scene, shape.x, shape.y);

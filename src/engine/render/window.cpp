@@ -87,7 +87,7 @@ std::vector<InputEvent> Window::Poll() {
   // Nothing is left to show, so the game ends as when its window is closed.
   if (XDesktop::HasLostWindow() && !std::exchange(hasSaidLost, true)) {
     Log::Warning("the desktop has destroyed the window");
-    events.push_back(QuitEvent{});
+    events.emplace_back(std::in_place_type<QuitEvent>);
   }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     // The window may have lost what it showed, or changed its size.

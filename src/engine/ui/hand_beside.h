@@ -13,10 +13,13 @@ class HandBeside {
   void Measure(Node& hand, const Node& glove);
   /// Below `frame`, reaching up to it from the right, or from the left by the screen's right edge; from its side
   /// where there is no room below, and from above where there is none beside it either. Of those ways, the first that
-  /// keeps off everything in `clearOf` (what the words also name: the other pieces of a kitchen), else the one that
-  /// hides least of it.
-  void Place(Node& hand, const Rect& frame, std::span<const Rect> clearOf = {}) const;
+  /// keeps off everything in `clearOf` (what the words also name: the piece tapped next, the orders) and `ratherOff`
+  /// (what they leave unnamed: the kitchen's other pieces), else the one that hides least, `clearOf` weighing most.
+  void Place(Node& hand, const Rect& frame, std::span<const Rect> clearOf = {},
+             std::span<const Rect> ratherOff = {}) const;
   bool IsMeasured() const { return measured; }
+  /// How much of `rect` the glove as drawn hides: its own turned rectangle, not the upright box around it.
+  static float HiddenArea(const Node& glove, const Rect& rect);
 
  private:
   Vec2 scale{1, 1};

@@ -9,6 +9,7 @@
 #include "engine/scene/screen.h"
 #include "play/customers/customer_controller.h"
 #include "play/customers/customer_factory.h"
+#include "play/customers/seat_controller.h"
 #include "play/dishes/food.h"
 #include "play/dishes/product.h"
 #include "play/level/game_controller.h"
@@ -77,8 +78,8 @@ void HintHand::LateUpdate() {
   shown = *hint;
 }
 
-// From beside the target, keeping off the kitchen's other pieces, whole on the screen: never over the jam jar below a
-// plate or the cup beside a teapot.
+// From beside the target, keeping off the kitchen's other pieces and the waiting orders, whole on the screen: never
+// over the jam jar below a plate or the cup beside a teapot.
 void HintHand::PointAt(const Node& target) {
   if (!beside.IsMeasured()) return;
   Rect area = target.WorldRect();
@@ -93,6 +94,13 @@ void HintHand::PointAt(const Node& target) {
   for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
     if (piece->Describe().isUnlocked && !target.IsWithin(piece->node) && !piece->node.IsWithin(target)) {
       around.push_back(StepPanel::AreaOf(piece->node));
+    }
+  }
+  // Play runs on under it: the orders that customers wait on stay in sight too.
+  for (const auto& customer : CustomerFactory::instance->activeCustomers) {
+    if (!customer->isWaiting || !customer->seatTarget) continue;
+    if (const Ref<Node> order = customer->seatTarget->node.Find("Bubble/Balloon")) {
+      around.push_back(StepPanel::AreaOf(*order));
     }
   }
   beside.Place(instructionController->node, edge, around);

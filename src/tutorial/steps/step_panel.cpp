@@ -38,21 +38,33 @@ Rect DrawnBounds(const Node& node) {
   return drawn;
 }
 
+bool Apart(const Node& a, const Node& b) { return !a.IsWithin(b) && !b.IsWithin(a); }
+
 }  // namespace
 
-// The kitchen's other pieces and the customers' orders: the words of a step name them ("Tap the bread to put a slice
-// in the toaster"), so the hand keeps off them as it keeps off the target.
-std::vector<Rect> StepPanel::AroundTheTarget() const {
+// The customers' orders, what the words name and the piece tapped next: the hand keeps off them as it keeps off the
+// target. The kitchen's other pieces weigh less: a dense kitchen may leave no way beside its target clear of them all.
+
+std::vector<Ref<Node>> StepPanel::Named() const {
+  std::vector<Ref<Node>> named;
+  const auto add = [&](const Ref<Node>& thing) {
+    if (thing && thing->IsActive() && Apart(*thing, *target) && std::ranges::find(named, thing) == named.end()) {
+      named.push_back(thing);
+    }
+  };
+  for (const Ref<SeatController>& seat : FindComponents<SeatController>()) add(seat->node.Find("Bubble/Balloon"));
+  add(leadsTo);
+  for (const Ref<Node>& thing : names) add(thing);
+  return named;
+}
+
+std::vector<Rect> StepPanel::Unnamed() const {
+  const std::vector<Ref<Node>> named = Named();
   std::vector<Rect> around;
   for (const Ref<KitchenPiece>& piece : FindComponents<KitchenPiece>()) {
-    if (!piece->Describe().isUnlocked || target->IsWithin(piece->node) || piece->node.IsWithin(*target)) continue;
+    if (!piece->Describe().isUnlocked || !Apart(piece->node, *target)) continue;
+    if (std::ranges::any_of(named, [&](const Ref<Node>& thing) { return !Apart(*thing, piece->node); })) continue;
     around.push_back(AreaOf(piece->node));
-  }
-  for (const Ref<SeatController>& seat : FindComponents<SeatController>()) {
-    const Ref<Node> order = seat->node.Find("Bubble/Balloon");
-    if (order && order->IsActive() && !target->IsWithin(*order) && !order->IsWithin(*target)) {
-      around.push_back(AreaOf(*order));
-    }
   }
   return around;
 }
@@ -77,7 +89,11 @@ void StepPanel::LateUpdate() {
     const Rect framed = Rect{rect.min - around, rect.max + around}.Intersection(Screen::Bounds());
     spot->SetWorldPosition(framed.Centre());
     spot->SetSize(framed.Size());
-    if (hand && hand->IsActive() && beside.IsMeasured()) beside.Place(*hand, framed, AroundTheTarget());
+    if (hand && hand->IsActive() && beside.IsMeasured()) {
+      std::vector<Rect> named;
+      for (const Ref<Node>& thing : Named()) named.push_back(AreaOf(*thing));
+      beside.Place(*hand, framed, named, Unnamed());
+    }
   }
   const Vec2 centre = spot->WorldPosition();
   const Vec2 half = spot->size * 0.5F;

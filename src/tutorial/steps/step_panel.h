@@ -27,12 +27,19 @@ class StepPanel final : public Component {
   Ref<Node> more;
   /// Canvas units added around the target on each side.
   float margin = 0.14_wu;
-  FIELDS(target, spot, shield, frame, dims, hand, more, margin)
+  /// What else the words speak of ("Tap the toaster to put the toast on a plate"), which the hand keeps off as it
+  /// keeps off the orders and the piece tapped next.
+  std::vector<Ref<Node>> names;
+  FIELDS(target, spot, shield, frame, dims, hand, more, margin, names)
 
   /// A panel whose tap does nothing in the room only talks: a tap anywhere goes on, and the hand stays away. A panel
   /// without a target always talks. Set before the panel first shows.
   void Talk() { talks = true; }
   bool Talks() const { return talks || !target; }
+  /// What the next step points at, which the words lead to ("Tap the bread to put a slice in the toaster").
+  void LeadsTo(Ref<Node> next) { leadsTo = std::move(next); }
+  /// What the hand keeps off: the orders, what the words name and what the next step points at.
+  std::vector<Ref<Node>> Named() const;
   /// The target's tap area, widened to what shows with it: the icon at the end of a bar, a station's clock.
   Rect TargetRect() const { return AreaOf(*target); }
   /// The same for any node.
@@ -41,8 +48,10 @@ class StepPanel final : public Component {
  private:
   void Start() override;
   void LateUpdate() override;
-  std::vector<Rect> AroundTheTarget() const;
+  /// The kitchen's other pieces, which the hand rather keeps off too.
+  std::vector<Rect> Unnamed() const;
   bool talks = false;
+  Ref<Node> leadsTo;
   HandBeside beside;
 };
 

@@ -76,6 +76,17 @@ void StepTutorial::Start() {
     step.panel->SetActive(false);
     if (step.focus) step.focus->SetActive(false);
   }
+  // Each step's words lead to the next one's target ("Tap the bread to put a slice in the toaster"); its hand keeps off
+  // it.
+  for (size_t index = 0; index < steps.size(); ++index) {
+    if (steps[index].skip) continue;
+    const Ref<StepPanel> panel = steps[index].panel->Get<StepPanel>();
+    size_t next = index + 1;
+    while (next < steps.size() && steps[next].skip) ++next;
+    if (!panel || next == steps.size()) continue;
+    const Ref<StepPanel> nextPanel = steps[next].panel->Get<StepPanel>();
+    if (nextPanel && nextPanel->target && nextPanel->target != panel->target) panel->LeadsTo(nextPanel->target);
+  }
   if (tossTut) tossTut->SetActive(false);
   UIController::instance->CanBack = false;
   OnOpen();

@@ -154,8 +154,9 @@ void TipPanel::PlaceLight(Vec2 worldPosition) {
   if (card) PlaceCard(worldPosition);
 }
 
-// On the other half of the screen from the light, or beside it on its own half, wherever the words hide neither the
-// light nor a waiting customer's order: the first of those ways that hides none, else the one that hides least.
+// On the other half of the screen from the light, over the customers' heads, or beside the light on its own half,
+// wherever the words hide neither the light, the level's bar nor a waiting customer or her order: the first of those
+// ways that hides none, else the one that hides least.
 void TipPanel::PlaceCard(Vec2 light) {
   const float away = std::abs(card->position.y);
   const bool isLightHigh = light.y > node.WorldPosition().y;
@@ -169,19 +170,32 @@ void TipPanel::PlaceCard(Vec2 light) {
   const float shift = std::max(roomX, 0.0f) / parent.xAxis.Length();
   // Away from the light along the screen.
   const float aside = light.x > node.WorldPosition().x ? -shift : shift;
-  const Vec2 ways[] = {opposite, opposite + Vec2{aside, 0}, Vec2{aside, -opposite.y}};
-  std::vector<Rect> orders;
+  // What play going on under the words shows: the orders that customers wait on, and the customers themselves.
+  std::vector<Rect> waiting;
+  float highest = screen.min.y;
   for (const auto& customer : CustomerFactory::instance->activeCustomers) {
     if (!customer->isWaiting || !customer->seatTarget) continue;
+    const Rect shown = StepPanel::AreaOf(customer->node);
+    waiting.push_back(shown);
+    highest = std::max(highest, shown.max.y);
     if (const Ref<Node> order = customer->seatTarget->node.Find("Bubble/Balloon")) {
-      orders.push_back(StepPanel::AreaOf(*order));
+      const Rect bubble = StepPanel::AreaOf(*order);
+      waiting.push_back(bubble);
+      highest = std::max(highest, bubble.max.y);
     }
   }
+  // A screen taller than the kitchen has room above the customers' heads, under the level's bar.
+  const Transform fromWorld = parent.Inverse();
+  const float cardHeight = parent.Bounds(Rect::Around({}, card->size)).Size().y;
+  const Vec2 overHeads = fromWorld.Apply({parent.Apply(opposite).x, highest + kCardMargin + cardHeight / 2});
+  const Vec2 ways[] = {opposite, opposite + Vec2{aside, 0}, overHeads, Vec2{aside, -opposite.y}};
+  const Ref<Node> bar = FindNode("TopPanel");
+  const Rect barArea = bar && bar->IsActive() ? StepPanel::AreaOf(*bar) : Rect{};
   const Rect lit = mask->WorldRect();
   const auto hidden = [&](const Rect& at) {
-    float area = lit.Intersection(at).IsEmpty() ? 0 : kLightWeight;
-    for (const Rect& order : orders) {
-      const Rect over = order.Intersection(at);
+    float area = lit.Intersection(at).IsEmpty() && barArea.Intersection(at).IsEmpty() ? 0 : kLightWeight;
+    for (const Rect& thing : waiting) {
+      const Rect over = thing.Intersection(at);
       if (!over.IsEmpty()) area += over.Size().x * over.Size().y;
     }
     return area;
