@@ -161,7 +161,11 @@ TEST_F(RefusedWritesTest, AGrantIsPaidOnceOrStillOfferedWhateverTheDiskRefuses) 
           EXPECT_TRUE(refused || !refusal.file.empty()) << "every file refused";
           EXPECT_TRUE(toldNotCharged || !grant.refusable || !refusal.file.empty()) << "a purchase refused outright";
           EXPECT_FALSE(toldNotCharged && grant.given()) << "and nothing charged";
-          EXPECT_EQ(driver->Sees("ProgressNotKept/Strip"), refused) << "the window says so";
+          // The whole message for its first seconds, then the small sign.
+          const auto says = [&] {
+            return driver->Sees("ProgressNotKept/Strip") || driver->Sees("ProgressNotKept/Sign");
+          };
+          EXPECT_EQ(says(), refused) << "the window says so";
           EXPECT_EQ(std::ranges::count_if(
                         log.warnings,
                         [](const std::string& line) { return line.find("progress is not kept") != std::string::npos; }),
@@ -169,7 +173,7 @@ TEST_F(RefusedWritesTest, AGrantIsPaidOnceOrStillOfferedWhateverTheDiskRefuses) 
           if (spaceComesBack) {
             DataFolder::Get().Refuse("", 0);
             driver->Wait(DataFolder::kRetryPause + 0.5);
-            EXPECT_FALSE(driver->Sees("ProgressNotKept/Strip")) << "gone once a write lands";
+            EXPECT_FALSE(says()) << "gone once a write lands";
             Kill();
           } else {
             KillNow();

@@ -1,4 +1,8 @@
+#include <cerrno>
+
+#include "core/notices/progress_not_kept_notice.h"
 #include "core/player/data_controller.h"
+#include "engine/data/data_folder.h"
 #include "lab/bot/trial.h"
 #include "lab/gallery.h"
 
@@ -25,6 +29,14 @@ void ShowKitchen(Driver& driver, int chapter, bool isLastLevel) {
                                      {[=](Driver& driver) { ShowKitchen(driver, chapter, isLast); }});
     }
   }
+  // The sign that stays while the disk refuses writes, over a kitchen in play.
+  Catalogue<GalleryPicture>::Add("kitchens/progress-not-kept", {[](Driver& driver) {
+                                   ShowKitchen(driver, 1, false);
+                                   DataFolder::Get().Refuse("", ENOSPC);
+                                   DataController::instance->SaveNow();
+                                   DataFolder::Get().Flush();
+                                   Autoplay(driver, {.tapsPerSecond = 1.2}, ProgressNotKeptNotice::kMessageSeconds + 1);
+                                 }});
   return true;
 }();
 

@@ -1,3 +1,6 @@
+#include <cerrno>
+
+#include "core/notices/progress_not_kept_notice.h"
 #include "core/player/data_controller.h"
 #include "core/player/level_data_controller.h"
 #include "core/prefs.h"
@@ -34,18 +37,27 @@ void ShowSetting(Driver& driver, std::string_view entry) {
   ShowMenu(driver, {"SandwichButton", "SettingsButton", entry});
 }
 
+void RefuseWrites(Driver& driver) {
+  DataFolder::Get().Refuse("", ENOSPC);
+  DataController::instance->SaveNow();
+  DataFolder::Get().Flush();
+  driver.Wait(kSettled);
+}
+
 void SignIn() { prefs::kLoginType.Set(LoginType::kSocial); }
 
 }  // namespace
 
 GALLERY("menu/home") { ShowMenu(driver); }
-// The strip that a disk refusing writes brings, over the menu.
+// What a disk that refuses writes brings over the menu: first the whole message, then the small sign that stays.
 GALLERY("menu/progress-not-kept") {
   ShowMenu(driver);
-  DataFolder::Get().Refuse("", ENOSPC);
-  DataController::instance->SaveNow();
-  DataFolder::Get().Flush();
-  driver.Wait(kSettled);
+  RefuseWrites(driver);
+}
+GALLERY("menu/progress-not-kept-sign") {
+  ShowMenu(driver);
+  RefuseWrites(driver);
+  driver.Wait(ProgressNotKeptNotice::kMessageSeconds);
 }
 GALLERY("menu/side-menu") { ShowMenu(driver, {"SandwichButton"}); }
 GALLERY("menu/earnings") {
