@@ -12,74 +12,13 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/data/change_journal.h"
 
 namespace pan {
 
 namespace fs = std::filesystem;
 
-struct FileChange {
-  fs::path path;
-  /// Null for a removal.
-  std::shared_ptr<const std::string> bytes;
-};
-
 namespace {
-
-/// The file that holds a change to several files while it is being made, so that a kill in the middle is finished at
-/// the next start. Its name does not stand for a file of the game's own.
-constexpr std::string_view kJournal = "changes.journal";
-constexpr std::string_view kJournalHeading = "panmelody changes 1\n";
-
-/// The journal of a change: for each file "write NAME-LENGTH BYTES-LENGTH", or "remove NAME-LENGTH", a line feed, the
-/// name and the bytes; "end" once all are there.
-std::string EncodeJournal(const fs::path& root, const std::vector<FileChange>& files) {
-  std::string text(kJournalHeading);
-  for (const FileChange& file : files) {
-    const std::string name = file.path.lexically_relative(root).string();
-    text += file.bytes ? fmt::format("write {} {}\n", name.size(), file.bytes->size())
-                       : fmt::format("remove {}\n", name.size());
-    text += name;
-    if (file.bytes) text += *file.bytes;
-  }
-  return text + "end\n";
-}
-
-using JournalEntries = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-/// The names, relative to the folder, and their new bytes or none for a removal; nothing when the journal is not whole.
-std::optional<JournalEntries> DecodeJournal(std::string_view text) {
-  if (!text.starts_with(kJournalHeading)) return std::nullopt;
-  text.remove_prefix(kJournalHeading.size());
-  JournalEntries files;
-  const auto take = [&](size_t count) -> std::optional<std::string> {
-    if (count > text.size()) return std::nullopt;
-    std::string taken(text.substr(0, count));
-    text.remove_prefix(count);
-    return taken;
-  };
-  while (text != "end\n") {
-    const size_t lineEnd = text.find('\n');
-    if (lineEnd == std::string_view::npos) return std::nullopt;
-    const std::string line(text.substr(0, lineEnd));
-    text.remove_prefix(lineEnd + 1);
-    size_t nameLength = 0;
-    size_t byteLength = 0;
-    char tail = 0;
-    if (std::sscanf(line.c_str(), "write %zu %zu%c", &nameLength, &byteLength, &tail) == 2) {
-      auto name = take(nameLength);
-      auto bytes = take(byteLength);
-      if (!name || !bytes) return std::nullopt;
-      files.emplace_back(std::move(*name), std::move(*bytes));
-    } else if (std::sscanf(line.c_str(), "remove %zu%c", &nameLength, &tail) == 1) {
-      auto name = take(nameLength);
-      if (!name) return std::nullopt;
-      files.emplace_back(std::move(*name), std::nullopt);
-    } else {
-      return std::nullopt;
-    }
-  }
-  return files;
-}
 
 /// What the disk said when it last refused a change: the file that it refused and why.
 struct Refusal {
